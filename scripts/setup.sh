@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Shared set-up of run.sh and test.sh: install what is missing, configure, build.
+# Sourced; expects TAMSEL_ROOT to be the checkout.
+
+tamsel_packages=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libcairo2-dev libfreetype-dev
+  libutfcpp-dev libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
+  ttf-bitstream-vera fonts-dejavu-core
+)
+
+tamsel_install_packages() {
+  local missing=()
+  local p
+  for p in "${tamsel_packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Fehlende Pakete: ${missing[*]} (weder root noch sudo)" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  echo "Installiere: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return 1
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+# tamsel_build DIR [extra cmake args...]
+tamsel_build() {
+  local dir="$1"; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$TAMSEL_ROOT" -B "$dir" -G Ninja "$@" || return 1
+  fi
+  cmake --build "$dir" || return 1
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Menus: GuiMenuBar, a bar of titles at the top of a window, each owning a GuiMenu
+// that opens as a popup below it. Entries post GUI_EVENT_MENU with their id or open a
+// submenu created on the fly and filled by the entry's onOpen.
+#include "core/gui_object.h"
+
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GuiMenu;
+
+struct GuiMenuItem {
+    GuiMenuItem(int id, std::string text, bool hasSubmenu = false, std::function<void(GuiMenu*)> onOpen = {});
+
+    int id;
+    std::string text; // '&' marks the mnemonic, "&&" is a literal ampersand
+    bool hasSubmenu;
+    std::function<void(GuiMenu*)> onOpen;
+    std::string name;
+};
+
+// The display text of a label and where its mnemonic character lies in it.
+struct Mnemonic {
+    std::string text;
+    int offset = -1; // byte offset in text, -1 when there is none
+    int length = 0;  // byte length of the mnemonic character
+};
+Mnemonic parseMnemonic(const std::string& label);
+
+class GuiMenu : public GuiObject {
+public:
+    GuiMenu(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string caption,
+            TTF_Font* font);
+    ~GuiMenu() override;
+
+    int itemHeight() const;
+    void syncHeight();
+    void openSubmenu(int index, bool fromKeyboard);
+    // Entry labels, also for the script player (which names menu commands by entry).
+    const GuiMenuItem* itemById(int commandId) const;
+
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    bool isCached() override { return true; }
+    const char* className() const override { return "GuiMenu"; }
+    void draw(SDL_Renderer* renderer) override;
+    void handleEvent(GuiEvent& event) override;
+    void onMouseLeave() override;
+
+    std::string caption;
+    TTF_Font* font;
+    SDL_Color menuColour;
+    std::vector<std::unique_ptr<GuiMenuItem>> items; // a null entry shows as an empty row
+    int highlighted = -1;
+    bool persistent = false;
+    GuiMenu* parentMenu = nullptr;
+
+private:
+    void handleKey(const SDL_KeyboardEvent& key);
+    void choose(const GuiMenuItem& item);
+    int rowAt(int windowY);
+};
+
+struct GuiMenuBarEntry {
+    std::string title;
+    GuiMenu* menu; // owned by the bar
+    int xOffset = 0;
+    int width = 0;
+};
+
+class GuiMenuBar : public GuiObject {
+public:
+    GuiMenuBar(GuiObject* parent, int id, SDL_Color colour, std::string caption, TTF_Font* font);
+    ~GuiMenuBar() override;
+
+    void addMenu(const std::string& title, GuiMenu* menu);
+    bool openMenu(int index);
+    void openMenuByTitle(const std::string& title);
+    void openNextMenu();
+    void openPreviousMenu();
+    int titleAt(int px, int py) const;
+
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    bool isCached() override { return true; }
+    const char* className() const override { return "GuiMenuBar"; }
+    void draw(SDL_Renderer* renderer) override;
+    void handleEvent(GuiEvent& event) override;
+    void relayout() override;
+
+    std::vector<GuiMenuBarEntry> entries;
+    std::string caption;
+    TTF_Font* font;
+    int openIndex = -1;
+};

@@ -1,0 +1,118 @@
+#include "core/gui_object.h"
+
+#include "core/gui_window.h"
+#include "engine/app_window.h"
+#include "engine/texture_release_ring.h"
+#include "engine/vez_iravav.h"
+
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+GuiObject::GuiObject(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
+    : x(x), y(y), relX(x), relY(y), width(width), height(height), parent(parent), id(id), colour(colour)
+{
+}
+
+GuiObject::~GuiObject()
+{
+    if (cachedTexture && window && window->appWindow && window->appWindow->renderer)
+        deferTextureRelease(window->appWindow->renderer.get(), cachedTexture);
+}
+
+GuiObject* GuiObject::activeObject() { return this; }
+
+GuiObject* GuiObject::findByName(const std::string& wanted)
+{
+    return !wanted.empty() && wanted == name ? this : nullptr;
+}
+
+bool GuiObject::itemRect(const std::string&, SDL_Rect&) { return false; }
+
+bool GuiObject::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& r)
+{
+    if (!itemRect(item, r))
+        return false;
+    owner = this;
+    return true;
+}
+
+bool GuiObject::getValue(std::string&) { return false; }
+bool GuiObject::setValue(const std::string&) { return false; }
+bool GuiObject::getItemValue(const std::string&, std::string&) { return false; }
+bool GuiObject::setItemValue(const std::string&, const std::string&) { return false; }
+
+GuiObject* GuiObject::hitTest(int px, int py) { return contains(px, py) ? this : nullptr; }
+
+bool GuiObject::isScrollable() { return false; }
+
+GuiObject* GuiObject::findScrollable(int, int) { return isScrollable() ? this : nullptr; }
+
+bool GuiObject::isCached() { return false; }
+const char* GuiObject::className() const { return "GuiObject"; }
+void GuiObject::tick(Uint32) {}
+
+void GuiObject::draw(SDL_Renderer* renderer)
+{
+    SDL_Rect r = rect();
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer, &r);
+}
+
+void GuiObject::setSize(SDL_Renderer*, int newWidth, int newHeight)
+{
+    width = newWidth;
+    height = newHeight;
+}
+
+void GuiObject::onMouseEnter(int, int) {}
+void GuiObject::onMouseLeave() {}
+void GuiObject::focusLost(GuiObject*) {}
+void GuiObject::relayout() {}
+
+void GuiObject::markDirty()
+{
+    dirty = true;
+    requestRedraw();
+}
+
+void GuiObject::deleteLater()
+{
+    if (window)
+        window->scheduleDelete(this);
+}
+
+bool parseBool(const std::string& text, bool& value)
+{
+    if (text == "1" || text == "true") {
+        value = true;
+        return true;
+    }
+    if (text == "0" || text == "false") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+std::string formatDouble(double value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::setprecision(15) << value;
+    return out.str();
+}
+
+bool parseDouble(const std::string& text, double& value)
+{
+    if (text.empty())
+        return false;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double parsed = 0;
+    in >> parsed;
+    if (in.fail() || in.peek() != std::char_traits<char>::eof())
+        return false;
+    value = parsed;
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// GuiObject: base of every widget and container. Bounds are in window coordinates;
+// the virtual interface lets windows, containers, the application and the script
+// player address any widget without knowing its class.
+#include <SDL.h>
+
+#include <string>
+
+class GuiWindow;
+struct GuiEvent;
+
+class GuiObject {
+public:
+    GuiObject(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour);
+    virtual ~GuiObject() = 0;
+    GuiObject(const GuiObject&) = delete;
+    GuiObject& operator=(const GuiObject&) = delete;
+
+    // The object that stands for this one (containers: their content).
+    virtual GuiObject* activeObject();
+    virtual GuiObject* findByName(const std::string& name);
+    // Rectangle of a named sub-item (menu entry, menu title, tab), window coordinates.
+    virtual bool itemRect(const std::string& item, SDL_Rect& rect);
+    virtual bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& rect);
+    virtual bool getValue(std::string& value);
+    virtual bool setValue(const std::string& value);
+    virtual bool getItemValue(const std::string& item, std::string& value);
+    virtual bool setItemValue(const std::string& item, const std::string& value);
+    virtual GuiObject* hitTest(int px, int py);
+    virtual bool isScrollable();
+    virtual GuiObject* findScrollable(int px, int py);
+    // True: the window renders the object through cachedTexture, redrawn when dirty.
+    virtual bool isCached();
+    virtual const char* className() const;
+    virtual void tick(Uint32 ticks);
+    virtual void draw(SDL_Renderer* renderer);
+    virtual void setSize(SDL_Renderer* renderer, int newWidth, int newHeight);
+    virtual void handleEvent(GuiEvent& event) = 0;
+    virtual void onMouseEnter(int localX, int localY);
+    virtual void onMouseLeave();
+    virtual void focusLost(GuiObject* newFocus);
+    // Recomputes inner geometry after the object was added, moved or resized.
+    virtual void relayout();
+
+    void markDirty();
+    void deleteLater();
+    bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+    SDL_Rect rect() const { return {x, y, width, height}; }
+
+    int x, y;
+    int relX, relY;
+    int width, height;
+    GuiObject* parent;
+    GuiWindow* window = nullptr;
+    int id;
+    SDL_Color colour;
+    bool focused = false;
+    std::string tooltip;
+    std::string name;
+    SDL_Texture* cachedTexture = nullptr;
+    bool dirty = true;
+};
+
+// Text forms of control values.
+bool parseBool(const std::string& text, bool& value);
+std::string formatDouble(double value);
+bool parseDouble(const std::string& text, double& value);

@@ -1,0 +1,656 @@
+// GuiWindow and GuiDialog.
+//
+// [SECTION] Children, focus and posting
+// [SECTION] Input routing
+// [SECTION] Deferred deletion
+// [SECTION] Popups
+// [SECTION] Tooltips
+// [SECTION] Drawing and resizing
+// [SECTION] Modal protocol
+#include "core/gui_window.h"
+
+#include "core/gui_dialog.h"
+#include "core/gui_event.h"
+#include "core/gui_menu.h"
+#include "core/ieditable.h"
+#include "demo_player/demo_player.h"
+#include "engine/app_window.h"
+#include "engine/texture_release_ring.h"
+#include "engine/vez_iravav.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace {
+
+template <typename T>
+bool containsPointer(const std::vector<T*>& list, const GuiObject* object)
+{
+    return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+template <typename T>
+void erasePointer(std::vector<T*>& list, const GuiObject* object)
+{
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+}
+
+bool isPersistentMenu(const GuiObject* object)
+{
+    auto* menu = dynamic_cast<const GuiMenu*>(object);
+    return menu && menu->persistent;
+}
+
+} // namespace
+
+GuiWindow::GuiWindow(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour)
+    : GuiObject(nullptr, id, x, y, width, height, colour),
+      appWindow(appWindow),
+      engine(appWindow ? appWindow->engine : nullptr)
+{
+}
+
+GuiWindow::~GuiWindow()
+{
+    // Persistent menus belong to their menu bar, which may go before them in the loop below.
+    std::erase_if(children, isPersistentMenu);
+    popups.clear();
+    activePopup = nullptr;
+    flushDeletes();
+    for (GuiObject* child : children)
+        delete child;
+    children.clear();
+    if (scratchTexture && appWindow && appWindow->renderer)
+        deferTextureRelease(appWindow->renderer.get(), scratchTexture);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Children, focus and posting
+
+GuiObject* GuiWindow::addChild(GuiObject* object)
+{
+    object->parent = this;
+    object->window = this;
+    object->x += x;
+    object->y += y;
+    object->relayout();
+    children.push_back(object);
+    return object;
+}
+
+void GuiWindow::postEvent(std::int32_t code, std::int32_t value, std::uint64_t extra, GuiObject* source)
+{
+    if (!appWindow || !engine)
+        return;
+    if (engine->modalDialog && engine->modalDialog != this)
+        return;
+    GuiEvent event;
+    event.kind = GUI_EVENT_WIDGET;
+    event.windowId = appWindow->id;
+    event.code = code;
+    event.value = value;
+    event.extra = extra;
+    event.source = source ? source : this;
+    if (engine->scriptPlayer)
+        engine->scriptPlayer->observeEvent(event);
+    engine->onGuiEvent(appWindow, event);
+}
+
+void GuiWindow::setFocus(GuiObject* object)
+{
+    if (object == focusObject)
+        return;
+    if (GuiObject* old = focusObject) {
+        old->focused = false;
+        old->focusLost(object);
+        old->markDirty();
+    }
+    for (GuiObject* child : children)
+        child->focused = false;
+    focusObject = object;
+    if (object) {
+        object->focused = true;
+        object->markDirty();
+    }
+    if (engine)
+        engine->activeEditor = dynamic_cast<IEditable*>(object);
+}
+
+void GuiWindow::cancelPress()
+{
+    GuiObject* child = pressedChild;
+    if (!child)
+        return;
+    pressedChild = nullptr;
+    SDL_Event release{};
+    release.type = SDL_MOUSEBUTTONUP;
+    release.button.windowID = appWindow ? appWindow->id : 0;
+    release.button.button = SDL_BUTTON_LEFT;
+    release.button.state = SDL_RELEASED;
+    release.button.clicks = 1;
+    release.button.x = -1;
+    release.button.y = -1;
+    GuiEvent event;
+    event.windowId = release.button.windowID;
+    event.sdlEvent = &release;
+    event.localX = -1 - child->x;
+    event.localY = -1 - child->y;
+    child->handleEvent(event);
+}
+
+GuiObject* GuiWindow::childAt(int px, int py, int* localX, int* localY)
+{
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        GuiObject* child = *it;
+        if (child->contains(px, py)) {
+            if (localX)
+                *localX = px - child->x;
+            if (localY)
+                *localY = py - child->y;
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+GuiMenuBar* GuiWindow::findMenuBar()
+{
+    for (GuiObject* child : children)
+        if (auto* bar = dynamic_cast<GuiMenuBar*>(child))
+            return bar;
+    return nullptr;
+}
+
+GuiObject* GuiWindow::findByName(const std::string& wanted)
+{
+    if (GuiObject* self = GuiObject::findByName(wanted))
+        return self;
+    for (GuiObject* child : children)
+        if (GuiObject* found = child->findByName(wanted))
+            return found;
+    return nullptr;
+}
+
+bool GuiWindow::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& r)
+{
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+        if ((*it)->findItem(item, owner, r))
+            return true;
+    for (GuiObject* child : children)
+        if (child->findItem(item, owner, r))
+            return true;
+    return false;
+}
+
+GuiObject* GuiWindow::hitTest(int px, int py)
+{
+    if (GuiObject* child = childAt(px, py))
+        return child->hitTest(px, py);
+    return contains(px, py) ? this : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Input routing
+
+void GuiWindow::deliver(GuiEvent& event, GuiObject* target, bool withPosition)
+{
+    if (!target)
+        return;
+    event.target = target;
+    event.targetId = target->id;
+    if (withPosition && event.sdlEvent) {
+        const SDL_Event& s = *event.sdlEvent;
+        const int px = s.type == SDL_MOUSEMOTION ? s.motion.x : s.button.x;
+        const int py = s.type == SDL_MOUSEMOTION ? s.motion.y : s.button.y;
+        event.localX = px - target->x;
+        event.localY = py - target->y;
+    }
+    target->handleEvent(event);
+}
+
+void GuiWindow::handleEvent(GuiEvent& event)
+{
+    if (event.sdlEvent) {
+        SDL_Event& s = *event.sdlEvent;
+        if (activePopup)
+            handlePopupEvent(event, s);
+        else {
+            switch (s.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                handleMouseDown(event, s);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (GuiObject* pressed = pressedChild) {
+                    deliver(event, pressed, true);
+                    pressedChild = nullptr;
+                } else {
+                    deliver(event, focusObject, true);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                handleMotion(event, s);
+                break;
+            case SDL_MOUSEWHEEL:
+                handleWheel(event, s);
+                break;
+            case SDL_WINDOWEVENT:
+                handleWindowEvent(event, s);
+                break;
+            default:
+                deliver(event, focusObject, false);
+                break;
+            }
+        }
+    }
+    flushDeletes();
+}
+
+void GuiWindow::handlePopupEvent(GuiEvent& event, SDL_Event& s)
+{
+    switch (s.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEWHEEL:
+        deliver(event, activePopup, false);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        deliver(event, activePopup, true);
+        break;
+    case SDL_MOUSEMOTION: {
+        mouseX = s.motion.x;
+        mouseY = s.motion.y;
+        GuiObject* under = popupAt(mouseX, mouseY);
+        if (under && under != activePopup)
+            activePopup = under;
+        GuiMenuBar* bar = findMenuBar();
+        if (bar && bar->openIndex >= 0) {
+            const int title = bar->titleAt(mouseX, mouseY);
+            if (title >= 0 && title != bar->openIndex) {
+                bar->openMenu(title);
+                break;
+            }
+        }
+        activePopup->handleEvent(event);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+        handleMouseDown(event, s);
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event, s);
+        break;
+    default:
+        deliver(event, focusObject, false);
+        break;
+    }
+}
+
+void GuiWindow::handleMouseDown(GuiEvent& event, SDL_Event& s)
+{
+    tooltipVisible = false;
+    tooltipSince = SDL_GetTicks();
+    if (!popups.empty() && !popupAt(s.button.x, s.button.y)) {
+        closeAllPopups(true);
+        flushDeletes();
+    }
+    if (activePopup) {
+        deliver(event, activePopup, true);
+        return;
+    }
+    GuiObject* child = childAt(s.button.x, s.button.y);
+    if (!child)
+        return;
+    setFocus(child);
+    pressedChild = child;
+    deliver(event, child, true);
+}
+
+void GuiWindow::handleMotion(GuiEvent& event, SDL_Event& s)
+{
+    mouseX = s.motion.x;
+    mouseY = s.motion.y;
+    if (pressedChild) {
+        deliver(event, pressedChild, true);
+        return;
+    }
+    GuiObject* child = childAt(mouseX, mouseY);
+    if (child != hoveredChild) {
+        if (GuiObject* old = hoveredChild) {
+            old->onMouseLeave();
+            old->markDirty();
+        }
+        hoveredChild = child;
+        if (!child)
+            return;
+        child->onMouseEnter(mouseX - child->x, mouseY - child->y);
+        child->markDirty();
+    }
+    deliver(event, child, true);
+}
+
+void GuiWindow::handleWheel(GuiEvent& event, SDL_Event& s)
+{
+    const int px = s.wheel.mouseX;
+    const int py = s.wheel.mouseY;
+    GuiObject* target = nullptr;
+    if (GuiObject* child = childAt(px, py))
+        target = child->findScrollable(px, py);
+    deliver(event, target ? target : focusObject, false);
+}
+
+void GuiWindow::handleWindowEvent(GuiEvent& event, SDL_Event& s)
+{
+    if (s.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        closeAllPopups(true);
+        if (GuiObject* old = hoveredChild) {
+            old->onMouseLeave();
+            old->markDirty();
+            hoveredChild = nullptr;
+        }
+    }
+    const std::vector<GuiObject*> notified = children;
+    for (GuiObject* child : notified)
+        child->handleEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Deferred deletion
+
+void GuiWindow::scheduleDelete(GuiObject* object)
+{
+    if (object && !containsPointer(pendingDeletes, object))
+        pendingDeletes.push_back(object);
+}
+
+void GuiWindow::forgetObject(GuiObject* object)
+{
+    for (GuiObject** ref : {&focusObject, &hoveredChild, &pressedChild, &activePopup, &tooltipObject})
+        if (*ref == object)
+            *ref = nullptr;
+    erasePointer(popups, object);
+    if (engine && engine->activeEditor && engine->activeEditor == dynamic_cast<IEditable*>(object))
+        engine->activeEditor = nullptr;
+    erasePointer(children, object);
+}
+
+void GuiWindow::flushDeletes()
+{
+    // A destructor may schedule further deletes; they are handled in the same flush.
+    while (!pendingDeletes.empty()) {
+        std::vector<GuiObject*> batch;
+        batch.swap(pendingDeletes);
+        for (GuiObject* object : batch) {
+            forgetObject(object);
+            delete object;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Popups
+
+void GuiWindow::showPopup(GuiObject* popup)
+{
+    if (!popup)
+        return;
+    SDL_StopTextInput();
+    popup->parent = this;
+    if (!containsPointer(children, popup))
+        addChild(popup);
+    popups.push_back(popup);
+    activePopup = popup;
+}
+
+void GuiWindow::closeTopPopup()
+{
+    if (popups.empty())
+        return;
+    GuiObject* top = popups.back();
+    popups.pop_back();
+    if (isPersistentMenu(top)) {
+        erasePointer(children, top);
+        top->parent = nullptr;
+    } else {
+        top->deleteLater();
+    }
+    activePopup = popups.empty() ? nullptr : popups.back();
+}
+
+void GuiWindow::closePopupsAbove(GuiObject* popup)
+{
+    while (!popups.empty() && popups.back() != popup)
+        closeTopPopup();
+}
+
+void GuiWindow::closeAllPopups(bool reset)
+{
+    while (!popups.empty())
+        closeTopPopup();
+    if (!reset)
+        return;
+    if (GuiMenuBar* bar = findMenuBar()) {
+        bar->openIndex = -1;
+        bar->markDirty();
+    }
+    SDL_StartTextInput();
+}
+
+GuiObject* GuiWindow::popupAt(int px, int py)
+{
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+        if ((*it)->contains(px, py))
+            return *it;
+    return nullptr;
+}
+
+bool GuiWindow::isOpenPopup(const GuiObject* object) const { return containsPointer(popups, object); }
+
+// ---------------------------------------------------------------------------
+// [SECTION] Tooltips
+
+void GuiWindow::tick(Uint32 ticks)
+{
+    // Index loop: a child's tick may add children.
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->tick(ticks);
+    const bool wasVisible = tooltipVisible;
+    updateTooltip(ticks);
+    if (tooltipVisible != wasVisible)
+        requestRedraw();
+}
+
+void GuiWindow::updateTooltip(Uint32 ticks)
+{
+    if (!hoveredChild || !popups.empty() || activePopup || pressedChild) {
+        if (tooltipObject) {
+            tooltipObject = nullptr;
+            tooltipSince = ticks;
+        }
+        tooltipVisible = false;
+        return;
+    }
+    GuiObject* shown = hoveredChild->activeObject();
+    if (shown != tooltipObject) {
+        tooltipObject = shown;
+        tooltipSince = ticks;
+        tooltipVisible = false;
+    }
+    if (!shown || shown->tooltip.empty()) {
+        tooltipVisible = false;
+        return;
+    }
+    if (!tooltipVisible && static_cast<Uint32>(ticks - tooltipSince) > 499)
+        tooltipVisible = true;
+}
+
+void GuiWindow::drawTooltip(SDL_Renderer* renderer)
+{
+    if (!tooltipVisible || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont)
+        return;
+    const char* text = tooltipObject->tooltip.c_str();
+    int tw = 0, th = 0;
+    if (TTF_SizeUTF8(defaultFont, text, &tw, &th) != 0)
+        return;
+    const int bw = tw + 12;
+    const int bh = th + 6;
+    int bx = mouseX + 14;
+    if (bx + bw > width)
+        bx = width - bw;
+    int by = mouseY + 18;
+    if (by + bh > height)
+        by = height - bh;
+    bx = std::max(bx, 0);
+    by = std::max(by, 0);
+
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(defaultFont, text, SDL_Color{0, 0, 0, 255});
+    if (!surface)
+        return;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture)
+        return;
+    const SDL_Rect box{bx, by, bw, bh};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 225, 255);
+    SDL_RenderFillRect(renderer, &box);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderDrawRect(renderer, &box);
+    const SDL_Rect textRect{bx + 6, by + 3, tw, th};
+    SDL_RenderCopy(renderer, texture, nullptr, &textRect);
+    SDL_DestroyTexture(texture);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Drawing and resizing
+
+bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
+{
+    if (!cacheCheckDone) {
+        SDL_RendererInfo info;
+        cacheAllowed = SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
+        cacheCheckDone = true;
+    }
+    if (!cacheAllowed || cacheHoldoff > 0) {
+        if (cacheHoldoff > 0)
+            --cacheHoldoff;
+        return false;
+    }
+    int tw = 0, th = 0;
+    if (scratchTexture && (SDL_QueryTexture(scratchTexture, nullptr, nullptr, &tw, &th) != 0 || tw != width ||
+                           th != height)) {
+        deferTextureRelease(renderer, scratchTexture);
+        scratchTexture = nullptr;
+    }
+    if (!scratchTexture) {
+        scratchTexture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!scratchTexture)
+            return false;
+        SDL_SetTextureBlendMode(scratchTexture, SDL_BLENDMODE_NONE);
+    }
+    return true;
+}
+
+void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
+{
+    int tw = 0, th = 0;
+    SDL_Texture*& cached = child->cachedTexture;
+    if (cached && (SDL_QueryTexture(cached, nullptr, nullptr, &tw, &th) != 0 || tw != child->width ||
+                   th != child->height)) {
+        deferTextureRelease(renderer, cached);
+        cached = nullptr;
+    }
+    if (!cached) {
+        cached = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, child->width,
+                                   child->height);
+        child->dirty = true;
+        if (!cached) {
+            child->draw(renderer);
+            return;
+        }
+        SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect r = child->rect();
+    if (r.x < 0 || r.y < 0 || r.x + r.w > width || r.y + r.h > height) {
+        child->draw(renderer);
+        return;
+    }
+    if (child->dirty) {
+        SDL_SetRenderTarget(renderer, scratchTexture);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(renderer, &r);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        child->draw(renderer);
+        SDL_SetRenderTarget(renderer, cached);
+        const SDL_Rect whole{0, 0, r.w, r.h};
+        SDL_RenderCopy(renderer, scratchTexture, &r, &whole);
+        SDL_SetRenderTarget(renderer, nullptr);
+        child->dirty = false;
+    }
+    SDL_RenderCopy(renderer, cached, nullptr, &r);
+}
+
+void GuiWindow::draw(SDL_Renderer* renderer)
+{
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    const bool caching = cachingThisFrame(renderer);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GuiObject* child = children[i];
+        if (caching && child->isCached())
+            drawChildCached(renderer, child);
+        else
+            child->draw(renderer);
+    }
+    drawTooltip(renderer);
+    if (engine && engine->scriptPlayer)
+        engine->scriptPlayer->drawOverlay(appWindow, renderer);
+}
+
+void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
+{
+    (void)renderer;
+    width = newWidth;
+    height = newHeight;
+    for (GuiObject* child : children) {
+        if (auto* bar = dynamic_cast<GuiMenuBar*>(child))
+            bar->relayout();
+    }
+    cacheHoldoff = 15;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Modal protocol
+
+void VezIravav::openModal(GuiWindow* dialog)
+{
+    requestRedraw();
+    savedEditor = activeEditor;
+    activeEditor = nullptr;
+    modalDialog = dialog;
+    for (const auto& [id, window] : windows)
+        if (window->root && window->root.get() != dialog)
+            window->root->cancelPress();
+}
+
+bool GuiDialog::finishModal(int result)
+{
+    if (!engine || engine->modalDialog != this)
+        return false;
+    engine->modalDialog = nullptr;
+    requestRedraw();
+    postEvent(GUI_EVENT_MODAL_CLOSED, result, 0, this);
+    engine->activeEditor = engine->savedEditor;
+    return true;
+}
+
+void GuiDialog::accept() { finishModal(GUI_RESULT_OK); }
+void GuiDialog::cancel() { finishModal(GUI_RESULT_CANCEL); }
+void GuiDialog::onChildCommand(GuiEvent&) {}

@@ -1,0 +1,391 @@
+// VezIravav: start-up, the paced main loop, event routing, full-screen switching,
+// the window-size option and shutdown. The window operations are in app_window.cpp.
+#include "engine/vez_iravav.h"
+
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+#include "demo_player/demo_player.h"
+#include "engine/app_window.h"
+#include "engine/event_routing.h"
+#include "engine/texture_release_ring.h"
+
+#include <SDL_image.h>
+#include <libintl.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale>
+#include <sstream>
+
+TTF_Font* defaultFont = nullptr;
+FT_Face defaultFace = nullptr;
+FT_Library freetypeLibrary = nullptr;
+AppWindow* mainWindow = nullptr;
+std::vector<AppWindow*> windowList;
+Uint32 loopStartTicks = 0;
+bool redrawRequested = false;
+bool redrawThisFrame = false;
+
+namespace {
+
+const char* const defaultFontPath = "data/fonts/Vera.ttf";
+const void* memoryFontData = nullptr;
+std::size_t memoryFontSize = 0;
+
+const char* const windowSizeUsage = "--window-size braucht BREITExHOEHE (1 bis 8192) oder fullscreen";
+
+} // namespace
+
+void requestRedraw()
+{
+    redrawRequested = true;
+    redrawThisFrame = true;
+}
+
+void setDefaultFontData(const void* data, std::size_t size)
+{
+    memoryFontData = data;
+    memoryFontSize = size;
+}
+
+TTF_Font* openDefaultFont(int pointSize)
+{
+    if (!memoryFontData)
+        return TTF_OpenFont(defaultFontPath, pointSize);
+    SDL_RWops* stream = SDL_RWFromConstMem(memoryFontData, static_cast<int>(memoryFontSize));
+    if (!stream)
+        return nullptr;
+    return TTF_OpenFontRW(stream, 1, pointSize);
+}
+
+// ---------------------------------------------------------------------------
+// Construction and destruction
+
+VezIravav::VezIravav()
+{
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0)
+        throw Error{0};
+    FT_Init_FreeType(&freetypeLibrary);
+
+    defaultFont = openDefaultFont(14);
+    if (!defaultFont) {
+        fprintf(stderr, "Schriftart konnte nicht geladen werden: %s\n", SDL_GetError());
+        fflush(stderr);
+        return;
+    }
+    FT_Error error = memoryFontData
+                         ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memoryFontData),
+                                              static_cast<FT_Long>(memoryFontSize), 0, &defaultFace)
+                         : FT_New_Face(freetypeLibrary, defaultFontPath, 0, &defaultFace);
+    if (error == 0) {
+        FT_Error charmapError = FT_Select_Charmap(defaultFace, FT_ENCODING_UNICODE);
+        if (charmapError != 0)
+            printf("Fehler beim Setzen der Unicode-Charmap: %d\n", charmapError);
+        FT_Set_Pixel_Sizes(defaultFace, 0, 14);
+    } else {
+        defaultFace = nullptr;
+    }
+    SDL_StartTextInput();
+}
+
+VezIravav::~VezIravav()
+{
+    windowsToClose.clear();
+    while (!windows.empty())
+        destroyWindow(windows.begin()->first);
+    if (scriptPlayer)
+        scriptPlayer->closeCaptionFont();
+
+    // Released here rather than left to the process end, so that an engine can be
+    // constructed again in the same process (the old handles die with TTF_Quit).
+    if (defaultFont)
+        TTF_CloseFont(defaultFont);
+    defaultFont = nullptr;
+    if (defaultFace)
+        FT_Done_Face(defaultFace);
+    defaultFace = nullptr;
+    if (freetypeLibrary)
+        FT_Done_FreeType(freetypeLibrary);
+    freetypeLibrary = nullptr;
+
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+// ---------------------------------------------------------------------------
+// Main loop
+
+void VezIravav::run()
+{
+    startLoop();
+    while (loopTurn()) {
+    }
+}
+
+void VezIravav::startLoop()
+{
+    setlocale(LC_ALL, "");
+    setenv("LANG", "de", 1);
+    bindtextdomain("rurivever", "./data/locale");
+    textdomain("rurivever");
+
+    SDL_Event discarded;
+    SDL_PollEvent(&discarded);
+
+    frameBudget = framesPerSecond > 0 ? static_cast<Uint32>(1000 / framesPerSecond) : 0;
+    applyStartupWindowMode();
+    loopStartTicks = SDL_GetTicks();
+}
+
+bool VezIravav::loopTurn()
+{
+    if (quitting) {
+        releaseAllTextureRings();
+        SDL_StopTextInput();
+        return false;
+    }
+    const Uint32 turnStart = SDL_GetTicks();
+
+    SDL_Event event;
+    if (pumpEvent(event)) {
+        requestRedraw();
+        routeEvent(event);
+        flushWindowsToClose();
+    }
+
+    if (scriptPlayer) {
+        if (scriptPlayer->isPlaying())
+            requestRedraw();
+        scriptPlayer->frameStep(SDL_GetTicks());
+    }
+
+    if (quitRequested) {
+        const std::vector<AppWindow*> notified = windowList;
+        for (AppWindow* window : notified) {
+            SDL_Event closeNotice{};
+            closeNotice.type = SDL_WINDOWEVENT;
+            closeNotice.window.event = SDL_WINDOWEVENT_CLOSE;
+            closeNotice.window.windowID = window->id;
+            GuiEvent notice;
+            notice.sdlEvent = &closeNotice;
+            onGuiEvent(window, notice);
+        }
+        quitting = true;
+    }
+
+    // Windows created during this pass wait for the next turn.
+    const std::vector<AppWindow*> pass = windowList;
+    for (AppWindow* window : pass) {
+        if (std::find(windowList.begin(), windowList.end(), window) == windowList.end())
+            continue;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window->sdlWindow.get(), &w, &h);
+        if (w > 0 && h > 0 && (w != window->logicalWidth || h != window->logicalHeight)) {
+            resizeCanvas(window, w, h);
+            if (window->root)
+                window->root->setSize(window->renderer.get(), w, h);
+        }
+        onFrame(window);
+        if (window->renderer)
+            advanceTextureReleaseRing(window->renderer.get());
+    }
+
+    redrawThisFrame = redrawRequested;
+    redrawRequested = false;
+
+    const Uint32 elapsed = SDL_GetTicks() - turnStart;
+    if (elapsed < frameBudget)
+        SDL_Delay(frameBudget - elapsed);
+    return true;
+}
+
+bool VezIravav::needsRedraw() const
+{
+    if (!redrawOnDemand)
+        return true;
+    if (scriptPlayer && scriptPlayer->isPlaying())
+        return true;
+    return redrawThisFrame;
+}
+
+bool VezIravav::pumpEvent(SDL_Event& event)
+{
+    if (!injectedEvents.empty()) {
+        event = injectedEvents.front();
+        injectedEvents.pop_front();
+        return true;
+    }
+    for (;;) {
+        if (!SDL_PollEvent(&event))
+            return false;
+        if (!scriptPlayer || scriptPlayer->filterInput(event))
+            break;
+    }
+    if (event.type == SDL_MOUSEMOTION) {
+        SDL_Event later;
+        while (SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1)
+            event = later;
+    }
+    return true;
+}
+
+void VezIravav::routeEvent(SDL_Event& event)
+{
+    const bool windowEvent = event.type == SDL_WINDOWEVENT;
+    if (windowEvent && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        event.window.event = SDL_WINDOWEVENT_NONE;
+        quitRequested = true;
+    } else if (windowEvent && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        auto it = windows.find(event.window.windowID);
+        if (it != windows.end()) {
+            AppWindow* window = it->second.get();
+            resizeCanvas(window, event.window.data1, event.window.data2);
+            if (window->root)
+                window->root->setSize(window->renderer.get(), event.window.data1, event.window.data2);
+        }
+    } else if (windowEvent && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        focusWindowId = event.window.windowID;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+        focusWindowId = event.button.windowID;
+    } else if (focusWindowId == 0) {
+        if (SDL_Window* keyboardFocus = SDL_GetKeyboardFocus())
+            focusWindowId = SDL_GetWindowID(keyboardFocus);
+    }
+
+    const Uint32 target = eventWindowId(event);
+    if (handleFullscreenKey(event))
+        return;
+    auto it = windows.find(target != 0 ? target : focusWindowId);
+    if (it != windows.end()) {
+        GuiEvent wrapped;
+        wrapped.kind = GUI_EVENT_INPUT;
+        wrapped.windowId = target;
+        wrapped.sdlEvent = &event;
+        onGuiEvent(it->second.get(), wrapped);
+    } else if (event.type == SDL_QUIT) {
+        quitRequested = true;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Full screen and the window-size option
+
+bool VezIravav::handleFullscreenKey(const SDL_Event& event)
+{
+    if (event.type != SDL_KEYDOWN || fullscreenKey == 0 || event.key.keysym.sym != fullscreenKey)
+        return false;
+    if (event.key.keysym.mod & (KMOD_SHIFT | KMOD_CTRL | KMOD_ALT | KMOD_GUI))
+        return false;
+    if (!mainWindow || event.key.windowID != mainWindow->id || modalDialog || scriptPlayer)
+        return false;
+    if (!event.key.repeat)
+        toggleFullscreen();
+    return true;
+}
+
+void VezIravav::toggleFullscreen()
+{
+    if (!mainWindow || !mainWindow->sdlWindow)
+        return;
+    SDL_Window* w = mainWindow->sdlWindow.get();
+    const Uint32 flags = SDL_GetWindowFlags(w);
+    const bool full = flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        SDL_Log("Fenstermodus konnte nicht gewechselt werden: %s", SDL_GetError());
+}
+
+void VezIravav::applyStartupWindowMode()
+{
+    if (startupModeApplied || !mainWindow)
+        return;
+    startupModeApplied = true;
+    SDL_Window* w = mainWindow->sdlWindow.get();
+    if (startupFullscreen) {
+        if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            SDL_Log("Desktop-Vollbild fehlgeschlagen: %s", SDL_GetError());
+    } else if (startupWidth > 0 && startupHeight > 0) {
+        int display = SDL_GetWindowDisplayIndex(w);
+        if (display < 0)
+            display = 0;
+        SDL_SetWindowSize(w, startupWidth, startupHeight);
+        SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    } else {
+        return;
+    }
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w, &width, &height);
+    resizeCanvas(mainWindow, width, height);
+    if (mainWindow->root)
+        mainWindow->root->setSize(mainWindow->renderer.get(), width, height);
+}
+
+bool parseWindowSize(const std::string& text, int& width, int& height, bool& fullscreen)
+{
+    if (text == "fullscreen") {
+        width = height = 0;
+        fullscreen = true;
+        return true;
+    }
+    if (text.find_first_not_of("0123456789x") != std::string::npos)
+        return false;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    long w = 0, h = 0;
+    char separator = 0;
+    if (!(in >> w) || !in.get(separator) || separator != 'x' || !(in >> h))
+        return false;
+    if (in.peek() != std::char_traits<char>::eof())
+        return false;
+    if (w < 1 || w > 8192 || h < 1 || h > 8192)
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    fullscreen = false;
+    return true;
+}
+
+bool VezIravav::parseCommandLine(int& argc, char** argv)
+{
+    if (argc <= 1) {
+        // argv holds argc + 1 entries; with argc 0 there is no argv[1] to clear.
+        if (argc == 1)
+            argv[1] = nullptr;
+        return true;
+    }
+    // Nothing is stored unless the whole vector parses.
+    bool accepted = false;
+    int width = 0, height = 0;
+    bool fullscreen = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--window-size") != 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        if (accepted) {
+            SDL_Log("--window-size darf nur einmal angegeben werden");
+            return false;
+        }
+        if (i + 1 >= argc || !parseWindowSize(argv[i + 1], width, height, fullscreen)) {
+            SDL_Log("%s", windowSizeUsage);
+            return false;
+        }
+        accepted = true;
+        ++i;
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    if (accepted) {
+        startupWidth = width;
+        startupHeight = height;
+        startupFullscreen = fullscreen;
+    }
+    return true;
+}

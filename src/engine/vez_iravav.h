@@ -1,0 +1,102 @@
+#pragma once
+// VezIravav: the application's base class. It starts the libraries, owns the
+// application windows, runs the paced main loop and routes every SDL event to the
+// window it belongs to. The application supplies onFrame and onGuiEvent.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class AppWindow;
+class DemoPlayer;
+class GuiWindow;
+class IEditable;
+struct GuiEvent;
+
+class VezIravav {
+public:
+    // The engine's exception; code 0: SDL_ttf could not be started.
+    struct Error {
+        int code;
+    };
+
+    VezIravav();
+    virtual ~VezIravav() = 0;
+
+    virtual void onFrame(AppWindow* window) = 0;
+    virtual void onGuiEvent(AppWindow* window, GuiEvent& event) = 0;
+    virtual void run();
+
+    // The two halves of run, for callers that drive the loop themselves (tests):
+    // startLoop does the set-up, loopTurn one turn; it returns false once the loop ended.
+    void startLoop();
+    bool loopTurn();
+
+    void requestQuit() { quitRequested = true; }
+    bool parseCommandLine(int& argc, char** argv);
+    void applyStartupWindowMode();
+    void toggleFullscreen();
+    bool handleFullscreenKey(const SDL_Event& event);
+    bool pumpEvent(SDL_Event& event);
+    bool needsRedraw() const;
+
+    // Application windows (app_window.cpp).
+    AppWindow* registerWindow(std::unique_ptr<AppWindow> window, const std::string& title, int width,
+                              int height);
+    AppWindow* createWindow(const std::string& title, int x, int y, int width, int height, Uint32 flags,
+                            SDL_Color background);
+    AppWindow* createDialogWindow(const std::string& title, int x, int y, int width, int height, Uint32 flags,
+                                  SDL_Color background);
+    bool destroyWindow(Uint32 id);
+    void flushWindowsToClose();
+
+    // Modal protocol (gui_window.cpp).
+    void openModal(GuiWindow* dialog);
+
+    bool quitRequested = false;
+    bool quitting = false;
+    bool hasFocus = false;
+    Uint32 focusWindowId = 0;
+    IEditable* savedEditor = nullptr;
+    std::unordered_map<Uint32, std::unique_ptr<AppWindow>> windows;
+    std::vector<int> windowsToClose;
+    std::deque<SDL_Event> injectedEvents;
+    DemoPlayer* scriptPlayer = nullptr;
+    GuiWindow* modalDialog = nullptr;
+    IEditable* activeEditor = nullptr;
+    int framesPerSecond = 60;
+    bool redrawOnDemand = false;
+    int startupWidth = 0;
+    int startupHeight = 0;
+    bool startupFullscreen = false;
+    bool startupModeApplied = false;
+    SDL_Keycode fullscreenKey = SDLK_F11;
+
+private:
+    void routeEvent(SDL_Event& event);
+    Uint32 frameBudget = 16;
+};
+
+// Window size option: "fullscreen" or WIDTHxHEIGHT with sides from 1 to 8192.
+bool parseWindowSize(const std::string& text, int& width, int& height, bool& fullscreen);
+
+void requestRedraw();
+TTF_Font* openDefaultFont(int pointSize);
+void setDefaultFontData(const void* data, std::size_t size);
+
+extern TTF_Font* defaultFont;
+extern FT_Face defaultFace;
+extern FT_Library freetypeLibrary;
+extern AppWindow* mainWindow;
+extern std::vector<AppWindow*> windowList;
+extern Uint32 loopStartTicks;
+extern bool redrawRequested;
+extern bool redrawThisFrame;

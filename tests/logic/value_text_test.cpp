@@ -1,0 +1,5 @@
+#include "core/gui_object.h"
+
+#include <gtest/gtest.h>
+
+TEST(ValueText, placeholder) { SUCCEED(); }

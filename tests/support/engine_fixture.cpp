@@ -1,0 +1,234 @@
+#include "support/engine_fixture.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+void TestEngine::onFrame(AppWindow* window)
+{
+    if (!window->root)
+        return;
+    window->root->tick(fixedTicks ? *fixedTicks : SDL_GetTicks());
+    window->root->draw(window->renderer.get());
+    if (present)
+        SDL_RenderPresent(window->renderer.get());
+    ++framesDrawn;
+}
+
+void TestEngine::onGuiEvent(AppWindow* window, GuiEvent& event)
+{
+    if (event.kind == GUI_EVENT_WIDGET) {
+        widgetEvents.push_back({event.windowId, event.code, event.value, event.extra, event.source});
+        if (onWidgetEvent)
+            onWidgetEvent(window, event);
+        return;
+    }
+    inputWindows.push_back(window->id);
+    inputEventIds.push_back(event.windowId);
+    inputTypes.push_back(event.sdlEvent->type);
+    const SDL_Event& s = *event.sdlEvent;
+    if (s.type == SDL_WINDOWEVENT && s.window.event == SDL_WINDOWEVENT_CLOSE)
+        return;
+    if (modalDialog) {
+        auto* dialog = dynamic_cast<GuiDialog*>(window->root.get());
+        if (!dialog || window->root.get() != modalDialog)
+            return;
+        if (s.type == SDL_KEYDOWN && s.key.keysym.sym == SDLK_ESCAPE)
+            dialog->cancel();
+        else if (s.type == SDL_KEYDOWN && s.key.keysym.sym == SDLK_RETURN)
+            dialog->accept();
+        else
+            dialog->handleEvent(event);
+        return;
+    }
+    if (window->root)
+        window->root->handleEvent(event);
+}
+
+void EngineTest::SetUp()
+{
+    ASSERT_EQ(chdir(TAMSEL_RUN_DIR), 0) << "run directory " << TAMSEL_RUN_DIR;
+    engine = std::make_unique<TestEngine>();
+    engine->framesPerSecond = 1000;
+    window = engine->createWindow("Test", 0, 0, windowWidth, windowHeight, SDL_WINDOW_SHOWN,
+                                  SDL_Color{200, 200, 200, 255});
+    ASSERT_NE(window, nullptr);
+    mainWindow = window;
+    engine->startLoop();
+}
+
+void EngineTest::TearDown()
+{
+    engine.reset();
+    mainWindow = nullptr;
+    window = nullptr;
+}
+
+void EngineTest::turn(int count)
+{
+    for (int i = 0; i < count; ++i)
+        engine->loopTurn();
+}
+
+SDL_Event EngineTest::forWindow(SDL_Event event) const
+{
+    Uint32* id = nullptr;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        id = &event.button.windowID;
+        break;
+    case SDL_MOUSEMOTION:
+        id = &event.motion.windowID;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        id = &event.key.windowID;
+        break;
+    case SDL_TEXTINPUT:
+        id = &event.text.windowID;
+        break;
+    case SDL_MOUSEWHEEL:
+        id = &event.wheel.windowID;
+        break;
+    case SDL_WINDOWEVENT:
+        id = &event.window.windowID;
+        break;
+    default:
+        break;
+    }
+    if (id && *id == 0)
+        *id = window->id;
+    return event;
+}
+
+void EngineTest::send(const SDL_Event& event)
+{
+    engine->injectedEvents.push_back(forWindow(event));
+    turn();
+}
+
+void EngineTest::deliver(SDL_Event event)
+{
+    event = forWindow(event);
+    GuiEvent wrapped;
+    wrapped.windowId = window->id;
+    wrapped.sdlEvent = &event;
+    engine->onGuiEvent(window, wrapped);
+}
+
+SDL_Event EngineTest::mouseButton(Uint32 type, int x, int y, Uint8 button, Uint32 windowId)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = windowId;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event EngineTest::mouseMotion(int x, int y, Uint32 windowId)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = windowId;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event EngineTest::keyDown(SDL_Keycode key, Uint16 mod, Uint32 windowId, Uint8 repeat)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = windowId;
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event EngineTest::keyUp(SDL_Keycode key, Uint16 mod, Uint32 windowId)
+{
+    SDL_Event e = keyDown(key, mod, windowId);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    return e;
+}
+
+SDL_Event EngineTest::textInput(const std::string& text, Uint32 windowId)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = windowId;
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof e.text.text);
+    return e;
+}
+
+SDL_Event EngineTest::mouseWheel(int x, int y, int steps, Uint32 windowId)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = windowId;
+    e.wheel.y = steps;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    return e;
+}
+
+SDL_Event EngineTest::windowEvent(Uint8 which, Uint32 windowId, int data1, int data2)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = windowId;
+    e.window.event = which;
+    e.window.data1 = data1;
+    e.window.data2 = data2;
+    return e;
+}
+
+void EngineTest::click(int x, int y, Uint8 button)
+{
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, x, y, button));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, x, y, button));
+}
+
+void EngineTest::drawWindow() { root()->draw(renderer()); }
+
+SDL_Color EngineTest::readPixel(int x, int y)
+{
+    Uint32 value = 0;
+    const SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer(), &r, SDL_PIXELFORMAT_RGBA8888, &value, 4);
+    return SDL_Color{static_cast<Uint8>(value >> 24), static_cast<Uint8>(value >> 16), static_cast<Uint8>(value >> 8),
+                     static_cast<Uint8>(value)};
+}
+
+SDL_Color EngineTest::pixelAt(int x, int y)
+{
+    drawWindow();
+    return readPixel(x, y);
+}
+
+bool EngineTest::acceleratedRenderer() const
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(window->renderer.get(), &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+::testing::AssertionResult colourNear(SDL_Color a, SDL_Color e, int tolerance)
+{
+    auto near = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
+    if (near(a.r, e.r) && near(a.g, e.g) && near(a.b, e.b) && near(a.a, e.a))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "colour (" << int(a.r) << ", " << int(a.g) << ", " << int(a.b) << ", "
+                                         << int(a.a) << "), expected (" << int(e.r) << ", " << int(e.g) << ", "
+                                         << int(e.b) << ", " << int(e.a) << ") ±" << tolerance;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The headless fixture of the widget tests: a real engine with one real SDL window,
+// input fed the way the engine feeds it and pixels read back from the renderer.
+#include "core/gui_dialog.h"
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+#include "engine/app_window.h"
+#include "engine/vez_iravav.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A widget event as the application saw it.
+struct RecordedEvent {
+    Uint32 windowId;
+    std::int32_t code;
+    std::int32_t value;
+    std::uint64_t extra;
+    GuiObject* source;
+};
+
+// The application the tests run: it draws like the demo and routes like the demo.
+class TestEngine : public VezIravav {
+public:
+    void onFrame(AppWindow* window) override;
+    void onGuiEvent(AppWindow* window, GuiEvent& event) override;
+
+    std::vector<RecordedEvent> widgetEvents;
+    std::vector<Uint32> inputWindows;   // window of every input event routed, in order
+    std::vector<Uint32> inputEventIds;  // GuiEvent::windowId of every input event routed
+    std::vector<Uint32> inputTypes;     // SDL type of every input event routed
+    std::function<void(AppWindow*, GuiEvent&)> onWidgetEvent; // extra handling after recording
+    std::optional<Uint32> fixedTicks;   // the tick windows see; SDL_GetTicks when unset
+    int framesDrawn = 0;
+    bool present = true;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    GuiWindow* root() const { return window->root.get(); }
+    SDL_Renderer* renderer() const { return window->renderer.get(); }
+
+    // One turn of the main loop (budget 1 ms).
+    void turn(int count = 1);
+    // Through injectedEvents and one loop turn each, as the player's events go.
+    void send(const SDL_Event& event);
+    // Straight to the root window's handleEvent, as the application hands it on.
+    void deliver(SDL_Event event);
+
+    static SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 windowId = 0);
+    static SDL_Event mouseMotion(int x, int y, Uint32 windowId = 0);
+    static SDL_Event keyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint32 windowId = 0, Uint8 repeat = 0);
+    static SDL_Event keyUp(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint32 windowId = 0);
+    static SDL_Event textInput(const std::string& text, Uint32 windowId = 0);
+    static SDL_Event mouseWheel(int x, int y, int steps, Uint32 windowId = 0);
+    static SDL_Event windowEvent(Uint8 which, Uint32 windowId, int data1 = 0, int data2 = 0);
+
+    // The window's id filled into events that were built with id 0.
+    SDL_Event forWindow(SDL_Event event) const;
+
+    // Convenience: press and release at one point, through the root window.
+    void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
+
+    // Draws the root window and reads one pixel (renderer coordinates).
+    SDL_Color pixelAt(int x, int y);
+    // Reads a pixel of what was drawn last, without drawing again.
+    SDL_Color readPixel(int x, int y);
+    void drawWindow();
+    bool acceleratedRenderer() const;
+
+    std::unique_ptr<TestEngine> engine;
+    AppWindow* window = nullptr;
+    int windowWidth = 400;
+    int windowHeight = 300;
+};
+
+// Colour comparison for pixel checks, with an optional tolerance per channel.
+::testing::AssertionResult colourNear(SDL_Color actual, SDL_Color expected, int tolerance = 0);
+#define EXPECT_COLOUR(actual, expected) EXPECT_TRUE(colourNear((actual), (expected)))
+#define EXPECT_COLOUR_NEAR(actual, expected, tol) EXPECT_TRUE(colourNear((actual), (expected), (tol)))

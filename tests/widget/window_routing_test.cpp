@@ -1,0 +1,3 @@
+#include "support/engine_fixture.h"
+
+TEST_F(EngineTest, placeholder) { turn(); }
