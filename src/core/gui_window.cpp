@@ -9,6 +9,7 @@
 // [SECTION] Modal protocol
 #include "core/gui_window.h"
 
+#include "core/draw_text.h"
 #include "core/gui_dialog.h"
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
@@ -505,11 +506,7 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     bx = std::max(bx, 0);
     by = std::max(by, 0);
 
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(defaultFont, text, SDL_Color{0, 0, 0, 255});
-    if (!surface)
-        return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = renderTextTexture(renderer, defaultFont, tooltipObject->tooltip, SDL_Color{0, 0, 0, 255});
     if (!texture)
         return;
     const SDL_Rect box{bx, by, bw, bh};
