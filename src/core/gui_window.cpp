@@ -606,6 +606,7 @@ void GuiWindow::draw(SDL_Renderer* renderer)
         else
             child->draw(renderer);
     }
+    drawAboveChildren(renderer);
     drawTooltip(renderer);
     if (engine && engine->scriptPlayer)
         engine->scriptPlayer->drawOverlay(appWindow, renderer);

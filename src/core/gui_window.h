@@ -66,6 +66,10 @@ public:
     int mouseX = 0;
     int mouseY = 0;
 
+protected:
+    // Drawn after the children, below the tooltip and the script overlay.
+    virtual void drawAboveChildren(SDL_Renderer*) {}
+
 private:
     void deliver(GuiEvent& event, GuiObject* target, bool withPosition);
     void handlePopupEvent(GuiEvent& event, SDL_Event& sdl);

@@ -4,6 +4,13 @@
 // dialogs, menu commands to their actions.
 #include "engine/vez_iravav.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+class GuiButtonGroup;
+class GuiGauge;
+
 class Demo : public VezIravav {
 public:
     Demo();
@@ -11,4 +18,25 @@ public:
 
     void onFrame(AppWindow* window) override;
     void onGuiEvent(AppWindow* window, GuiEvent& event) override;
+
+    void logEvent(const GuiEvent& event);
+    bool dispatchMenuCommand(AppWindow* window, int commandId);
+    void openTestDialog(AppWindow* window);
+    void openColorPicker(AppWindow* window);
+
+    std::unique_ptr<GuiButtonGroup> toggleGroup;
+    GuiGauge* horizontalGauge = nullptr;
+    GuiGauge* verticalGauge = nullptr;
+
+private:
+    void onWidgetEvent(AppWindow* window, GuiEvent& event);
+    void onInputEvent(AppWindow* window, GuiEvent& event);
+    void onShortcut(AppWindow* window, const SDL_KeyboardEvent& key);
 };
+
+// Builds the main window with its menu bar, the showcase and the status bar, and
+// focuses the multi-line field (start-up steps 2 to 7).
+AppWindow* buildDemoMainWindow(Demo& demo);
+
+void openFileDialog(Demo& demo, AppWindow* window, const std::vector<std::string>& filters);
+void openSaveDialog(Demo& demo, AppWindow* window);

@@ -1,4 +1,5 @@
 // The frame hook: timers, drawing and presenting of one application window.
+#include "controls/gui_button_group.h"
 #include "core/gui_window.h"
 #include "demo/demo.h"
 #include "engine/app_window.h"

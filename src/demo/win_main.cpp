@@ -1,14 +1,11 @@
-// Start-up of the demo application.
-#include "core/gui_window.h"
+// The demo application's entry point.
 #include "demo/demo.h"
-#include "engine/app_window.h"
 #include "platform/platform.h"
 
 int WinMain(HINSTANCE, HINSTANCE, char*, int)
 {
     auto demo = std::make_unique<Demo>();
-    mainWindow = demo->createWindow("VezIravav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1900, 960,
-                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, SDL_Color{200, 200, 200, 255});
+    buildDemoMainWindow(*demo);
     demo->run();
     demo.reset();
     return 0;

@@ -1,0 +1,34 @@
+#pragma once
+// The demo's program-wide state: pointers to the controls the hooks animate, fill or
+// log into (owned by the main window), the event history and the counters.
+#include <deque>
+#include <string>
+
+class GuiButton;
+class GuiCairoPanel;
+class GuiImagePanel;
+class GuiLabel;
+class GuiMenu;
+class GuiMenuBar;
+class GuiStatusBar;
+class GuiTextCtrl;
+
+extern GuiMenuBar* mainMenuBar;
+extern GuiTextCtrl* eventLog;
+extern std::deque<std::string> eventHistory;
+extern GuiLabel* counterLabel;
+extern int clickCount;
+extern GuiImagePanel* imagePanel;
+extern GuiCairoPanel* cairoPanel;
+extern GuiTextCtrl* multiLineText;
+extern GuiStatusBar* statusBar;
+extern double gaugeValue;
+
+// Rest position and swing of the animated image panel.
+constexpr int imagePanelRestX = 375;
+constexpr int imagePanelSwing = 65;
+
+void appendLog(const std::string& line);
+void logToggles(GuiButton* button);
+// Fills the recent-files submenu afresh each time it opens.
+void populateRecentMenu(GuiMenu* submenu);

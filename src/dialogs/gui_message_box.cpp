@@ -1,0 +1,326 @@
+// The message box: line breaking, sizing, placement, buttons, results and the icons.
+#include "dialogs/gui_message_box.h"
+
+#include "controls/gui_button.h"
+#include "controls/gui_label.h"
+#include "core/gui_event.h"
+#include "engine/app_window.h"
+#include "engine/sdl_handles.h"
+#include "engine/texture_release_ring.h"
+#include "engine/vez_iravav.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t maxLineBytes = 40;
+
+const MessageBoxButton yesButton{2, "Yes", "yes"};
+const MessageBoxButton noButton{3, "No", "no"};
+const MessageBoxButton okButton{1, "Ok", "ok"};
+const MessageBoxButton cancelButton{0, "Cancel", "cancel"};
+
+bool hasIcon(int flags) { return flags & GUI_MB_ICON_MASK; }
+
+// Usable bounds of the display that shows the main window (display 0 when unknown).
+bool mainDisplayBounds(SDL_Rect& bounds)
+{
+    int display = mainWindow && mainWindow->sdlWindow ? SDL_GetWindowDisplayIndex(mainWindow->sdlWindow.get()) : 0;
+    if (display < 0)
+        display = 0;
+    return SDL_GetDisplayUsableBounds(display, &bounds) == 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Layout arithmetic
+
+std::vector<std::string> messageBoxLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream paragraphs(text);
+    std::string paragraph;
+    while (std::getline(paragraphs, paragraph)) {
+        if (paragraph.empty()) {
+            lines.emplace_back();
+            continue;
+        }
+        std::istringstream words(paragraph);
+        std::string word, line;
+        while (words >> word) {
+            if (line.empty())
+                line = word;
+            else if (line.size() + 1 + word.size() <= maxLineBytes)
+                line += ' ' + word;
+            else {
+                lines.push_back(line);
+                line = word;
+            }
+        }
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    if (lines.empty())
+        lines.emplace_back();
+    return lines;
+}
+
+std::vector<MessageBoxButton> messageBoxButtons(int flags)
+{
+    std::vector<MessageBoxButton> buttons;
+    if (flags & GUI_MB_YES)
+        buttons.push_back(yesButton);
+    if (flags & GUI_MB_NO)
+        buttons.push_back(noButton);
+    if (buttons.empty())
+        buttons.push_back(okButton);
+    if (flags & GUI_MB_CANCEL)
+        buttons.push_back(cancelButton);
+    return buttons;
+}
+
+int messageBoxButtonResult(int buttonId)
+{
+    static constexpr int results[] = {GUI_RESULT_CANCEL, GUI_RESULT_OK, GUI_RESULT_YES, GUI_RESULT_NO};
+    return buttonId >= 0 && buttonId <= 3 ? results[buttonId] : GUI_RESULT_OK;
+}
+
+int messageBoxDefaultIndex(int flags, int buttonCount)
+{
+    if ((flags & GUI_MB_DEFAULT_3) && buttonCount > 2)
+        return 2;
+    if ((flags & GUI_MB_DEFAULT_2) && buttonCount > 1)
+        return 1;
+    return 0;
+}
+
+MessageBoxSize messageBoxSize(const std::vector<std::string>& lines, int flags, int buttonCount)
+{
+    std::size_t longest = 0;
+    for (const std::string& line : lines)
+        longest = std::max(longest, line.size());
+    int textWidth = static_cast<int>(std::min<std::size_t>(longest * 8, 420));
+    const int buttonsWidth = buttonCount * 100 + (buttonCount - 1) * 12;
+    const bool icon = hasIcon(flags);
+    const int textLeft = icon ? 44 : 0;
+    if (icon)
+        textWidth += 44;
+    const int width = std::max(320, std::max(textWidth, buttonsWidth) + 32);
+    const int textHeight = std::max(icon ? 32 : 0, static_cast<int>(lines.size()) * 20);
+    const int height = std::max(130, textHeight + 75);
+    return {width, height, textLeft, buttonsWidth};
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& title, int flags, int x, int y)
+{
+    if (!mainWindow || !mainWindow->engine)
+        return nullptr;
+    VezIravav* engine = mainWindow->engine;
+    const std::vector<MessageBoxButton> buttons = messageBoxButtons(flags);
+    const std::vector<std::string> lines = messageBoxLines(text);
+    const MessageBoxSize size = messageBoxSize(lines, flags, static_cast<int>(buttons.size()));
+
+    if (flags & GUI_MB_CENTER) {
+        x = y = SDL_WINDOWPOS_CENTERED;
+    } else {
+        SDL_Rect area{};
+        const bool known = mainDisplayBounds(area);
+        x = x < 0 ? SDL_WINDOWPOS_CENTERED : x + (known ? area.x : 0);
+        y = y < 0 ? SDL_WINDOWPOS_CENTERED : y + (known ? area.y : 0);
+    }
+    centreOnMainWindow(x, y, size.width, size.height);
+
+    std::unique_ptr<AppWindow> window =
+        newAppWindow(engine, title, x, y, size.width, size.height, SDL_WINDOW_SHOWN);
+    auto* dialog = new GuiMessageBoxDialog(window.get(), -1, 0, 0, size.width, size.height,
+                                           SDL_Color{200, 200, 200, 255}, flags);
+    window->root.reset(dialog);
+    AppWindow* registered = engine->registerWindow(std::move(window), title, size.width, size.height);
+    if (!registered)
+        return nullptr;
+
+    setModalForMain(registered);
+    if (flags & GUI_MB_ON_TOP)
+        SDL_SetWindowAlwaysOnTop(registered->sdlWindow.get(), SDL_TRUE);
+    int realX = 0, realY = 0;
+    SDL_GetWindowPosition(registered->sdlWindow.get(), &realX, &realY);
+    printf("After create: requested=(%d,%d), real=(%d,%d)\n", x, y, realX, realY);
+
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i);
+        dialog->addChild(new GuiLabel(nullptr, 1000 + line, size.textLeft + 16, 16 + 20 * line,
+                                      size.width - size.textLeft - 32, 20, SDL_Color{80, 180, 80, 255}, lines[i],
+                                      defaultFont, 0));
+    }
+
+    const int count = static_cast<int>(buttons.size());
+    const int defaultIndex = messageBoxDefaultIndex(flags, count);
+    dialog->escapeResult = (flags & GUI_MB_CANCEL) ? GUI_RESULT_CANCEL
+                           : (flags & GUI_MB_NO)   ? GUI_RESULT_NO
+                                                   : messageBoxButtonResult(buttons.front().id);
+    const int left = (size.width - size.buttonsWidth) / 2;
+    for (int i = 0; i < count; ++i) {
+        auto* button = new GuiButton(nullptr, buttons[i].id, left + i * 112, size.height - 41, 100, 25,
+                                     SDL_Color{192, 192, 192, 255}, buttons[i].label, defaultFont, 0);
+        button->name = buttons[i].name;
+        dialog->addChild(button);
+        if (i == defaultIndex) {
+            dialog->defaultButton = button;
+            dialog->defaultResult = messageBoxButtonResult(buttons[i].id);
+            dialog->focusRingShown = count > 1;
+        }
+    }
+
+    engine->openModal(dialog);
+    SDL_GetWindowPosition(registered->sdlWindow.get(), &realX, &realY);
+    printf("After openModal: real=(%d,%d)\n", realX, realY);
+    return dialog;
+}
+
+// ---------------------------------------------------------------------------
+// The dialog
+
+GuiMessageBoxDialog::GuiMessageBoxDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
+                                         SDL_Color colour, int flags)
+    : GuiDialog(appWindow, id, x, y, width, height, colour), flags(flags)
+{
+}
+
+GuiMessageBoxDialog::~GuiMessageBoxDialog()
+{
+    if (iconTexture && appWindow && appWindow->renderer)
+        deferTextureRelease(appWindow->renderer.get(), iconTexture);
+}
+
+void GuiMessageBoxDialog::handleEvent(GuiEvent& event)
+{
+    inOwnHandling = true;
+    GuiDialog::handleEvent(event);
+    inOwnHandling = false;
+}
+
+// A click on OK reaches accept during the dialog's own handling; Return comes directly.
+void GuiMessageBoxDialog::accept() { close(inOwnHandling ? GUI_RESULT_OK : defaultResult); }
+
+void GuiMessageBoxDialog::cancel() { close(escapeResult); }
+
+void GuiMessageBoxDialog::onChildCommand(GuiEvent& event)
+{
+    if (event.code != GUI_EVENT_BUTTON)
+        return;
+    if (event.value == yesButton.id || event.value == noButton.id)
+        close(messageBoxButtonResult(event.value));
+}
+
+void GuiMessageBoxDialog::close(int closingResult)
+{
+    result = closingResult;
+    finishModal(closingResult);
+}
+
+void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
+{
+    if (hasIcon(flags)) {
+        if (!iconTexture)
+            drawIcon(renderer);
+        if (iconTexture) {
+            const SDL_Rect target{16, 16, 32, 32};
+            SDL_RenderCopy(renderer, iconTexture, nullptr, &target);
+        }
+    }
+    if (defaultButton && focusRingShown) {
+        SDL_SetRenderDrawColor(renderer, 32, 96, 208, 255);
+        for (int grow : {2, 3}) {
+            const SDL_Rect ring{defaultButton->x - grow, defaultButton->y - grow, defaultButton->width + 2 * grow,
+                                defaultButton->height + 2 * grow};
+            SDL_RenderDrawRect(renderer, &ring);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Icons
+
+namespace {
+
+void disc(cairo_t* cr, double r, double g, double b)
+{
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_arc(cr, 16, 16, 15, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+void dot(cairo_t* cr, double x, double y)
+{
+    cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+void line(cairo_t* cr, double x1, double y1, double x2, double y2)
+{
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_stroke(cr);
+}
+
+void paintIcon(cairo_t* cr, int flags)
+{
+    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    if ((flags & GUI_MB_ICON_WARNING) && !(flags & GUI_MB_ICON_ERROR)) {
+        cairo_set_source_rgb(cr, 0.95, 0.7, 0.1);
+        cairo_move_to(cr, 16, 1);
+        cairo_line_to(cr, 31, 30);
+        cairo_line_to(cr, 1, 30);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        line(cr, 16, 11, 16, 20);
+        dot(cr, 16, 25);
+    } else if (flags & GUI_MB_ICON_ERROR) {
+        disc(cr, 0.8, 0.12, 0.12);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        line(cr, 10, 10, 22, 22);
+        line(cr, 22, 10, 10, 22);
+    } else if (flags & GUI_MB_ICON_QUESTION) {
+        disc(cr, 0.15, 0.4, 0.8);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_arc(cr, 16, 12.5, 5, -M_PI, M_PI / 3);
+        cairo_line_to(cr, 16, 20);
+        cairo_stroke(cr);
+        dot(cr, 16, 25);
+    } else {
+        disc(cr, 0.15, 0.4, 0.8);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        dot(cr, 16, 9);
+        line(cr, 16, 15, 16, 24);
+    }
+}
+
+} // namespace
+
+void GuiMessageBoxDialog::drawIcon(SDL_Renderer* renderer)
+{
+    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return;
+    {
+        CairoContextPtr cr(cairo_create(surface.get()));
+        paintIcon(cr.get(), flags);
+    }
+    cairo_surface_flush(surface.get());
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
+    if (!texture)
+        return;
+    SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface.get()),
+                      cairo_image_surface_get_stride(surface.get()));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    iconTexture = texture;
+}
