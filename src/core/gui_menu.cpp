@@ -377,6 +377,9 @@ bool GuiMenuBar::openMenu(int index)
     GuiMenu* menu = entries[index].menu;
     SDL_StopTextInput();
     menu->persistent = true;
+    // A persistent menu opens fresh: a highlight left from its last opening would keep
+    // hovering that entry from opening its submenu again.
+    menu->highlighted = -1;
     menu->parent = w;
     menu->x = x + entries[index].xOffset;
     menu->y = y + height;

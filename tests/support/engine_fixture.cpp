@@ -1,5 +1,7 @@
 #include "support/engine_fixture.h"
 
+#include "dialogs/modal_routing.h"
+
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -22,6 +24,10 @@ void TestEngine::onGuiEvent(AppWindow* window, GuiEvent& event)
         widgetEvents.push_back({event.windowId, event.code, event.value, event.extra, event.source});
         if (onWidgetEvent)
             onWidgetEvent(window, event);
+        if (event.code == GUI_EVENT_MODAL_CLOSED && closeClosedDialogs)
+            windowsToClose.push_back(static_cast<int>(event.windowId));
+        else if (modalDialog)
+            routeModalEvent(*this, window, event);
         return;
     }
     inputWindows.push_back(window->id);
@@ -30,19 +36,9 @@ void TestEngine::onGuiEvent(AppWindow* window, GuiEvent& event)
     const SDL_Event& s = *event.sdlEvent;
     if (s.type == SDL_WINDOWEVENT && s.window.event == SDL_WINDOWEVENT_CLOSE)
         return;
-    if (modalDialog) {
-        auto* dialog = dynamic_cast<GuiDialog*>(window->root.get());
-        if (!dialog || window->root.get() != modalDialog)
-            return;
-        if (s.type == SDL_KEYDOWN && s.key.keysym.sym == SDLK_ESCAPE)
-            dialog->cancel();
-        else if (s.type == SDL_KEYDOWN && s.key.keysym.sym == SDLK_RETURN)
-            dialog->accept();
-        else
-            dialog->handleEvent(event);
-        return;
-    }
-    if (window->root)
+    if (modalDialog)
+        routeModalEvent(*this, window, event);
+    else if (window->root)
         window->root->handleEvent(event);
 }
 

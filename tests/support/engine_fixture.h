@@ -35,6 +35,7 @@ public:
     std::vector<Uint32> inputTypes;     // SDL type of every input event routed
     std::function<void(AppWindow*, GuiEvent&)> onWidgetEvent; // extra handling after recording
     std::optional<Uint32> fixedTicks;   // the tick windows see; SDL_GetTicks when unset
+    bool closeClosedDialogs = false;    // queue a dialog's window for closing when it ends
     int framesDrawn = 0;
     bool present = true;
 };

@@ -1,0 +1,371 @@
+// The demo application: start-up, menus, shortcuts, modal routing, dialogs and the log.
+#include <gtest/gtest.h>
+
+#include "controls/gui_button.h"
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+#include "engine/app_window.h"
+#include "controls/gui_status_bar.h"
+#include "core/gui_menu.h"
+#include "demo/demo.h"
+#include "demo/demo_state.h"
+#include "dialogs/gui_input_dialog.h"
+#include "dialogs/gui_message_box.h"
+#include "text/gui_text_ctrl.h"
+
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+class DemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(chdir(TAMSEL_RUN_DIR), 0);
+        eventHistory.clear();
+        clickCount = 0;
+        demo = std::make_unique<Demo>();
+        demo->framesPerSecond = 1000;
+        main = buildDemoMainWindow(*demo);
+        ASSERT_NE(main, nullptr);
+        demo->startLoop();
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void TearDown() override { demo.reset(); }
+
+    GuiWindow* root() const { return main->root.get(); }
+    void send(SDL_Event e, AppWindow* to = nullptr)
+    {
+        Uint32 id = (to ? to : main)->id;
+        e.key.windowID = id; // the same offset in every event kind used here
+        demo->injectedEvents.push_back(e);
+        demo->loopTurn();
+    }
+    void key(SDL_Keycode k, Uint16 mod = KMOD_NONE, AppWindow* to = nullptr)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
+        e.key.keysym.mod = mod;
+        send(e, to);
+    }
+    void text(const char* t, AppWindow* to = nullptr)
+    {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, t, sizeof e.text.text);
+        send(e, to);
+    }
+    void clickAt(int x, int y, AppWindow* to = nullptr)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        send(e, to);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event b{};
+            b.type = type;
+            b.button.button = SDL_BUTTON_LEFT;
+            b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            b.button.clicks = 1;
+            b.button.x = x;
+            b.button.y = y;
+            send(b, to);
+        }
+    }
+    // Clicks a named control or sub-item (menu title or entry) of a window.
+    void click(const char* name, AppWindow* in = nullptr)
+    {
+        GuiWindow* r = (in ? in : main)->root.get();
+        SDL_Rect rect{};
+        if (GuiObject* o = r->findByName(name))
+            rect = o->rect();
+        else {
+            GuiObject* owner = nullptr;
+            ASSERT_TRUE(r->findItem(name, owner, rect)) << name;
+        }
+        clickAt(rect.x + rect.w / 2, rect.y + rect.h / 2, in);
+    }
+    void chooseMenu(const char* menu, const char* entry)
+    {
+        click(menu);
+        click(entry);
+    }
+    std::vector<std::string> logLines() const
+    {
+        std::string all;
+        eventLog->getValue(all);
+        std::vector<std::string> lines;
+        std::istringstream in(all);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    std::string lastLine() const
+    {
+        const std::vector<std::string> lines = logLines();
+        return lines.empty() ? "" : lines.back();
+    }
+    AppWindow* dialogWindow() const
+    {
+        for (AppWindow* w : windowList)
+            if (w != main)
+                return w;
+        return nullptr;
+    }
+
+    std::unique_ptr<Demo> demo;
+    AppWindow* main = nullptr;
+};
+
+} // namespace
+
+TEST_F(DemoTest, startsWithItsMenusStatusBarAndFocusInTheMultiLineField)
+{
+    EXPECT_EQ(main->title, "VezIravav");
+    EXPECT_EQ(main->logicalWidth, 1900);
+    EXPECT_EQ(main->logicalHeight, 960);
+    EXPECT_EQ(root()->colour.r, 200);
+    ASSERT_NE(mainMenuBar, nullptr);
+    std::vector<std::string> titles;
+    for (const GuiMenuBarEntry& e : mainMenuBar->entries)
+        titles.push_back(e.title + "/" + e.menu->name);
+    EXPECT_EQ(titles, (std::vector<std::string>{"&Datei/file", "&Bearbeiten/edit", "D&ialoge/dialogs", "&Hilfe/help"}));
+    ASSERT_NE(statusBar, nullptr);
+    EXPECT_EQ(statusBar->y, 938);
+    EXPECT_EQ(statusBar->fieldText(0), "Bereit");
+    EXPECT_EQ(statusBar->fieldText(1), "rurivever Demo");
+    EXPECT_EQ(root()->focusObject, root()->findByName("text_multiline"));
+    EXPECT_EQ(demo->activeEditor, static_cast<IEditable*>(multiLineText));
+    EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(DemoTest, menuCommandsAreLoggedWithoutAmpersands)
+{
+    chooseMenu("file", "file_new");
+    EXPECT_EQ(lastLine(), "Menü: Neu");
+    chooseMenu("edit", "edit_redo");
+    EXPECT_EQ(lastLine(), "Menü: Wiederholen");
+    click("file");
+    click("file_recent"); // opens the submenu, chooses nothing
+    EXPECT_EQ(logLines().size(), 2u);
+    click("recent2");
+    EXPECT_EQ(lastLine(), "Menü: Didel 2");
+    EXPECT_FALSE(demo->quitRequested);
+}
+
+TEST_F(DemoTest, theRecentSubmenuShowsThreeEntriesOnEveryOpening)
+{
+    for (int round = 0; round < 2; ++round) {
+        click("file");
+        click("file_recent");
+        GuiMenu* submenu = dynamic_cast<GuiMenu*>(root()->popups.back());
+        ASSERT_NE(submenu, nullptr);
+        EXPECT_EQ(submenu->items.size(), 3u);
+        key(SDLK_ESCAPE);
+    }
+}
+
+TEST_F(DemoTest, beendenLogsItsLineAndEndsTheApplication)
+{
+    chooseMenu("file", "file_quit");
+    EXPECT_EQ(lastLine(), "Menü: Beenden");
+    EXPECT_TRUE(demo->quitRequested);
+    EXPECT_FALSE(demo->loopTurn());
+}
+
+TEST_F(DemoTest, altDOpensDateiWhilePlainDReachesTheTextField)
+{
+    std::string before;
+    multiLineText->getValue(before);
+    key(SDLK_d);
+    text("d");
+    EXPECT_TRUE(root()->popups.empty());
+    std::string after;
+    multiLineText->getValue(after);
+    EXPECT_EQ(after.size(), before.size() + 1);
+
+    key(SDLK_d, KMOD_LALT);
+    EXPECT_EQ(mainMenuBar->openIndex, 0);
+    ASSERT_EQ(root()->popups.size(), 1u);
+    EXPECT_EQ(root()->popups[0]->name, "file");
+    key(SDLK_ESCAPE);
+    key(SDLK_d, KMOD_RALT);
+    EXPECT_EQ(mainMenuBar->openIndex, 0);
+}
+
+TEST_F(DemoTest, f4ShowsTheSampleBoxAndIsIgnoredWhileItIsOpen)
+{
+    key(SDLK_F4);
+    AppWindow* box = dialogWindow();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title, "Caption");
+    EXPECT_EQ(box->logicalWidth, 336);
+    EXPECT_EQ(box->logicalHeight, 175);
+    key(SDLK_F4);
+    key(SDLK_F3);
+    EXPECT_EQ(windowList.size(), 2u);
+    key(SDLK_ESCAPE, KMOD_NONE, box);
+    EXPECT_EQ(windowList.size(), 1u);
+    EXPECT_EQ(lastLine(), "Dialog: OK"); // a lone OK button answers Escape with OK
+}
+
+TEST_F(DemoTest, whileABoxIsOpenTheMainWindowGetsNoInput)
+{
+    chooseMenu("dialogs", "dlg_msg_ok");
+    ASSERT_NE(dialogWindow(), nullptr);
+    click("file");
+    EXPECT_TRUE(root()->popups.empty());
+    key(SDLK_d, KMOD_LALT);
+    EXPECT_TRUE(root()->popups.empty());
+    EXPECT_EQ(logLines(), std::vector<std::string>{"Menü: Meldung: Information, OK"});
+}
+
+struct BoxCase {
+    const char* entry;
+    enum { Return, Escape, ClickOk } action;
+    const char* line;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.entry << " -> " << c.line; }
+
+std::string boxCaseName(const ::testing::TestParamInfo<BoxCase>& info)
+{
+    static const char* const actions[] = {"Return", "Escape", "ClickOk"};
+    return std::string(info.param.entry) + "_" + actions[info.param.action];
+}
+
+class DemoBoxes : public DemoTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(DemoBoxes, resultsAreLogged)
+{
+    const BoxCase& c = GetParam();
+    chooseMenu("dialogs", c.entry);
+    AppWindow* box = dialogWindow();
+    ASSERT_NE(box, nullptr);
+    if (c.action == BoxCase::ClickOk)
+        click("ok", box);
+    else
+        key(c.action == BoxCase::Return ? SDLK_RETURN : SDLK_ESCAPE, KMOD_NONE, box);
+    EXPECT_EQ(dialogWindow(), nullptr);
+    EXPECT_EQ(logLines().size(), 2u); // the menu command, then the result
+    EXPECT_EQ(lastLine(), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, DemoBoxes,
+                         ::testing::Values(BoxCase{"dlg_msg_ok", BoxCase::Return, "Dialog: OK"},
+                                           BoxCase{"dlg_msg_ok_cancel", BoxCase::Return, "Dialog: Abbrechen"},
+                                           BoxCase{"dlg_msg_ok_cancel", BoxCase::ClickOk, "Dialog: OK"},
+                                           BoxCase{"dlg_msg_yes_no", BoxCase::Escape, "Dialog: Nein"},
+                                           BoxCase{"dlg_msg_yes_no", BoxCase::Return, "Dialog: Ja"},
+                                           BoxCase{"dlg_msg_yes_no_cancel", BoxCase::Return, "Dialog: Abbrechen"},
+                                           BoxCase{"dlg_msg_on_top", BoxCase::ClickOk, "Dialog: OK"},
+                                           BoxCase{"dlg_input", BoxCase::Return, "GuiInputDialog: Rechteck"},
+                                           BoxCase{"dlg_input", BoxCase::Escape, "GuiInputDialog: abgebrochen"}),
+                         boxCaseName);
+
+TEST_F(DemoTest, aMultiLineInputIsLoggedOnOneLineJoinedByBars)
+{
+    chooseMenu("dialogs", "dlg_input_multi");
+    AppWindow* input = dialogWindow();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->title, "Eingabe, mehrzeilig");
+    key(SDLK_RETURN, KMOD_NONE, input); // a line break in the focused field
+    text("Zweite Zeile", input);
+    ASSERT_NE(dialogWindow(), nullptr);
+    click("ok", input);
+    EXPECT_EQ(lastLine(), "GuiInputDialog: Erste Zeile|Zweite Zeile");
+}
+
+TEST_F(DemoTest, theTestDialogClosesWithOkOrEscapeAndLogsNothingElse)
+{
+    key(SDLK_F3);
+    AppWindow* test = dialogWindow();
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(test->title, "VezIravav 2");
+    EXPECT_EQ(test->logicalWidth, 640);
+    GuiObject* field = test->root->findByName("text");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->width, 1004);
+    EXPECT_EQ(demo->activeEditor, dynamic_cast<IEditable*>(field));
+    click("file"); // the main window's menu is out of reach
+    EXPECT_TRUE(root()->popups.empty());
+    click("file", test);
+    click("file_new", test); // the dialog's own menu does nothing
+    EXPECT_TRUE(logLines().empty());
+    click("ok", test);
+    EXPECT_EQ(logLines(), std::vector<std::string>{"Dialog: OK"});
+    EXPECT_EQ(demo->activeEditor, static_cast<IEditable*>(multiLineText));
+
+    chooseMenu("dialogs", "dlg_test");
+    ASSERT_NE(dialogWindow(), nullptr);
+    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
+    EXPECT_EQ(lastLine(), "Dialog: Abbrechen");
+}
+
+TEST_F(DemoTest, theLogKeepsTheNewest150LinesOnceItPasses200)
+{
+    for (int i = 1; i <= 200; ++i)
+        appendLog("Zeile " + std::to_string(i));
+    std::vector<std::string> lines = logLines();
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_EQ(lines.front(), "Zeile 1");
+    appendLog("Zeile 201");
+    lines = logLines();
+    ASSERT_EQ(lines.size(), 150u);
+    EXPECT_EQ(lines.front(), "Zeile 52");
+    EXPECT_EQ(lines.back(), "Zeile 201");
+    appendLog("Zeile 202");
+    EXPECT_EQ(logLines().size(), 151u);
+}
+
+TEST_F(DemoTest, widgetEventsBecomeLogLines)
+{
+    auto* named = new GuiButton(nullptr, 7, 10, 300, 80, 25, {192, 192, 192, 255}, "Knopf", defaultFont, 0);
+    named->name = "button1";
+    auto* unnamed = new GuiButton(nullptr, 8, 100, 300, 80, 25, {192, 192, 192, 255}, "Knopf", defaultFont,
+                                  GUI_BUTTON_TOGGLE);
+    root()->addChild(named);
+    root()->addChild(unnamed);
+    root()->postEvent(GUI_EVENT_BUTTON, 7, 0, named);
+    root()->postEvent(GUI_EVENT_BUTTON, 8, 0, unnamed);
+    root()->postEvent(GUI_EVENT_SLIDER_CHANGED, 8, ~0ull, unnamed);
+    root()->postEvent(GUI_EVENT_MENU, 4711, 0, mainMenuBar->entries[0].menu); // no such entry
+    root()->postEvent(GUI_EVENT_IMAGE_PANEL, 1, 0, named);                    // no line for this code
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Button: button1", "Button: GuiButton", "GuiButton = 0"}));
+}
+
+TEST_F(DemoTest, theRepeatButtonCounts)
+{
+    auto* repeat = new GuiButton(nullptr, 5001, 10, 300, 80, 25, {192, 192, 192, 255}, "+", defaultFont, 0);
+    root()->addChild(repeat);
+    root()->postEvent(GUI_EVENT_BUTTON, 5001, 0, repeat);
+    root()->postEvent(GUI_EVENT_BUTTON, 5001, 0, repeat);
+    EXPECT_EQ(clickCount, 2);
+}
+
+TEST_F(DemoTest, quitFromTheTerminalEndsTheDemo)
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    demo->injectedEvents.push_back(quit);
+    demo->loopTurn();
+    EXPECT_TRUE(demo->quitRequested);
+    EXPECT_FALSE(demo->loopTurn());
+}
+
+TEST_F(DemoTest, logTogglesWritesTheNameWithAnOrAus)
+{
+    auto* toggle = new GuiButton(nullptr, 0, 10, 300, 80, 25, {192, 192, 192, 255}, "T", defaultFont,
+                                 GUI_BUTTON_TOGGLE);
+    toggle->name = "button2";
+    root()->addChild(toggle);
+    logToggles(toggle);
+    clickAt(20, 310);
+    clickAt(20, 310);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"button2: an", "button2: aus"}));
+}

@@ -1,0 +1,259 @@
+// The message box and the input dialog on real windows: sizes, placement, results of
+// keys and clicks, the focus ring, the icons and the multi-line input.
+#include "support/engine_fixture.h"
+
+#include "controls/gui_button.h"
+#include "controls/gui_label.h"
+#include "dialogs/gui_input_dialog.h"
+#include "dialogs/gui_message_box.h"
+#include "text/gui_text_ctrl.h"
+
+namespace {
+
+class DialogTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        windowWidth = 800;
+        windowHeight = 600;
+        EngineTest::SetUp();
+        engine->closeClosedDialogs = true;
+    }
+    AppWindow* windowOf(GuiWindow* dialog) const { return dialog->appWindow; }
+    template <typename T>
+    std::vector<T*> childrenOf(GuiWindow* dialog) const
+    {
+        std::vector<T*> found;
+        for (GuiObject* child : dialog->children)
+            if (auto* t = dynamic_cast<T*>(child))
+                found.push_back(t);
+        return found;
+    }
+    // The result of the one dialog that closed.
+    int closedResult() const
+    {
+        int result = 0, count = 0;
+        for (const RecordedEvent& e : engine->widgetEvents)
+            if (e.code == GUI_EVENT_MODAL_CLOSED) {
+                result = e.value;
+                ++count;
+            }
+        EXPECT_EQ(count, 1);
+        return result;
+    }
+    void clickIn(GuiWindow* dialog, const char* name)
+    {
+        GuiObject* target = dialog->findByName(name);
+        ASSERT_NE(target, nullptr) << name;
+        const Uint32 id = windowOf(dialog)->id;
+        const int cx = target->x + target->width / 2, cy = target->y + target->height / 2;
+        send(mouseButton(SDL_MOUSEBUTTONDOWN, cx, cy, SDL_BUTTON_LEFT, id));
+        send(mouseButton(SDL_MOUSEBUTTONUP, cx, cy, SDL_BUTTON_LEFT, id));
+    }
+    void press(GuiWindow* dialog, SDL_Keycode key) { send(keyDown(key, KMOD_NONE, windowOf(dialog)->id)); }
+    SDL_Color dialogPixel(GuiWindow* dialog, int x, int y)
+    {
+        SDL_Renderer* r = windowOf(dialog)->renderer.get();
+        dialog->draw(r);
+        Uint32 value = 0;
+        const SDL_Rect rect{x, y, 1, 1};
+        SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_RGBA8888, &value, 4);
+        return {Uint8(value >> 24), Uint8(value >> 16), Uint8(value >> 8), Uint8(value)};
+    }
+};
+
+const char* const sampleText =
+    "Das ist nur eine simple MessageBox mit einem sehr langen Text um zu sehen ob die Zeilentrennung gut "
+    "funktioniert!\n\nHier geht es weiter!";
+
+} // namespace
+
+TEST_F(DialogTest, theSampleBoxIsSizedFromItsFiveLinesAndCentred)
+{
+    GuiMessageBoxDialog* box = showMessageBox(sampleText, "Caption", GUI_MB_CENTER, 200, 800);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(engine->modalDialog, box);
+    EXPECT_EQ(box->width, 336);
+    EXPECT_EQ(box->height, 175);
+    const std::vector<GuiLabel*> labels = childrenOf<GuiLabel>(box);
+    ASSERT_EQ(labels.size(), 5u);
+    EXPECT_EQ(labels[4]->text, "Hier geht es weiter!");
+    EXPECT_EQ(labels[4]->id, 1004);
+    EXPECT_EQ(labels[4]->y, 16 + 80);
+    EXPECT_EQ(labels[0]->x, 16);
+    EXPECT_EQ(labels[0]->width, 336 - 32);
+    const std::vector<GuiButton*> buttons = childrenOf<GuiButton>(box);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->label, "Ok");
+    EXPECT_EQ(buttons[0]->x, (336 - 100) / 2);
+    EXPECT_EQ(buttons[0]->y, 175 - 41);
+
+    int x = 0, y = 0, mx = 0, my = 0;
+    SDL_GetWindowPosition(windowOf(box)->sdlWindow.get(), &x, &y);
+    SDL_GetWindowPosition(window->sdlWindow.get(), &mx, &my);
+    EXPECT_EQ(x, mx + (800 - 336) / 2);
+    EXPECT_EQ(y, my + (600 - 175) / 2);
+}
+
+TEST_F(DialogTest, aRequestedPositionIsTakenRelativeToTheDisplayArea)
+{
+    SDL_Rect area{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &area), 0);
+    GuiMessageBoxDialog* box = showMessageBox("Hallo", "Meldung", 0, 30, 40);
+    ASSERT_NE(box, nullptr);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(windowOf(box)->sdlWindow.get(), &x, &y);
+    EXPECT_EQ(x, area.x + 30);
+    EXPECT_EQ(y, area.y + 40);
+}
+
+struct ResultCase {
+    const char* what;
+    int flags;
+    enum { Return, Escape, Click } action;
+    const char* button;
+    int result;
+};
+
+class MessageBoxResults : public DialogTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(MessageBoxResults, keysAndButtonsGiveTheirResults)
+{
+    const ResultCase& c = GetParam();
+    GuiMessageBoxDialog* box = showMessageBox("Frage?", "Titel", c.flags | GUI_MB_CENTER, -1, -1);
+    ASSERT_NE(box, nullptr);
+    const Uint32 boxId = windowOf(box)->id;
+    if (c.action == ResultCase::Click)
+        clickIn(box, c.button);
+    else
+        press(box, c.action == ResultCase::Return ? SDLK_RETURN : SDLK_ESCAPE);
+    EXPECT_EQ(closedResult(), c.result);
+    EXPECT_EQ(engine->modalDialog, nullptr);
+    EXPECT_EQ(engine->windows.count(boxId), 0u); // closed after its event
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, MessageBoxResults,
+    ::testing::Values(
+        ResultCase{"okCancelDefault2Return", GUI_MB_OK | GUI_MB_CANCEL | GUI_MB_DEFAULT_2, ResultCase::Return, "", 2},
+        ResultCase{"okCancelDefault2Escape", GUI_MB_OK | GUI_MB_CANCEL | GUI_MB_DEFAULT_2, ResultCase::Escape, "", 2},
+        ResultCase{"okCancelDefault2ClickOk", GUI_MB_OK | GUI_MB_CANCEL | GUI_MB_DEFAULT_2, ResultCase::Click, "ok", 1},
+        ResultCase{"okCancelClickCancel", GUI_MB_OK | GUI_MB_CANCEL, ResultCase::Click, "cancel", 2},
+        ResultCase{"yesNoEscape", GUI_MB_YES | GUI_MB_NO, ResultCase::Escape, "", 4},
+        ResultCase{"yesNoReturn", GUI_MB_YES | GUI_MB_NO, ResultCase::Return, "", 3},
+        ResultCase{"yesNoClickNo", GUI_MB_YES | GUI_MB_NO, ResultCase::Click, "no", 4},
+        ResultCase{"yesNoClickYes", GUI_MB_YES | GUI_MB_NO, ResultCase::Click, "yes", 3},
+        ResultCase{"okOnlyEscape", 0, ResultCase::Escape, "", 1},
+        ResultCase{"okOnlyReturn", 0, ResultCase::Return, "", 1},
+        ResultCase{"yesNoCancelDefault3Return", GUI_MB_YES | GUI_MB_NO | GUI_MB_CANCEL | GUI_MB_DEFAULT_3,
+                   ResultCase::Return, "", 2},
+        ResultCase{"yesNoCancelEscape", GUI_MB_YES | GUI_MB_NO | GUI_MB_CANCEL, ResultCase::Escape, "", 2},
+        ResultCase{"yesNoDefault2Return", GUI_MB_YES | GUI_MB_NO | GUI_MB_DEFAULT_2, ResultCase::Return, "", 4}),
+    [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.what); });
+
+TEST_F(DialogTest, theFocusRingSurroundsTheDefaultButtonOnlyWhenThereIsAChoice)
+{
+    const SDL_Color ring{32, 96, 208, 255};
+    GuiMessageBoxDialog* box = showMessageBox("Text", "T", GUI_MB_OK | GUI_MB_CANCEL | GUI_MB_DEFAULT_2, -1, -1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->defaultButton, nullptr);
+    EXPECT_EQ(box->defaultButton->name, "cancel");
+    const GuiButton* b = box->defaultButton;
+    EXPECT_COLOUR(dialogPixel(box, b->x - 2, b->y - 2), ring);
+    EXPECT_COLOUR(dialogPixel(box, b->x - 3, b->y + 5), ring);
+    EXPECT_COLOUR(dialogPixel(box, b->x + b->width + 2, b->y + 5), ring);
+    GuiObject* ok = box->findByName("ok");
+    EXPECT_COLOUR(dialogPixel(box, ok->x - 2, ok->y - 2), (SDL_Color{200, 200, 200, 255}));
+    box->cancel();
+    turn();
+
+    GuiMessageBoxDialog* single = showMessageBox("Text", "T", 0, -1, -1);
+    ASSERT_NE(single, nullptr);
+    EXPECT_FALSE(single->focusRingShown);
+    const GuiButton* only = single->defaultButton;
+    EXPECT_COLOUR(dialogPixel(single, only->x - 2, only->y - 2), (SDL_Color{200, 200, 200, 255}));
+}
+
+TEST_F(DialogTest, conflictingIconBitsDrawTheStrongerIcon)
+{
+    const SDL_Color orange{242, 179, 25, 255}, red{204, 31, 31, 255}, blue{38, 102, 204, 255};
+    const SDL_Color white{255, 255, 255, 255};
+    const struct {
+        int flags;
+        SDL_Point probe; // icon coordinates
+        SDL_Color colour;
+    } cases[] = {
+        {GUI_MB_ICON_WARNING, {16, 5}, orange},
+        {GUI_MB_ICON_WARNING | GUI_MB_ICON_ERROR, {16, 5}, red},
+        {GUI_MB_ICON_INFORMATION, {11, 12}, blue},
+        {GUI_MB_ICON_QUESTION | GUI_MB_ICON_INFORMATION, {11, 12}, white}, // on the question mark's arc
+    };
+    for (const auto& c : cases) {
+        engine->widgetEvents.clear();
+        GuiMessageBoxDialog* box = showMessageBox("Text", "T", c.flags, -1, -1);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(childrenOf<GuiLabel>(box)[0]->x, 44 + 16);
+        EXPECT_TRUE(colourNear(dialogPixel(box, 16 + c.probe.x, 16 + c.probe.y), c.colour, 3)) << c.flags;
+        box->cancel();
+        turn();
+    }
+}
+
+TEST_F(DialogTest, aDialogThatIsNoLongerModalPostsNothing)
+{
+    GuiMessageBoxDialog* box = showMessageBox("Text", "T", GUI_MB_YES | GUI_MB_NO, -1, -1);
+    ASSERT_NE(box, nullptr);
+    box->accept();
+    box->cancel();
+    EXPECT_EQ(closedResult(), 3);
+    EXPECT_EQ(box->result, 4); // the result is still stored
+}
+
+TEST_F(DialogTest, aSingleLineInputDialogAcceptsOnReturn)
+{
+    engine->closeClosedDialogs = false; // the dialog is read after it closed
+    GuiInputDialog* input = showInputDialog("Neuer Name:", "Eingabe", "Rechteck", 0);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->width, 420);
+    EXPECT_EQ(input->height, 117);
+    EXPECT_EQ(input->focusObject, input->textField);
+    EXPECT_EQ(engine->activeEditor, static_cast<IEditable*>(input->textField));
+    EXPECT_EQ(input->textField->height, 24);
+    EXPECT_EQ(input->findByName("ok")->x, 420 - 220);
+    EXPECT_EQ(input->findByName("cancel")->y, 117 - 37);
+    send(textInput("s", windowOf(input)->id));
+    press(input, SDLK_RETURN);
+    EXPECT_EQ(closedResult(), 1);
+    EXPECT_TRUE(input->accepted);
+    std::string text;
+    ASSERT_TRUE(input->textField->getValue(text));
+    EXPECT_EQ(text, "Rechtecks");
+}
+
+TEST_F(DialogTest, aMultiLineInputDialogTakesReturnAsALineBreakAndAcceptsOnOk)
+{
+    engine->closeClosedDialogs = false; // the dialog is read after it closed
+    GuiInputDialog* input = showInputDialog("Beschriftung:", "Eingabe, mehrzeilig", "Erste Zeile", GUI_INPUT_MULTILINE);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->height, 213);
+    EXPECT_EQ(input->textField->height, 120);
+    press(input, SDLK_RETURN);
+    send(textInput("Zweite", windowOf(input)->id));
+    EXPECT_TRUE(engine->widgetEvents.empty());
+    std::string text;
+    input->textField->getValue(text);
+    EXPECT_EQ(text, "Erste Zeile\nZweite");
+    clickIn(input, "ok");
+    EXPECT_EQ(closedResult(), 1);
+    EXPECT_TRUE(input->accepted);
+}
+
+TEST_F(DialogTest, cancellingAnInputDialogClearsAccepted)
+{
+    engine->closeClosedDialogs = false; // the dialog is read after it closed
+    GuiInputDialog* input = showInputDialog("Name:", "Eingabe", "", 0);
+    ASSERT_NE(input, nullptr);
+    clickIn(input, "cancel");
+    EXPECT_EQ(closedResult(), 2);
+    EXPECT_FALSE(input->accepted);
+}
