@@ -640,6 +640,33 @@ TEST_F(TextCtrlTest, pageDownMovesTheCaretAndTheViewByTheSameLines)
     EXPECT_EQ(c->caretIndex, 0);
 }
 
+TEST_F(TextCtrlTest, ctrlArrowKeysScrollWithoutMovingTheCaret)
+{
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "eine recht lange Zeile, breiter als das Feld\n";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 150, 100);
+    c->caretIndex = 3;
+    const int lh = lineHeight();
+    key(SDLK_DOWN, KMOD_LCTRL);
+    key(SDLK_DOWN, KMOD_RCTRL);
+    EXPECT_EQ(c->scrollY, 2 * lh);
+    key(SDLK_UP, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollY, lh);
+    key(SDLK_RIGHT, KMOD_LCTRL);
+    key(SDLK_RIGHT, KMOD_LCTRL);
+    key(SDLK_LEFT, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollX, 1);
+    key(SDLK_END, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollX, 0);
+    EXPECT_EQ(c->scrollY, 0);
+    key(SDLK_UP, KMOD_LCTRL);
+    key(SDLK_LEFT, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollY, 0);
+    EXPECT_EQ(c->scrollX, 0);
+    EXPECT_EQ(c->caretIndex, 3);
+}
+
 TEST_F(TextCtrlTest, editingMalformedUtf8CountsEveryBadByteAsOneCharacter)
 {
     const std::string bad = "\x80" "a\xC3" "b\xE2\x82\xFF\xF8" "c";
@@ -676,6 +703,7 @@ TEST_F(TextCtrlTest, copyCutAndPasteRoundTripThroughTheClipboard)
     EXPECT_EQ(source->selectionEnd, source->charCount());
     key(SDLK_c, KMOD_LCTRL);
     GuiTextCtrl* target = addFocused(0, "[]");
+    EXPECT_FALSE(source->hasSelection()); // losing the focus ended it
     countChanges(target);
     target->caretIndex = 1;
     key(SDLK_v, KMOD_LCTRL);
