@@ -7,6 +7,7 @@
 #include "engine/centring.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
+#include "text/glyph_cache.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,8 +33,10 @@ AppWindow::AppWindow() = default;
 AppWindow::~AppWindow()
 {
     root.reset();
-    if (renderer)
+    if (renderer) {
         releaseRendererTextures(renderer.get());
+        dropGlyphTextures(renderer.get());
+    }
     canvasTexture.reset();
     releaseCanvas();
     if (sdlWindow)

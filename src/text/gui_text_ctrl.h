@@ -1,0 +1,158 @@
+#pragma once
+// GuiTextCtrl: the toolkit's text field, single- or multi-line, optionally read-only,
+// password-masked or word-wrapped. It keeps its text as UTF-8, lays it out glyph by
+// glyph with FreeType, edits it with keys, mouse and clipboard, scrolls, and calls
+// onChange after every edit that changed the text.
+//
+// The class is split by concern: layout and scrolling in text_layout.cpp, editing and
+// input in text_editing.cpp, drawing in text_drawing.cpp.
+#include "core/gui_object.h"
+#include "core/ieditable.h"
+#include "layout/gui_scroll_bar.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Style flags of the constructor.
+enum : unsigned {
+    GUI_TEXT_MULTILINE = 1, // several lines, scroll bars, wheel
+    GUI_TEXT_READONLY = 2,  // navigation, selection and copying only
+    GUI_TEXT_PASSWORD = 4,  // masked glyphs, no copying; clears multi-line
+    GUI_TEXT_WORDWRAP = 8,  // wraps at the field's width; multi-line only
+};
+
+// One laid-out character, in window coordinates.
+struct GuiGlyph {
+    int x;               // left edge of the bitmap: pen position + left bearing
+    int baseline;        // baseline y of its line
+    int cellWidth;       // max(advance, bitmap width); 40 for a tab; 0 for a line break and the end marker
+    unsigned codePoint;  // the mask in password mode; 9 tab, 10 line break, 32 end marker
+};
+
+struct FontMetrics {
+    int ascender = 0;
+    int descender = 0; // negative
+    int lineHeight = 0;
+};
+
+class GuiTextCtrl : public GuiObject, public IEditable {
+public:
+    GuiTextCtrl(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, FT_Face face,
+                unsigned flags);
+
+    bool getValue(std::string& value) override;
+    bool setValue(const std::string& value) override;
+    bool isScrollable() override { return multiLine; }
+    bool isCached() override { return true; }
+    const char* className() const override { return "GuiTextCtrl"; }
+    void tick(Uint32 now) override;
+    void draw(SDL_Renderer* renderer) override;
+    void handleEvent(GuiEvent& event) override;
+    void focusLost(GuiObject* newFocus) override;
+    void relayout() override;
+
+    // Editing model (text_editing.cpp).
+    void setText(const std::string& value);
+    void appendText(const std::string& value);
+    std::string selectedText();
+    bool deleteSelection();
+    void normalizeSelection();
+    void clearSelection();
+    bool hasSelection() const;
+    // The word around a character index: (start, end), end exclusive.
+    std::pair<int, int> wordBoundsAt(int index) const;
+    struct DebugLines {
+        const char* cursor;
+        const char* scroll;
+    };
+    // Two lines in process-wide buffers, overwritten by the next call.
+    DebugLines debugInfo() const;
+
+    // Layout and scrolling (text_layout.cpp).
+    void layoutGlyphs(FT_Face face, const std::string& source);
+    int indexAt(int px, int py) const;
+    void updateScrollMetrics();
+    void ensureCaretVisible();
+    void dragAutoScroll(int mx, int my);
+    FontMetrics metrics() const;
+    int contentWidth() const;
+    int contentHeight() const;
+    int viewWidth() const { return width - (verticalBar.visible ? scrollBarThickness : 0); }
+    int viewHeight() const { return height - (horizontalBar.visible ? scrollBarThickness : 0); }
+    int charCount() const;
+    int byteOffsetOf(int index) const;
+
+    // Drawing (text_drawing.cpp).
+    void drawSelection(SDL_Renderer* renderer);
+
+    static constexpr int scrollBarThickness = 12;
+    static constexpr int caretWidth = 2;
+
+    std::vector<GuiGlyph> glyphs;
+    int caretIndex = 0;
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    Uint32 lastInputTime = 0;
+    Uint32 lastBlinkTime = 0;
+    bool caretVisible = true;
+    bool focusShown = false;
+    Uint32 focusPendingSince = 0;
+    int selectionByteStart = -1;
+    int selectionByteEnd = -1;
+    int lastClickTime = 0;
+    int lastClickX = -1;
+    int lastClickY = -1;
+    bool wordSelected = false;
+    int scrollX = 0;
+    int scrollY = 0;
+    GuiScrollBar verticalBar;
+    GuiScrollBar horizontalBar;
+    bool barPressed = false;
+    bool multiLine = false;
+    bool readOnly = false;
+    bool password = false;
+    bool wordWrap = false;
+    std::string text;
+    std::function<void()> onChange;
+    FT_Face fontFace;
+
+private:
+    // Geometry helpers (text_layout.cpp).
+    struct ContentSize {
+        int width;
+        int height;
+    };
+    ContentSize contentSize() const;
+    int floorToLines(int offset) const;
+    int maxScrollX(int contentW) const;
+    int maxScrollY() const;
+    int lowestScrollByKeys() const;
+    SDL_Point caretPoint() const;
+    int glyphSpan(std::size_t index) const;
+    int nearestOnLine(int baseline, int px) const;
+
+    // Input (text_editing.cpp).
+    void handleMouseDown(const SDL_MouseButtonEvent& button);
+    void handleMouseMotion(const SDL_MouseMotionEvent& motion);
+    void handleMouseUp(const SDL_MouseButtonEvent& button);
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
+    void handleTextInput(const char* input);
+    void handleKey(const SDL_Keysym& key);
+    void handlePlainKey(SDL_Keycode key, bool shift);
+    void handleCtrlKey(SDL_Keycode key);
+    void handleVerticalKey(SDL_Keycode key, bool shift);
+    bool pressScrollBar(GuiScrollBar& bar, int px, int py, int& offset, int page);
+    void moveCaret(int target, bool extend);
+    void insertAtCaret(const std::string& inserted);
+    void eraseChars(int from, int to);
+    Uint32 now() const;
+
+    // Drawing steps (text_drawing.cpp).
+    void drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int firstTop, int lastTop);
+    void drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop);
+};

@@ -1,0 +1,133 @@
+// GuiTextCtrl: drawing the field, the selection, the glyphs, the caret and the bars.
+#include "engine/texture_release_ring.h"
+#include "text/glyph_cache.h"
+#include "text/gui_text_ctrl.h"
+
+#include <algorithm>
+
+namespace {
+
+void fill(SDL_Renderer* renderer, const SDL_Rect& r, Uint8 red, Uint8 green, Uint8 blue)
+{
+    SDL_SetRenderDrawColor(renderer, red, green, blue, 255);
+    SDL_RenderFillRect(renderer, &r);
+}
+
+constexpr std::uint32_t barTrack = 0xFFE6E6E6;
+constexpr std::uint32_t barThumb = 0xFFA0A0A0;
+
+} // namespace
+
+void GuiTextCtrl::draw(SDL_Renderer* renderer)
+{
+    fill(renderer, rect(), 255, 255, 255);
+    const SDL_Rect view{x, y, viewWidth(), viewHeight()};
+    SDL_RenderSetClipRect(renderer, &view);
+
+    const int lineHeight = metrics().lineHeight;
+    if (lineHeight >= 1) {
+        const int firstTop = y + 2 + std::max(0, floorToLines(scrollY - 2));
+        const int lastTop = y + 2 + std::max(0, floorToLines(view.h + scrollY - lineHeight - 2));
+        if (firstTop < lastTop + lineHeight) {
+            if (focused)
+                drawSelection(renderer);
+            drawGlyphs(renderer, view, firstTop, lastTop);
+            drawCaret(renderer, firstTop, lastTop);
+        }
+    }
+
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (!multiLine)
+        return;
+    if (verticalBar.visible)
+        verticalBar.render(renderer, barTrack, barThumb);
+    if (horizontalBar.visible)
+        horizontalBar.render(renderer, barTrack, barThumb);
+    if (verticalBar.visible && horizontalBar.visible)
+        fill(renderer, {verticalBar.track.x, horizontalBar.track.y, scrollBarThickness, scrollBarThickness}, 230, 230,
+             230);
+}
+
+void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
+{
+    if (!hasSelection())
+        return;
+    const FontMetrics fm = metrics();
+    const SDL_Rect view{x, y, viewWidth(), viewHeight()};
+    const std::size_t from = static_cast<std::size_t>(std::min(selectionStart, selectionEnd));
+    const std::size_t to = std::min(static_cast<std::size_t>(std::max(selectionStart, selectionEnd)), glyphs.size());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+    for (std::size_t i = from; i < to; ++i) {
+        const GuiGlyph& g = glyphs[i];
+        const SDL_Rect cell{g.x - scrollX, g.baseline - scrollY - fm.ascender - 3, glyphSpan(i), fm.lineHeight};
+        // Cells outside the view would be clipped anyway; skipping them keeps a large
+        // selection cheap.
+        if (SDL_HasIntersection(&cell, &view))
+            SDL_RenderFillRect(renderer, &cell);
+    }
+}
+
+void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int firstTop, int lastTop)
+{
+    const FontMetrics fm = metrics();
+    const bool selected = hasSelection();
+    const std::size_t selectedFrom = selected ? static_cast<std::size_t>(std::min(selectionStart, selectionEnd)) : 0;
+    const std::size_t selectedTo = selected ? static_cast<std::size_t>(std::max(selectionStart, selectionEnd)) : 0;
+    const auto lineTop = [&fm](const GuiGlyph& g) { return g.baseline - fm.ascender - 3; };
+
+    // Baselines never decrease along the glyphs, so the visible lines are one run.
+    auto it = std::partition_point(glyphs.begin(), glyphs.end(),
+                                   [&](const GuiGlyph& g) { return lineTop(g) < firstTop; });
+    GlyphSource fontGlyphs(fontFace);
+    for (; it != glyphs.end() && lineTop(*it) <= lastTop; ++it) {
+        const GuiGlyph& g = *it;
+        if (g.codePoint == 9 || g.codePoint == 10)
+            continue;
+        const std::size_t i = static_cast<std::size_t>(it - glyphs.begin());
+        const SDL_Rect cell{g.x - scrollX, lineTop(g) - scrollY, glyphSpan(i), fm.lineHeight};
+        if (!SDL_HasIntersection(&cell, &view))
+            continue;
+        const FT_UInt glyphIndex = fontGlyphs.charIndex(g.codePoint);
+        const GlyphImage& image = fontGlyphs.image(glyphIndex);
+        if (!image.loaded || !image.grey || image.width == 0 || image.rows == 0)
+            continue;
+        const SDL_Rect target{g.x - scrollX, g.baseline - scrollY - image.bitmapTop - 3, image.width, image.rows};
+        if (!SDL_HasIntersection(&target, &view))
+            continue;
+        // Selected glyphs are white, on the blue selection.
+        const Uint8 shade = selected && i >= selectedFrom && i < selectedTo ? 255 : 0;
+        const GlyphSprite sprite = fontGlyphs.sprite(renderer, glyphIndex, image, shade);
+        if (!sprite.texture)
+            continue;
+        SDL_RenderCopy(renderer, sprite.texture, &sprite.source, &target);
+        if (sprite.release)
+            deferTextureRelease(renderer, sprite.texture);
+    }
+}
+
+void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
+{
+    if (!focusShown || hasSelection())
+        return;
+    const FontMetrics fm = metrics();
+    SDL_Point position{x + 5, y + 5};
+    if (!glyphs.empty()) {
+        const bool onGlyph = caretIndex >= 0 && static_cast<std::size_t>(caretIndex) < glyphs.size();
+        const GuiGlyph& g = onGlyph ? glyphs[static_cast<std::size_t>(caretIndex)] : glyphs.back();
+        position = {onGlyph ? g.x : g.x + g.cellWidth, g.baseline - fm.ascender};
+    }
+    const int top = position.y - 3;
+    if (top < firstTop || top > lastTop)
+        return;
+    const Uint32 ticks = now();
+    if (ticks - lastInputTime >= 1000) {
+        if (ticks - lastBlinkTime >= 500) {
+            lastBlinkTime = ticks;
+            caretVisible = !caretVisible;
+        }
+    } else {
+        caretVisible = true;
+    }
+    if (caretVisible)
+        fill(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, 0, 0, 0);
+}

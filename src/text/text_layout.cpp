@@ -1,0 +1,356 @@
+// GuiTextCtrl: glyph layout, hit testing and scrolling.
+//
+// [SECTION] Font metrics and derived measures
+// [SECTION] Layout
+// [SECTION] Hit testing
+// [SECTION] Scroll bars and scrolling
+#include "text/glyph_cache.h"
+#include "text/gui_text_ctrl.h"
+#include "text/utf8_decode.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+FontMetrics metricsOf(FT_Face face)
+{
+    if (!face || !face->size)
+        return {};
+    const FT_Size_Metrics& m = face->size->metrics;
+    return {static_cast<int>(m.ascender >> 6), static_cast<int>(m.descender >> 6), static_cast<int>(m.height >> 6)};
+}
+
+int floorDiv(int a, int b)
+{
+    const int q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+constexpr char32_t maskBullet = 0x2022;
+constexpr int tabWidth = 40;
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Font metrics and derived measures
+
+FontMetrics GuiTextCtrl::metrics() const { return metricsOf(fontFace); }
+
+int GuiTextCtrl::charCount() const { return static_cast<int>(utf8CharCount(text)); }
+
+int GuiTextCtrl::byteOffsetOf(int index) const
+{
+    return index <= 0 ? 0 : static_cast<int>(utf8ByteOffset(text, static_cast<std::size_t>(index)));
+}
+
+int GuiTextCtrl::floorToLines(int offset) const
+{
+    const int lineHeight = metrics().lineHeight;
+    return lineHeight < 1 ? offset : floorDiv(offset, lineHeight) * lineHeight;
+}
+
+// Distance to the next glyph on the same line, or the glyph's own (at least 1 pixel) width.
+int GuiTextCtrl::glyphSpan(std::size_t index) const
+{
+    const GuiGlyph& g = glyphs[index];
+    if (index + 1 < glyphs.size() && glyphs[index + 1].baseline == g.baseline)
+        return glyphs[index + 1].x - g.x;
+    return std::max(1, g.cellWidth);
+}
+
+GuiTextCtrl::ContentSize GuiTextCtrl::contentSize() const
+{
+    if (glyphs.empty())
+        return {0, 0};
+    int right = INT_MIN;
+    int lowest = INT_MIN;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const GuiGlyph& g = glyphs[i];
+        const bool nextOnLine = i + 1 < glyphs.size() && glyphs[i + 1].baseline == g.baseline;
+        right = std::max(right, nextOnLine ? glyphs[i + 1].x : g.x + std::max(1, g.cellWidth));
+        lowest = std::max(lowest, g.baseline);
+    }
+    return {std::max(0, right - x), std::max(0, lowest - metrics().descender - y + 10)};
+}
+
+int GuiTextCtrl::contentWidth() const { return contentSize().width; }
+int GuiTextCtrl::contentHeight() const { return contentSize().height; }
+
+// The caret after the last glyph of the longest line stands on the content's right
+// edge; the extra caret width keeps it inside the view when scrolled to the end.
+int GuiTextCtrl::maxScrollX(int contentW) const { return std::max(0, contentW - viewWidth() + caretWidth); }
+
+int GuiTextCtrl::maxScrollY() const { return floorToLines(std::max(0, contentHeight() - viewHeight())); }
+
+// The limit the line and page keys scroll to: the last line at the field's bottom.
+int GuiTextCtrl::lowestScrollByKeys() const
+{
+    if (glyphs.empty())
+        return 0;
+    return glyphs.back().baseline - metrics().descender - height - y + 10;
+}
+
+// Caret as (x, baseline): the glyph at caretIndex, or just right of the last glyph.
+SDL_Point GuiTextCtrl::caretPoint() const
+{
+    if (glyphs.empty())
+        return {x + 5, y + metrics().ascender + 5};
+    if (caretIndex >= 0 && static_cast<std::size_t>(caretIndex) < glyphs.size())
+        return {glyphs[caretIndex].x, glyphs[caretIndex].baseline};
+    const GuiGlyph& last = glyphs.back();
+    return {last.x + last.cellWidth, last.baseline};
+}
+
+// The glyph on the line with this baseline (within 1 pixel) nearest to px; -1 if none.
+int GuiTextCtrl::nearestOnLine(int baseline, int px) const
+{
+    int best = -1;
+    int bestDistance = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (std::abs(glyphs[i].baseline - baseline) > 1)
+            continue;
+        const int distance = std::abs(glyphs[i].x - px);
+        if (best < 0 || distance < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Layout
+
+void GuiTextCtrl::layoutGlyphs(FT_Face face, const std::string& source)
+{
+    glyphs.clear();
+    glyphs.reserve(source.size() + 1);
+    GlyphSource fontGlyphs(face);
+    const FontMetrics fm = metricsOf(face);
+    const int lineStart = x + 5;
+    const int wrapLimit = x + 5 + std::max(1, width - 22);
+    const char32_t mask = face && fontGlyphs.charIndex(maskBullet) != 0 ? maskBullet : U'*';
+    const bool kerning = fontGlyphs.hasKerning();
+
+    int pen = lineStart;
+    int baseline = y + fm.ascender + 5;
+    int lastSpaceEnd = 0;
+    int lastSpaceIndex = -1;
+    int lineStartIndex = 0;
+    bool afterBreak = false;
+    FT_UInt previous = 0;
+    const auto count = [this] { return static_cast<int>(glyphs.size()); };
+
+    for (std::size_t pos = 0; pos < source.size();) {
+        const Utf8Char decoded = decodeUtf8At(source, pos);
+        pos += static_cast<std::size_t>(decoded.length);
+        char32_t c = decoded.codePoint;
+        if (password) {
+            c = mask;
+        } else if (c == U'\t') {
+            glyphs.push_back({pen, baseline, tabWidth, 9});
+            pen += tabWidth;
+            lastSpaceEnd = pen;
+            lastSpaceIndex = count();
+            afterBreak = true;
+            previous = 0;
+            continue;
+        } else if (c == U'\n') {
+            glyphs.push_back({pen, baseline, 0, 10});
+            lastSpaceIndex = -1;
+            baseline += fm.lineHeight;
+            lineStartIndex = count();
+            pen = lineStart;
+            afterBreak = true;
+            previous = 0;
+            continue;
+        }
+        const bool isSpace = c == U' ';
+        const FT_UInt glyphIndex = fontGlyphs.charIndex(c);
+        if (previous && kerning && !isSpace && !afterBreak)
+            pen += fontGlyphs.kerningX(previous, glyphIndex);
+        const GlyphImage& image = fontGlyphs.image(glyphIndex);
+        const int advance = image.loaded ? image.advance : 0;
+        const int cellWidth = image.loaded ? std::max(advance, image.width) : 0;
+        const int bearing = image.loaded ? image.bitmapLeft : 0;
+
+        if (wordWrap && !isSpace && pen + advance > wrapLimit) {
+            bool fits = false;
+            if (lineStartIndex < lastSpaceIndex) {
+                // Move the word after the last space to a new line.
+                const int shift = lastSpaceEnd - lineStart;
+                for (std::size_t i = static_cast<std::size_t>(lastSpaceIndex); i < glyphs.size(); ++i) {
+                    glyphs[i].x -= shift;
+                    glyphs[i].baseline += fm.lineHeight;
+                }
+                pen -= shift;
+                baseline += fm.lineHeight;
+                lineStartIndex = lastSpaceIndex;
+                lastSpaceIndex = -1;
+                fits = pen + advance <= wrapLimit;
+            }
+            if (!fits && count() > lineStartIndex) {
+                // A word longer than the line breaks between characters.
+                pen = lineStart;
+                baseline += fm.lineHeight;
+                lineStartIndex = count();
+                lastSpaceIndex = -1;
+            }
+        }
+        glyphs.push_back({pen + bearing, baseline, cellWidth, static_cast<unsigned>(c)});
+        if (isSpace) {
+            lastSpaceEnd = pen + advance;
+            lastSpaceIndex = count();
+        }
+        afterBreak = isSpace;
+        previous = glyphIndex;
+        pen += advance;
+    }
+    // The end marker lets the caret stand on the empty line after a final line break.
+    if (!password && !source.empty() && source.back() == '\n')
+        glyphs.push_back({pen, baseline, 0, 32});
+
+    markDirty();
+    if (multiLine)
+        updateScrollMetrics();
+    markDirty();
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Hit testing
+
+int GuiTextCtrl::indexAt(int px, int py) const
+{
+    const int characters = charCount();
+    const FontMetrics fm = metrics();
+    const int qx = px + scrollX;
+    const int qy = py + scrollY;
+    std::size_t first = glyphs.size();
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const int top = glyphs[i].baseline - fm.ascender - 3;
+        if (qy >= top && qy <= top + fm.lineHeight) {
+            first = i;
+            break;
+        }
+    }
+    if (first == glyphs.size())
+        return characters;
+
+    const int baseline = glyphs[first].baseline;
+    std::size_t last = first;
+    for (std::size_t i = first; i < glyphs.size() && glyphs[i].baseline == baseline; ++i) {
+        last = i;
+        const GuiGlyph& g = glyphs[i];
+        const bool nextOnLine = i + 1 < glyphs.size() && glyphs[i + 1].baseline == baseline;
+        const int mid = nextOnLine ? (g.x + glyphs[i + 1].x) / 2 : g.x + g.cellWidth / 2;
+        if (qx < mid)
+            return static_cast<int>(i);
+    }
+    // Right of the line: after its last glyph, but before a line break and, on a
+    // wrapped line, before the trailing space.
+    const bool stayBefore = glyphs[last].codePoint == 10 || (wordWrap && last + 1 != glyphs.size());
+    return std::min(static_cast<int>(last) + (stayBefore ? 0 : 1), characters);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Scroll bars and scrolling
+
+void GuiTextCtrl::updateScrollMetrics()
+{
+    if (!multiLine)
+        return;
+    const ContentSize content = contentSize();
+    const bool vertical = content.width > width ? content.height > height - scrollBarThickness : content.height > height;
+    const bool horizontal =
+        !wordWrap && (content.height > height ? content.width > width - scrollBarThickness : content.width > width);
+    verticalBar.visible = vertical;
+    horizontalBar.visible = horizontal;
+    const int viewW = viewWidth();
+    const int viewH = viewHeight();
+    const int maxY = floorToLines(std::max(0, content.height - viewH));
+    scrollX = wordWrap ? 0 : std::clamp(scrollX, 0, maxScrollX(content.width));
+    scrollY = std::clamp(scrollY, 0, maxY);
+
+    if (vertical) {
+        if (!horizontal)
+            horizontalBar.dragging = false;
+        verticalBar.setGeometry(x + viewW, y, scrollBarThickness, viewH, content.height, viewH, scrollY, maxY);
+    } else {
+        verticalBar.dragging = false;
+        if (!horizontal) {
+            horizontalBar.dragging = false;
+            return;
+        }
+    }
+    if (horizontal)
+        horizontalBar.setGeometry(x, y + viewH, viewW, scrollBarThickness, content.width, viewW, scrollX,
+                                  maxScrollX(content.width));
+}
+
+void GuiTextCtrl::ensureCaretVisible()
+{
+    const FontMetrics fm = metrics();
+    if (glyphs.empty() || fm.lineHeight < 1)
+        return;
+    const SDL_Point caret = caretPoint();
+    const int top = caret.y - fm.ascender - 3;
+    const int v = verticalBar.visible ? scrollBarThickness : 0;
+    const int h = horizontalBar.visible ? scrollBarThickness : 0;
+    constexpr int margin = 20;
+
+    if (caret.x - scrollX < x + margin)
+        scrollX = std::max(0, caret.x - (x + margin));
+    else if (caret.x - scrollX > x + width - v - margin)
+        scrollX = std::max(0, caret.x - (x + width - v - margin));
+    if (top - scrollY < y + margin)
+        scrollY = std::max(0, top - y - margin);
+    else if (top + fm.lineHeight - scrollY > y + height - h - margin)
+        scrollY = std::max(0, top + fm.lineHeight - (y + height - h - margin));
+    scrollY = floorToLines(scrollY);
+
+    if (wordWrap)
+        scrollX = 0;
+    const ContentSize content = contentSize();
+    scrollX = std::clamp(scrollX, 0, maxScrollX(content.width));
+    scrollY = std::min(scrollY, floorToLines(std::max(0, content.height + h - height)));
+
+    markDirty();
+    if (multiLine)
+        updateScrollMetrics();
+    markDirty();
+}
+
+void GuiTextCtrl::dragAutoScroll(int mx, int my)
+{
+    const int lineHeight = metrics().lineHeight;
+    if (lineHeight < 1)
+        return;
+    const ContentSize content = contentSize();
+    const int viewW = viewWidth();
+    const int viewH = viewHeight();
+    // The further outside the edge zone, the faster: lines vertically, pixels sideways.
+    const auto lineStep = [lineHeight](int d) { return (d <= 7 ? 1 : std::min(d / 8, 4)) * lineHeight; };
+    const auto pixelStep = [](int d) { return d <= 15 ? 4 : std::min(d / 4, 40); };
+
+    int newY = scrollY;
+    if (my <= y + 23)
+        newY = std::max(0, scrollY - lineStep(y + 24 - my));
+    else if (my >= y + viewH - 23)
+        newY = std::min(scrollY + lineStep(my - (y + viewH - 24)), floorToLines(std::max(0, content.height - viewH)));
+    int newX = scrollX;
+    if (mx <= x + 23)
+        newX = std::max(0, scrollX - pixelStep(x + 24 - mx));
+    else if (mx >= x + viewW - 23)
+        newX = std::min(scrollX + pixelStep(mx - (x + viewW - 24)), maxScrollX(content.width));
+    newY = floorToLines(newY);
+    if (newX == scrollX && newY == scrollY)
+        return;
+    scrollX = newX;
+    scrollY = newY;
+    markDirty();
+    if (multiLine)
+        updateScrollMetrics();
+    markDirty();
+}

@@ -1,0 +1,1027 @@
+// The text control against the real font, fed through real events on the headless engine.
+//
+// [SECTION] Fixture
+// [SECTION] Layout
+// [SECTION] Hit testing and scrolling
+// [SECTION] Typing, keys and change notification
+// [SECTION] Clipboard
+// [SECTION] Mouse selection
+// [SECTION] Focus look and drawing
+// [SECTION] Glyph cache
+#include "support/engine_fixture.h"
+#include "text/glyph_cache.h"
+#include "text/gui_text_ctrl.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// [SECTION] Fixture
+
+namespace {
+
+struct FtGlyph {
+    int advance;
+    int left;
+    int width;
+};
+
+const SDL_Color white{255, 255, 255, 255};
+const SDL_Color black{0, 0, 0, 255};
+const SDL_Color blue{0, 0, 255, 255};
+
+} // namespace
+
+class TextCtrlTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ASSERT_NE(defaultFace, nullptr);
+        setGlyphCacheEnabled(true);
+    }
+    void TearDown() override
+    {
+        setGlyphCacheEnabled(true);
+        EngineTest::TearDown();
+    }
+
+    GuiTextCtrl* addText(int x, int y, int w, int h, unsigned flags = 0, const std::string& text = "")
+    {
+        auto* ctrl = new GuiTextCtrl(nullptr, 7, x, y, w, h, white, defaultFace, flags);
+        root()->addChild(ctrl);
+        if (!text.empty())
+            ctrl->setText(text);
+        return ctrl;
+    }
+    GuiTextCtrl* addFocused(unsigned flags, const std::string& text, int w = 300, int h = 120)
+    {
+        GuiTextCtrl* ctrl = addText(10, 10, w, h, flags, text);
+        root()->setFocus(ctrl);
+        return ctrl;
+    }
+
+    // FreeType's own answers, to check the layout against.
+    static FtGlyph ft(char32_t c)
+    {
+        EXPECT_EQ(FT_Load_Char(defaultFace, c, FT_LOAD_RENDER), 0);
+        const FT_GlyphSlot slot = defaultFace->glyph;
+        return {static_cast<int>(slot->advance.x >> 6), slot->bitmap_left, static_cast<int>(slot->bitmap.width)};
+    }
+    static int kern(char32_t a, char32_t b)
+    {
+        FT_Vector delta{0, 0};
+        FT_Get_Kerning(defaultFace, FT_Get_Char_Index(defaultFace, a), FT_Get_Char_Index(defaultFace, b),
+                       FT_KERNING_DEFAULT, &delta);
+        return static_cast<int>(delta.x >> 6);
+    }
+    static int ascender() { return static_cast<int>(defaultFace->size->metrics.ascender >> 6); }
+    static int lineHeight() { return static_cast<int>(defaultFace->size->metrics.height >> 6); }
+
+    void type(const std::string& text) { deliver(textInput(text)); }
+    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) { deliver(keyDown(sym, mod)); }
+    void pressAt(int x, int y, Uint32 time, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        SDL_Event e = mouseButton(SDL_MOUSEBUTTONDOWN, x, y, button);
+        e.button.timestamp = time;
+        deliver(e);
+    }
+    void releaseAt(int x, int y, Uint8 button = SDL_BUTTON_LEFT)
+    {
+        deliver(mouseButton(SDL_MOUSEBUTTONUP, x, y, button));
+    }
+    void dragTo(int x, int y)
+    {
+        SDL_Event e = mouseMotion(x, y);
+        e.motion.state = SDL_BUTTON_LMASK;
+        deliver(e);
+    }
+    // A point on glyph i: its left edge, mid-line.
+    static SDL_Point onGlyph(const GuiTextCtrl* c, int i)
+    {
+        const GuiGlyph& g = c->glyphs[static_cast<std::size_t>(i)];
+        return {g.x - c->scrollX, g.baseline - 5 - c->scrollY};
+    }
+    void clickGlyph(const GuiTextCtrl* c, int i, Uint32 time)
+    {
+        const SDL_Point p = onGlyph(c, i);
+        pressAt(p.x, p.y, time);
+        releaseAt(p.x, p.y);
+    }
+    // Lets the focus look settle, then counts as fresh input so the caret shows.
+    void settleFocus(GuiTextCtrl* c)
+    {
+        engine->hasFocus = true;
+        c->tick(5000);
+        c->tick(5050);
+        ASSERT_TRUE(c->focusShown);
+        c->lastInputTime = SDL_GetTicks();
+    }
+    int changes = 0;
+    void countChanges(GuiTextCtrl* c)
+    {
+        c->onChange = [this] { ++changes; };
+    }
+};
+
+// ---------------------------------------------------------------------------
+// [SECTION] Layout
+
+TEST_F(TextCtrlTest, layoutPlacesGlyphsWithKerningBearingsTabsAndLineBreaks)
+{
+    GuiTextCtrl* c = addText(10, 20, 300, 100, GUI_TEXT_MULTILINE, "AT A\tb\nc");
+    ASSERT_EQ(c->glyphs.size(), 8u);
+    const int baseline = 20 + ascender() + 5;
+    const int a = ft(U'A').advance;
+    const int penT = 15 + a + kern(U'A', U'T');
+    ASSERT_NE(kern(U'A', U'T'), 0) << "the font should kern AT";
+    EXPECT_EQ(c->glyphs[0].x, 15 + ft(U'A').left);
+    EXPECT_EQ(c->glyphs[1].x, penT + ft(U'T').left);
+    const int penSpace = penT + ft(U'T').advance;
+    // No kerning after a space: the second A starts where the space ends.
+    const int penA2 = penSpace + ft(U' ').advance;
+    EXPECT_EQ(c->glyphs[3].x, penA2 + ft(U'A').left);
+    const GuiGlyph tab = c->glyphs[4];
+    EXPECT_EQ(tab.x, penA2 + a);
+    EXPECT_EQ(tab.cellWidth, 40);
+    EXPECT_EQ(tab.codePoint, 9u);
+    EXPECT_EQ(c->glyphs[5].x, tab.x + 40 + ft(U'b').left);
+    EXPECT_EQ(c->glyphs[6].codePoint, 10u);
+    EXPECT_EQ(c->glyphs[6].cellWidth, 0);
+    EXPECT_EQ(c->glyphs[7].x, 15 + ft(U'c').left);
+    EXPECT_EQ(c->glyphs[7].baseline, baseline + lineHeight());
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(c->glyphs[i].baseline, baseline) << i;
+    const FtGlyph w = ft(U'W');
+    c->setText("W");
+    EXPECT_EQ(c->glyphs[0].cellWidth, std::max(w.advance, w.width));
+}
+
+TEST_F(TextCtrlTest, textEndingInLineBreakGetsAnEndMarkerWhereTheCaretStands)
+{
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, "ab\n");
+    ASSERT_EQ(c->glyphs.size(), 4u);
+    EXPECT_EQ(c->charCount(), 3);
+    const GuiGlyph marker = c->glyphs[3];
+    EXPECT_EQ(marker.codePoint, 32u);
+    EXPECT_EQ(marker.cellWidth, 0);
+    EXPECT_EQ(marker.x, 15);
+    EXPECT_EQ(marker.baseline, c->glyphs[0].baseline + lineHeight());
+
+    c->caretIndex = 3;
+    EXPECT_STREQ(c->debugInfo().scroll, "Scroll 0:0   CP 32");
+    settleFocus(c);
+    const int markerTop = marker.baseline - ascender() - 3;
+    EXPECT_COLOUR(pixelAt(15, markerTop + 5), black);
+    EXPECT_COLOUR(readPixel(15, c->glyphs[0].baseline - ascender() - 2), white);
+}
+
+TEST_F(TextCtrlTest, passwordFieldMasksEveryCharacterWithoutWrapOrEndMarker)
+{
+    GuiTextCtrl* c = addText(10, 10, 40, 30, GUI_TEXT_PASSWORD | GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP, "a b\tc\n");
+    EXPECT_FALSE(c->multiLine);
+    EXPECT_FALSE(c->wordWrap);
+    EXPECT_FALSE(c->isScrollable());
+    ASSERT_EQ(c->glyphs.size(), 6u);
+    const FtGlyph bullet = ft(0x2022);
+    for (std::size_t i = 0; i < c->glyphs.size(); ++i) {
+        EXPECT_EQ(c->glyphs[i].codePoint, 0x2022u) << i;
+        EXPECT_EQ(c->glyphs[i].baseline, c->glyphs[0].baseline) << i;
+        EXPECT_EQ(c->glyphs[i].x, 15 + static_cast<int>(i) * bullet.advance + bullet.left) << i;
+    }
+    std::string value;
+    ASSERT_TRUE(c->getValue(value));
+    EXPECT_EQ(value, "a b\tc\n");
+}
+
+TEST_F(TextCtrlTest, passwordMaskFallsBackToAsteriskWhenTheFaceLacksTheBullet)
+{
+    FT_Face lacking = nullptr;
+    for (const char* dir : {"/usr/share/fonts/truetype/ttf-bitstream-vera", "/usr/share/fonts/truetype/dejavu"}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+            FT_Face face = nullptr;
+            if (FT_New_Face(freetypeLibrary, entry.path().c_str(), 0, &face) != 0)
+                continue;
+            FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+            if (FT_Get_Char_Index(face, 0x2022) == 0 && FT_Get_Char_Index(face, U'*') != 0) {
+                lacking = face;
+                break;
+            }
+            FT_Done_Face(face);
+        }
+        if (lacking)
+            break;
+    }
+    if (!lacking)
+        GTEST_SKIP() << "no installed font lacks U+2022";
+    FtFacePtr owned(lacking);
+    FT_Set_Pixel_Sizes(lacking, 0, 14);
+    auto* c = new GuiTextCtrl(nullptr, 1, 10, 10, 200, 30, white, lacking, GUI_TEXT_PASSWORD);
+    root()->addChild(c);
+    c->setText("xyz");
+    ASSERT_EQ(c->glyphs.size(), 3u);
+    for (const GuiGlyph& g : c->glyphs)
+        EXPECT_EQ(g.codePoint, static_cast<unsigned>('*'));
+    c->deleteLater(); // before its face goes
+    root()->flushDeletes();
+}
+
+TEST_F(TextCtrlTest, wordWrapInAFieldNarrowerThan23PixelsPutsOneCharacterOnEachLine)
+{
+    GuiTextCtrl* c = addText(10, 10, 22, 200, GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP, "abc");
+    ASSERT_EQ(c->glyphs.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(c->glyphs[i].baseline, c->glyphs[0].baseline + i * lineHeight()) << i;
+        EXPECT_EQ(c->glyphs[i].x, 15 + ft(static_cast<char32_t>('a' + i)).left) << i;
+    }
+}
+
+TEST_F(TextCtrlTest, wordWrapMovesTheSecondWordToTheNextLineAndKeepsTheSpace)
+{
+    // Wide enough for either word but not for both.
+    GuiTextCtrl* probe = addText(0, 0, 1000, 30, 0, "hello world");
+    const int helloSpace = probe->glyphs[6].x - ft(U'w').left - 5;
+    const int whole = probe->contentWidth();
+    const int limit = std::max(helloSpace + 1, whole - helloSpace) + 2;
+    ASSERT_LT(limit + 5, whole);
+    GuiTextCtrl* c = addText(10, 10, limit + 22, 200, GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP, "hello world");
+    ASSERT_EQ(c->glyphs.size(), 11u);
+    const int first = c->glyphs[0].baseline;
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_EQ(c->glyphs[i].baseline, first) << i;
+    EXPECT_EQ(c->glyphs[5].codePoint, static_cast<unsigned>(' '));
+    for (int i = 6; i < 11; ++i)
+        EXPECT_EQ(c->glyphs[i].baseline, first + lineHeight()) << i;
+    EXPECT_EQ(c->glyphs[6].x, 15 + ft(U'w').left);
+    EXPECT_FALSE(c->horizontalBar.visible);
+
+    // End on the wrapped line stops before the trailing space; a click right of it too.
+    root()->setFocus(c);
+    c->caretIndex = 1;
+    key(SDLK_END);
+    EXPECT_EQ(c->caretIndex, 5);
+    EXPECT_EQ(c->indexAt(10 + limit + 20, first - 5), 5);
+}
+
+TEST_F(TextCtrlTest, wordWrapBreaksAWordLongerThanTheLineBetweenCharacters)
+{
+    const std::string word = "abcdefghijklmnopqrstuvwxyz";
+    const int x = 10;
+    const int limit = x + 5 + 60;
+    GuiTextCtrl* c = addText(x, 10, 60 + 22, 300, GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP, word);
+    ASSERT_EQ(c->glyphs.size(), word.size());
+    int lines = 1;
+    int pen = x + 5;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const FtGlyph g = ft(static_cast<char32_t>(word[i]));
+        if (i > 0 && c->glyphs[i].baseline != c->glyphs[i - 1].baseline) {
+            EXPECT_EQ(c->glyphs[i].baseline, c->glyphs[i - 1].baseline + lineHeight());
+            EXPECT_GT(pen + kern(static_cast<char32_t>(word[i - 1]), static_cast<char32_t>(word[i])) + g.advance, limit)
+                << "broke although '" << word[i] << "' fitted";
+            pen = x + 5;
+            ++lines;
+        } else if (i > 0) {
+            pen += kern(static_cast<char32_t>(word[i - 1]), static_cast<char32_t>(word[i]));
+        }
+        EXPECT_EQ(c->glyphs[i].x, pen + g.left) << i;
+        pen += g.advance;
+        EXPECT_LE(pen, limit) << i;
+    }
+    EXPECT_GE(lines, 3);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Hit testing and scrolling
+
+TEST_F(TextCtrlTest, indexAtMapsPointsToCharacters)
+{
+    GuiTextCtrl* c = addText(10, 10, 300, 100, GUI_TEXT_MULTILINE, "abc\ndef");
+    const int top0 = c->glyphs[0].baseline - ascender() - 3;
+    const int top1 = top0 + lineHeight();
+    const int rightOfLines = 250;
+    struct Case {
+        int px, py, index;
+    } cases[] = {
+        {20, top0 - 1, 7},                       // above every line: end of text
+        {20, top1 + lineHeight() + 1, 7},        // below every line
+        {0, top0, 0},                            // left of the first line
+        {rightOfLines, top0 + 4, 3},             // right of a line: before its line break
+        {rightOfLines, top1, 3},                 // the boundary belongs to the upper line
+        {rightOfLines, top1 + 1, 7},             // right of the last line: the end
+        {c->glyphs[1].x, top0 + 4, 1},           // a glyph's left edge
+        {(c->glyphs[1].x + c->glyphs[2].x) / 2 - 1, top0 + 4, 1}, // just left of the midpoint
+        {(c->glyphs[1].x + c->glyphs[2].x) / 2, top0 + 4, 2},     // on it
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(c->indexAt(k.px, k.py), k.index) << k.px << "," << k.py;
+    c->setText("");
+    EXPECT_EQ(c->indexAt(20, top0 + 4), 0);
+}
+
+struct BarCase {
+    const char* name;
+    int lines;
+    bool wide;
+    unsigned extraFlags;
+    bool vertical, horizontal;
+};
+
+void PrintTo(const BarCase& c, std::ostream* out) { *out << c.name; }
+
+class TextCtrlBars : public TextCtrlTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(TextCtrlBars, barsFollowTheContentSize)
+{
+    const BarCase& k = GetParam();
+    // Three lines are exactly 64 pixels high: ascender + 5 + two lines + descender + 10.
+    const int height = ascender() + 5 + 2 * lineHeight() + 4 + 10;
+    std::string text;
+    for (int i = 0; i < k.lines; ++i)
+        text += std::string(i == 0 && k.wide ? "a very long first line, wider than the field" : "x") +
+                (i + 1 < k.lines ? "\n" : "");
+    GuiTextCtrl* c = addText(10, 10, 150, height, GUI_TEXT_MULTILINE | k.extraFlags, text);
+    if (k.lines == 3 && !(k.extraFlags & GUI_TEXT_WORDWRAP)) {
+        ASSERT_EQ(c->contentHeight(), height);
+    }
+    EXPECT_EQ(c->verticalBar.visible, k.vertical);
+    EXPECT_EQ(c->horizontalBar.visible, k.horizontal);
+    EXPECT_EQ(c->viewWidth(), 150 - (k.vertical ? 12 : 0));
+    EXPECT_EQ(c->viewHeight(), height - (k.horizontal ? 12 : 0));
+    if (k.vertical) {
+        EXPECT_EQ(c->verticalBar.track.x, 10 + c->viewWidth());
+        EXPECT_EQ(c->verticalBar.track.w, 12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextCtrlBars,
+    ::testing::Values(BarCase{"exactlyAsHighNarrow", 3, false, 0, false, false},
+                      BarCase{"exactlyAsHighAndWider", 3, true, 0, true, true},
+                      BarCase{"higher", 4, false, 0, true, false},
+                      BarCase{"widerOnly", 1, true, 0, false, true},
+                      BarCase{"wrappedNeverHorizontal", 2, true, GUI_TEXT_WORDWRAP, true, false}),
+    [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextCtrlTest, typingAtTheEndOfALongSingleLineScrollsTheCaretIntoView)
+{
+    GuiTextCtrl* c = addFocused(0, "", 120, 30);
+    for (int i = 0; i < 30; ++i)
+        type("m");
+    const GuiGlyph& last = c->glyphs.back();
+    const int caretX = last.x + last.cellWidth;
+    EXPECT_GT(c->scrollX, 0);
+    // The caret after the last glyph stays inside the field, not just beyond its edge.
+    EXPECT_EQ(caretX - c->scrollX, 10 + 120 - GuiTextCtrl::caretWidth);
+    EXPECT_EQ(c->scrollY, 0);
+    settleFocus(c);
+    EXPECT_COLOUR(pixelAt(10 + 120 - 1, c->glyphs[0].baseline - 5), black);
+    key(SDLK_END, KMOD_CTRL);
+    EXPECT_EQ(c->scrollX, 0);
+    key(SDLK_HOME, KMOD_CTRL); // scrolls back to the caret, which stays
+    EXPECT_GT(c->scrollX, 0);
+    EXPECT_EQ(c->caretIndex, 30);
+}
+
+TEST_F(TextCtrlTest, wheelAndDragScrollByWholeLinesWithinTheContent)
+{
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "Zeile " + std::to_string(i) + "\n";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
+    ASSERT_TRUE(c->verticalBar.visible);
+    const int lh = lineHeight();
+    deliver(mouseWheel(50, 50, -2));
+    EXPECT_EQ(c->scrollY, 2 * lh);
+    deliver(mouseWheel(50, 50, 5));
+    EXPECT_EQ(c->scrollY, 0);
+    deliver(mouseWheel(50, 50, -1000));
+    const int maxY = (c->contentHeight() - c->viewHeight()) / lh * lh;
+    EXPECT_EQ(c->scrollY, maxY);
+
+    // Dragging a selection below the field scrolls one line near the edge, up to four far off.
+    c->scrollY = 0;
+    c->dragAutoScroll(50, 10 + 100 - 23);
+    EXPECT_EQ(c->scrollY, lh);
+    c->dragAutoScroll(50, 10 + 100 + 200);
+    EXPECT_EQ(c->scrollY, 5 * lh);
+    c->dragAutoScroll(50, 10); // 14 pixels into the top zone: 24 / 8 lines
+    EXPECT_EQ(c->scrollY, 2 * lh);
+    c->dragAutoScroll(50, 60); // the middle does not scroll
+    EXPECT_EQ(c->scrollY, 2 * lh);
+}
+
+TEST_F(TextCtrlTest, scrollBarTrackClickPagesAndThumbDragFollowsThePointer)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "Zeile\n";
+    GuiTextCtrl* c = addText(10, 10, 200, 100, GUI_TEXT_MULTILINE, text);
+    ASSERT_TRUE(c->verticalBar.visible);
+    const SDL_Rect track = c->verticalBar.track;
+    const int page = c->viewHeight() - lineHeight();
+    pressAt(track.x + 5, track.y + track.h - 2, 1000);
+    EXPECT_TRUE(c->barPressed);
+    EXPECT_EQ(c->scrollY, page);
+    releaseAt(track.x + 5, track.y + track.h - 2);
+    EXPECT_FALSE(c->barPressed);
+    EXPECT_EQ(c->selectionStart, -1); // the release did not select
+
+    c->scrollY = 0;
+    c->updateScrollMetrics();
+    const SDL_Rect thumb = c->verticalBar.thumb;
+    pressAt(thumb.x + 5, thumb.y + 2, 5000);
+    EXPECT_TRUE(c->verticalBar.dragging);
+    dragTo(thumb.x + 5, track.y + track.h + 100);
+    const int maxY = (c->contentHeight() - c->viewHeight()) / lineHeight() * lineHeight();
+    EXPECT_EQ(c->scrollY, maxY);
+    releaseAt(thumb.x + 5, 500);
+    EXPECT_FALSE(c->verticalBar.dragging);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Typing, keys and change notification
+
+TEST_F(TextCtrlTest, typingInsertsAtTheCaretAndNotifiesOncePerEvent)
+{
+    GuiTextCtrl* c = addFocused(0, "ac");
+    countChanges(c);
+    c->caretIndex = 1;
+    type("b");
+    EXPECT_EQ(c->text, "abc");
+    EXPECT_EQ(c->caretIndex, 2);
+    type("\xC3\xA4\xE2\x82\xAC"); // two characters in one event
+    EXPECT_EQ(c->text, "ab\xC3\xA4\xE2\x82\xAC" "c");
+    EXPECT_EQ(c->caretIndex, 4);
+    EXPECT_EQ(changes, 2);
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(c->text, "ab\xC3\xA4" "c");
+    key(SDLK_LEFT);
+    key(SDLK_DELETE);
+    EXPECT_EQ(c->text, "abc");
+    EXPECT_EQ(c->caretIndex, 2);
+    EXPECT_EQ(changes, 4);
+    key(SDLK_LEFT); // moving the caret changes nothing
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(TextCtrlTest, inputIsIgnoredWithoutFocusWhenReadOnlyOrWithCtrl)
+{
+    GuiTextCtrl* c = addText(10, 10, 200, 30, 0, "x");
+    SDL_Event input = textInput("a");
+    GuiEvent direct;
+    direct.sdlEvent = &input;
+    c->handleEvent(direct);
+    EXPECT_EQ(c->text, "x");
+    GuiTextCtrl* log = addFocused(GUI_TEXT_READONLY | GUI_TEXT_MULTILINE, "log");
+    countChanges(log);
+    log->caretIndex = 3;
+    type("a");
+    key(SDLK_BACKSPACE);
+    key(SDLK_TAB);
+    key(SDLK_RETURN);
+    key(SDLK_DELETE);
+    SDL_SetClipboardText("paste");
+    key(SDLK_v, KMOD_LCTRL);
+    key(SDLK_a, KMOD_LCTRL);
+    key(SDLK_x, KMOD_LCTRL);
+    EXPECT_EQ(log->text, "log");
+    EXPECT_EQ(changes, 0);
+    key(SDLK_c, KMOD_RCTRL); // copying still works
+    char* clip = SDL_GetClipboardText();
+    EXPECT_STREQ(clip, "log");
+    SDL_free(clip);
+
+    GuiTextCtrl* field = addFocused(0, "");
+    SDL_SetModState(KMOD_LCTRL);
+    type("q");
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(field->text, "");
+}
+
+TEST_F(TextCtrlTest, typingOverASelectionReplacesItAlsoInAPasswordField)
+{
+    for (unsigned flags : {0u, static_cast<unsigned>(GUI_TEXT_PASSWORD)}) {
+        GuiTextCtrl* c = addFocused(flags, "geheim");
+        countChanges(c);
+        changes = 0;
+        c->caretIndex = 1;
+        key(SDLK_RIGHT, KMOD_LSHIFT);
+        key(SDLK_RIGHT, KMOD_LSHIFT); // selects "eh"
+        ASSERT_EQ(c->selectionStart, 1);
+        ASSERT_EQ(c->selectionEnd, 3);
+        type("X");
+        std::string value;
+        ASSERT_TRUE(c->getValue(value));
+        EXPECT_EQ(value, "gXeim") << "flags " << flags;
+        EXPECT_EQ(c->caretIndex, 2);
+        EXPECT_FALSE(c->hasSelection());
+        EXPECT_EQ(changes, 1) << "delete and insert notify once";
+        EXPECT_EQ(c->glyphs.size(), 5u);
+    }
+}
+
+TEST_F(TextCtrlTest, tabInsertsInSingleLineFieldsAndReturnOnlyInMultiLineOnes)
+{
+    GuiTextCtrl* single = addFocused(0, "ab");
+    single->caretIndex = 1;
+    key(SDLK_TAB);
+    key(SDLK_RETURN);
+    EXPECT_EQ(single->text, "a\tb");
+    EXPECT_EQ(single->caretIndex, 2);
+
+    GuiTextCtrl* multi = addFocused(GUI_TEXT_MULTILINE, "ab");
+    multi->caretIndex = 1;
+    key(SDLK_RETURN);
+    EXPECT_EQ(multi->text, "a\nb");
+    EXPECT_EQ(multi->caretIndex, 2);
+    EXPECT_EQ(multi->glyphs[2].baseline, multi->glyphs[0].baseline + lineHeight());
+}
+
+TEST_F(TextCtrlTest, setTextAndAppendTextNotifyOnlyForARealChange)
+{
+    GuiTextCtrl* c = addText(10, 10, 300, 100, GUI_TEXT_MULTILINE | GUI_TEXT_READONLY);
+    countChanges(c);
+    c->setText("eins");
+    EXPECT_EQ(changes, 1);
+    c->caretIndex = 2;
+    c->setText("eins");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(c->caretIndex, 2); // the caret keeps its index
+    const std::vector<GuiGlyph> before = c->glyphs;
+    c->appendText("");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(c->caretIndex, 2);
+    EXPECT_EQ(c->glyphs.size(), before.size());
+    c->appendText("\nzwei");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(c->caretIndex, 9);
+    c->setText("x"); // the caret is limited to the new text
+    EXPECT_EQ(c->caretIndex, 1);
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(c->setValue("y"));
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(TextCtrlTest, appendingToALongLogKeepsTheLastLineInView)
+{
+    GuiTextCtrl* log = addText(10, 10, 300, 100, GUI_TEXT_MULTILINE | GUI_TEXT_READONLY);
+    for (int i = 0; i < 50; ++i)
+        log->appendText("Ereignis " + std::to_string(i) + "\n");
+    const int lastTop = log->glyphs.back().baseline - ascender() - 3;
+    EXPECT_GT(log->scrollY, 0);
+    EXPECT_EQ(log->scrollY % lineHeight(), 0);
+    EXPECT_LE(lastTop + lineHeight() - log->scrollY, 10 + log->viewHeight());
+    EXPECT_GE(lastTop - log->scrollY, 10);
+}
+
+TEST_F(TextCtrlTest, upOnTheFirstLineAndDownOnTheLastLineLeaveTheCaret)
+{
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, "abc\nabc");
+    c->caretIndex = 1;
+    key(SDLK_UP);
+    EXPECT_EQ(c->caretIndex, 1);
+    key(SDLK_DOWN);
+    EXPECT_EQ(c->caretIndex, 5); // nearest x on the next line
+    key(SDLK_DOWN);
+    EXPECT_EQ(c->caretIndex, 5);
+    key(SDLK_UP, KMOD_LSHIFT);
+    EXPECT_EQ(c->caretIndex, 1);
+    EXPECT_EQ(c->selectedText(), "bc\na");
+}
+
+TEST_F(TextCtrlTest, homeAndEndGoToTheEndsOfTheCaretLine)
+{
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, "abc\ndef\n");
+    struct Case {
+        int from;
+        SDL_Keycode key;
+        int to;
+    } cases[] = {
+        {1, SDLK_END, 3},  // stops before the line break
+        {5, SDLK_HOME, 4},
+        {5, SDLK_END, 7},
+        {8, SDLK_END, 8},  // the empty last line
+        {8, SDLK_HOME, 8},
+        {0, SDLK_LEFT, 0}, // nothing moves at the ends
+        {8, SDLK_RIGHT, 8},
+    };
+    for (const Case& k : cases) {
+        c->caretIndex = k.from;
+        key(k.key);
+        EXPECT_EQ(c->caretIndex, k.to) << "from " << k.from;
+    }
+    c->caretIndex = 6;
+    key(SDLK_HOME, KMOD_LSHIFT);
+    EXPECT_EQ(c->selectedText(), "de");
+}
+
+TEST_F(TextCtrlTest, pageDownMovesTheCaretAndTheViewByTheSameLines)
+{
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "Zeile\n";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
+    const int lh = lineHeight();
+    const int lines = (100 - 40) / lh;
+    c->caretIndex = 0;
+    key(SDLK_PAGEDOWN);
+    EXPECT_EQ(c->caretIndex, lines * 6);
+    const int caretTop = c->glyphs[c->caretIndex].baseline - ascender() - 3;
+    EXPECT_GT(c->scrollY, 0);
+    EXPECT_EQ(c->scrollY % lh, 0);
+    EXPECT_GE(caretTop - c->scrollY, 10);
+    EXPECT_LE(caretTop + lh - c->scrollY, 10 + 100);
+    key(SDLK_PAGEUP);
+    EXPECT_EQ(c->caretIndex, 0);
+    EXPECT_EQ(c->scrollY, 0);
+    key(SDLK_PAGEUP); // no line above: the start
+    EXPECT_EQ(c->caretIndex, 0);
+}
+
+TEST_F(TextCtrlTest, ctrlArrowKeysScrollWithoutMovingTheCaret)
+{
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "eine recht lange Zeile, breiter als das Feld\n";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 150, 100);
+    c->caretIndex = 3;
+    const int lh = lineHeight();
+    key(SDLK_DOWN, KMOD_LCTRL);
+    key(SDLK_DOWN, KMOD_RCTRL);
+    EXPECT_EQ(c->scrollY, 2 * lh);
+    key(SDLK_UP, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollY, lh);
+    key(SDLK_RIGHT, KMOD_LCTRL);
+    key(SDLK_RIGHT, KMOD_LCTRL);
+    key(SDLK_LEFT, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollX, 1);
+    key(SDLK_END, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollX, 0);
+    EXPECT_EQ(c->scrollY, 0);
+    key(SDLK_UP, KMOD_LCTRL);
+    key(SDLK_LEFT, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollY, 0);
+    EXPECT_EQ(c->scrollX, 0);
+    EXPECT_EQ(c->caretIndex, 3);
+}
+
+TEST_F(TextCtrlTest, editingMalformedUtf8CountsEveryBadByteAsOneCharacter)
+{
+    const std::string bad = "\x80" "a\xC3" "b\xE2\x82\xFF\xF8" "c";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP, bad, 60);
+    ASSERT_EQ(c->charCount(), 9);
+    ASSERT_EQ(c->glyphs.size(), 9u);
+    EXPECT_EQ(c->glyphs[0].codePoint, 0xFFFDu);
+    c->caretIndex = 9;
+    for (int i = 0; i < 9; ++i) {
+        key(SDLK_LEFT, KMOD_LSHIFT);
+        EXPECT_EQ(c->selectionByteEnd, c->byteOffsetOf(c->caretIndex));
+    }
+    EXPECT_EQ(c->selectedText(), bad);
+    c->caretIndex = 4;
+    c->clearSelection();
+    key(SDLK_DELETE); // the lone 0xE2
+    EXPECT_EQ(c->text, "\x80" "a\xC3" "b\x82\xFF\xF8" "c");
+    type("\xC3\xA9");
+    EXPECT_EQ(c->charCount(), 9);
+    while (!c->text.empty()) {
+        key(SDLK_BACKSPACE);
+        key(SDLK_DELETE);
+    }
+    EXPECT_EQ(c->caretIndex, 0);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Clipboard
+
+TEST_F(TextCtrlTest, copyCutAndPasteRoundTripThroughTheClipboard)
+{
+    GuiTextCtrl* source = addFocused(0, "Grüße, Welt");
+    key(SDLK_a, KMOD_LCTRL);
+    EXPECT_EQ(source->selectionEnd, source->charCount());
+    key(SDLK_c, KMOD_LCTRL);
+    GuiTextCtrl* target = addFocused(0, "[]");
+    EXPECT_FALSE(source->hasSelection()); // losing the focus ended it
+    countChanges(target);
+    target->caretIndex = 1;
+    key(SDLK_v, KMOD_LCTRL);
+    EXPECT_EQ(target->text, "[Grüße, Welt]");
+    EXPECT_EQ(target->caretIndex, 12);
+    EXPECT_EQ(changes, 1);
+
+    root()->setFocus(source);
+    source->selectionStart = 0;
+    source->selectionEnd = 5;
+    key(SDLK_x, KMOD_LCTRL);
+    EXPECT_EQ(source->text, ", Welt");
+    char* clip = SDL_GetClipboardText();
+    EXPECT_STREQ(clip, "Grüße");
+    SDL_free(clip);
+}
+
+TEST_F(TextCtrlTest, passwordFieldNeverCopiesOrCutsButKeepsTheRealText)
+{
+    GuiTextCtrl* c = addFocused(GUI_TEXT_PASSWORD, "geheim");
+    SDL_SetClipboardText("vorher");
+    key(SDLK_a, KMOD_LCTRL);
+    key(SDLK_c, KMOD_LCTRL);
+    key(SDLK_x, KMOD_LCTRL);
+    char* clip = SDL_GetClipboardText();
+    EXPECT_STREQ(clip, "vorher");
+    SDL_free(clip);
+    std::string value;
+    ASSERT_TRUE(c->getValue(value));
+    EXPECT_EQ(value, "geheim");
+}
+
+struct PasteCase {
+    unsigned flags;
+    const char* expected;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) { *out << "flags " << c.flags; }
+
+class TextCtrlPaste : public TextCtrlTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(TextCtrlPaste, crLfBecomesTwoSpacesOnlyInSingleLineFields)
+{
+    GuiTextCtrl* c = addFocused(GetParam().flags, "ab");
+    c->caretIndex = 1;
+    SDL_SetClipboardText("x\r\ny");
+    key(SDLK_v, KMOD_RCTRL);
+    EXPECT_EQ(c->text, GetParam().expected);
+    EXPECT_EQ(c->caretIndex, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlPaste,
+                         ::testing::Values(PasteCase{0, "ax  yb"}, PasteCase{GUI_TEXT_MULTILINE, "ax\r\nyb"}));
+
+// ---------------------------------------------------------------------------
+// [SECTION] Mouse selection
+
+struct ClickCase {
+    const char* name;
+    Uint32 gap;
+    int dx, dy;
+    bool selectsWord;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
+class TextCtrlDoubleClick : public TextCtrlTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(TextCtrlDoubleClick, secondPressSelectsTheWordOnlyWithinTimeAndDistance)
+{
+    const ClickCase& k = GetParam();
+    GuiTextCtrl* c = addText(10, 10, 300, 30, 0, "hello world");
+    const SDL_Point p = onGlyph(c, 8);
+    pressAt(p.x, p.y, 10000);
+    releaseAt(p.x, p.y);
+    pressAt(p.x + k.dx, p.y + k.dy, 10000 + k.gap);
+    releaseAt(p.x + k.dx, p.y + k.dy);
+    if (k.selectsWord) {
+        EXPECT_EQ(c->selectedText(), "world");
+        EXPECT_EQ(c->caretIndex, 11);
+    } else {
+        EXPECT_FALSE(c->hasSelection());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlDoubleClick,
+                         ::testing::Values(ClickCase{"within399ms", 399, 0, 0, true},
+                                           ClickCase{"after400ms", 400, 0, 0, false},
+                                           ClickCase{"moved3px", 100, 3, -3, true},
+                                           ClickCase{"moved4pxSideways", 100, 4, 0, false},
+                                           ClickCase{"moved4pxDown", 100, 0, 4, false}),
+                         [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextCtrlTest, doubleClickOnTheSpaceAfterAWordSelectsThatWord)
+{
+    GuiTextCtrl* c = addText(10, 10, 300, 30, 0, "hello world");
+    clickGlyph(c, 5, 1000);
+    clickGlyph(c, 5, 1100);
+    EXPECT_EQ(c->selectedText(), "hello");
+    EXPECT_FALSE(c->wordSelected); // cleared by the release, which kept the word
+
+    GuiTextCtrl* spaced = addText(10, 50, 300, 30, 0, "   hello");
+    clickGlyph(spaced, 0, 3000);
+    clickGlyph(spaced, 0, 3100);
+    EXPECT_FALSE(spaced->hasSelection());
+    EXPECT_EQ(spaced->caretIndex, 0);
+}
+
+TEST_F(TextCtrlTest, dragFromRightToLeftLeavesTheCaretAtTheRightEnd)
+{
+    GuiTextCtrl* c = addText(10, 10, 300, 30, 0, "abcdefgh");
+    countChanges(c);
+    const SDL_Point from = onGlyph(c, 6);
+    const SDL_Point to = onGlyph(c, 2);
+    pressAt(from.x, from.y, 1000);
+    EXPECT_EQ(c->caretIndex, 6);
+    EXPECT_EQ(engine->activeEditor, static_cast<IEditable*>(c));
+    EXPECT_TRUE(c->focused);
+    dragTo(to.x, to.y);
+    EXPECT_EQ(c->selectionEnd, 2);
+    EXPECT_EQ(c->caretIndex, 6); // moves only on release
+    releaseAt(to.x, to.y);
+    EXPECT_EQ(c->selectionStart, 2);
+    EXPECT_EQ(c->selectionEnd, 6);
+    EXPECT_EQ(c->caretIndex, 6);
+    EXPECT_EQ(c->selectedText(), "cdef");
+    EXPECT_EQ(changes, 0);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Focus look and drawing
+
+TEST_F(TextCtrlTest, focusLookSettlesAfter50msAndBlinkingStartsAtOnce)
+{
+    GuiTextCtrl* c = addFocused(0, "abc");
+    engine->hasFocus = true;
+    c->tick(1000);
+    c->tick(1049);
+    EXPECT_FALSE(c->focusShown);
+    c->dirty = false;
+    c->tick(1050);
+    EXPECT_TRUE(c->focusShown);
+    EXPECT_TRUE(c->dirty);
+    EXPECT_EQ(c->lastInputTime, 50u);
+    c->dirty = false;
+    c->tick(1549);
+    EXPECT_FALSE(c->dirty);
+    c->tick(1550); // a blink is due
+    EXPECT_TRUE(c->dirty);
+
+    engine->hasFocus = false; // the application lost the keyboard
+    c->tick(2000);
+    c->tick(2050);
+    EXPECT_FALSE(c->focusShown);
+    engine->hasFocus = true;
+    root()->setFocus(nullptr);
+    c->tick(3000);
+    c->tick(3100);
+    EXPECT_FALSE(c->focusShown);
+}
+
+TEST_F(TextCtrlTest, drawsTheCaretOnlyWithTheFocusLook)
+{
+    GuiTextCtrl* c = addFocused(0, "");
+    const int caretY = 10 + 5; // (x + 5, y + 5) without glyphs, drawn from y + 2
+    EXPECT_COLOUR(pixelAt(15, caretY + 3), white);
+    settleFocus(c);
+    c->markDirty();
+    EXPECT_COLOUR(pixelAt(15, caretY + 3), black);
+    EXPECT_COLOUR(readPixel(16, caretY - 3), black);
+    EXPECT_COLOUR(readPixel(17, caretY + 3), white);
+    EXPECT_COLOUR(readPixel(14, caretY + 3), white);
+}
+
+TEST_F(TextCtrlTest, selectionIsBlueOnlyWhileFocused)
+{
+    GuiTextCtrl* c = addFocused(0, "MMMM");
+    key(SDLK_a, KMOD_LCTRL);
+    const int top = c->glyphs[0].baseline - ascender() - 3;
+    const SDL_Point probe{c->glyphs[1].x + 1, top + 1}; // above the glyphs' ink
+    EXPECT_COLOUR(pixelAt(probe.x, probe.y), blue);
+    EXPECT_COLOUR(readPixel(c->glyphs[3].x + c->glyphs[3].cellWidth + 3, probe.y), white);
+    c->focused = false;
+    c->markDirty();
+    EXPECT_COLOUR(pixelAt(probe.x, probe.y), white);
+}
+
+TEST_F(TextCtrlTest, drawsScrollBarsAndTheCornerInTheirColours)
+{
+    std::string text = "a very long first line, much wider than the field\n";
+    for (int i = 0; i < 20; ++i)
+        text += "x\n";
+    GuiTextCtrl* c = addText(10, 10, 150, 100, GUI_TEXT_MULTILINE, text);
+    ASSERT_TRUE(c->verticalBar.visible && c->horizontalBar.visible);
+    const SDL_Rect v = c->verticalBar.track;
+    const SDL_Rect h = c->horizontalBar.track;
+    EXPECT_COLOUR(pixelAt(v.x + 6, v.y + v.h - 2), (SDL_Color{230, 230, 230, 255}));
+    EXPECT_COLOUR(readPixel(v.x + 6, c->verticalBar.thumb.y + 1), (SDL_Color{160, 160, 160, 255}));
+    EXPECT_COLOUR(readPixel(h.x + h.w - 2, h.y + 6), (SDL_Color{230, 230, 230, 255}));
+    EXPECT_COLOUR(readPixel(v.x + 6, h.y + 6), (SDL_Color{230, 230, 230, 255}));
+    EXPECT_EQ(v.x + 12, 10 + 150);
+    EXPECT_EQ(h.y + 12, 10 + 100);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Glyph cache
+
+namespace {
+
+std::vector<Uint32> readRect(SDL_Renderer* renderer, const SDL_Rect& r)
+{
+    std::vector<Uint32> pixels(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h));
+    SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_RGBA8888, pixels.data(), r.w * 4);
+    return pixels;
+}
+
+bool sameGlyphs(const std::vector<GuiGlyph>& a, const std::vector<GuiGlyph>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const GuiGlyph& p, const GuiGlyph& q) {
+        return p.x == q.x && p.baseline == q.baseline && p.cellWidth == q.cellWidth && p.codePoint == q.codePoint;
+    });
+}
+
+} // namespace
+
+TEST_F(TextCtrlTest, cachedAndLiteralPathsGiveTheSameGlyphsAndPixels)
+{
+    const std::string text = "Kerning: AV To Wa.\tTab\nZweite Zeile mit Umlauten äöü ß € und ein langes Wort "
+                             "Donaudampfschifffahrt\n\x80 kaputt";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP, text, 260, 120);
+    c->selectionStart = 3;
+    c->selectionEnd = 12;
+    const std::vector<GuiGlyph> cached = c->glyphs;
+    drawWindow();
+    const std::vector<Uint32> cachedPixels = readRect(renderer(), c->rect());
+    drawWindow(); // the second drawing reuses the textures
+    EXPECT_EQ(readRect(renderer(), c->rect()), cachedPixels);
+
+    setGlyphCacheEnabled(false);
+    c->relayout();
+    EXPECT_TRUE(sameGlyphs(c->glyphs, cached));
+    drawWindow();
+    const std::vector<Uint32> literalPixels = readRect(renderer(), c->rect());
+    EXPECT_EQ(literalPixels, cachedPixels);
+    const long ink = std::count_if(literalPixels.begin(), literalPixels.end(),
+                                   [](Uint32 p) { return (p >> 8) != 0xFFFFFFu && (p >> 8) != 0x0000FFu; });
+    EXPECT_GT(ink, 200) << "the text should have been drawn";
+}
+
+TEST_F(TextCtrlTest, glyphTexturesAreKeptPerRendererUntilItGoes)
+{
+    GuiTextCtrl* c = addText(10, 10, 200, 30, 0, "abcabc");
+    drawWindow();
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 3u); // one per distinct glyph
+    EXPECT_EQ(cachedGlyphTextureCount(renderer()), 1u); // all on one atlas page
+    c->markDirty();
+    drawWindow();
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 3u);
+    dropGlyphTextures(renderer());
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 0u);
+    EXPECT_EQ(cachedGlyphTextureCount(renderer()), 0u);
+    c->markDirty();
+    drawWindow();
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 3u);
+}
+
+TEST_F(TextCtrlTest, glyphsFillFurtherAtlasPagesWithTheSamePixels)
+{
+    // A large size and many distinct glyphs need more than one page.
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(freetypeLibrary, "data/fonts/Vera.ttf", 0, &face), 0);
+    FtFacePtr owned(face);
+    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    FT_Set_Pixel_Sizes(face, 0, 72);
+    std::string text;
+    for (char c = '!'; c <= '~'; ++c)
+        text += c;
+    text += "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC";
+    auto* c = new GuiTextCtrl(nullptr, 1, 0, 0, windowWidth, windowHeight, white, face,
+                              GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP);
+    root()->addChild(c);
+    c->setText(text);
+    // Scrolling through draws every glyph once.
+    const int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
+    for (int offset = 0; offset <= c->contentHeight(); offset += lineHeight) {
+        c->scrollY = offset;
+        c->markDirty();
+        drawWindow();
+    }
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 99u);
+    EXPECT_GT(cachedGlyphTextureCount(renderer()), 1u);
+    const SDL_Rect all{0, 0, windowWidth, windowHeight};
+    const std::vector<Uint32> cached = readRect(renderer(), all);
+    setGlyphCacheEnabled(false);
+    c->markDirty();
+    drawWindow();
+    EXPECT_EQ(readRect(renderer(), all), cached);
+    c->deleteLater();
+    root()->flushDeletes();
+}
+
+TEST_F(TextCtrlTest, aClosedFaceTakesItsCacheAlong)
+{
+    const char* path = "data/fonts/Vera.ttf";
+    for (int round = 0; round < 3; ++round) {
+        FT_Face face = nullptr;
+        ASSERT_EQ(FT_New_Face(freetypeLibrary, path, 0, &face), 0);
+        FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+        // A different size each round: a stale cache at a reused address would show.
+        FT_Set_Pixel_Sizes(face, 0, 14 + 6 * round);
+        auto* c = new GuiTextCtrl(nullptr, 1, 10, 50, 300, 60, white, face, 0);
+        c->setText("Wasser");
+        const std::vector<GuiGlyph> cached = c->glyphs;
+        setGlyphCacheEnabled(false);
+        c->relayout();
+        EXPECT_TRUE(sameGlyphs(c->glyphs, cached)) << "round " << round;
+        setGlyphCacheEnabled(true);
+        delete c;
+        FT_Done_Face(face);
+    }
+}
