@@ -26,9 +26,21 @@ namespace {
 
 // The pointer, 10 x 15 cells of 2 x 2 pixels: 'X' outline, 'O' fill, '.' not drawn.
 constexpr const char* pointerRows[] = {
-    "X.........", "XX........", "XOX.......", "XOOX......", "XOOOX.....",
-    "XOOOOX....", "XOOOOOX...", "XOOOOOOX..", "XOOOOOOOX.", "XOOOOXXXXX",
-    "XOOXOOX...", "XOX.XOOX..", "XX..XOOX..", "X....XOOX.", "......XX..",
+    "X.........",
+    "XX........",
+    "XOX.......",
+    "XOOX......",
+    "XOOOX.....",
+    "XOOOOX....",
+    "XOOOOOX...",
+    "XOOOOOOX..",
+    "XOOOOOOOX.",
+    "XOOOOXXXXX",
+    "XOOXOOX...",
+    "XOX.XOOX..",
+    "XX..XOOX..",
+    "X....XOOX.",
+    "......XX..",
 };
 
 constexpr SDL_Color pointerOutline{7, 12, 15, 255};
@@ -203,17 +215,26 @@ void DemoPlayer::drawClickRing(SDL_Renderer* renderer, SDL_Point p) const
 
 void DemoPlayer::drawPointer(SDL_Renderer* renderer, SDL_Point p) const
 {
+    // Two batched fills instead of one call per cell: the pointer is drawn every frame.
+    constexpr int maxCells = static_cast<int>(std::size(pointerRows)) * 10;
+    SDL_Rect outline[maxCells];
+    SDL_Rect fill[maxCells];
+    int outlineCount = 0;
+    int fillCount = 0;
     for (int row = 0; row < static_cast<int>(std::size(pointerRows)); ++row) {
         for (int column = 0; pointerRows[row][column]; ++column) {
             const char cell = pointerRows[row][column];
-            if (cell == '.')
-                continue;
-            const SDL_Color c = cell == 'X' ? pointerOutline : pointerFill;
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             const SDL_Rect square{p.x + 2 * column, p.y + 2 * row, 2, 2};
-            SDL_RenderFillRect(renderer, &square);
+            if (cell == 'X')
+                outline[outlineCount++] = square;
+            else if (cell == 'O')
+                fill[fillCount++] = square;
         }
     }
+    SDL_SetRenderDrawColor(renderer, pointerOutline.r, pointerOutline.g, pointerOutline.b, pointerOutline.a);
+    SDL_RenderFillRects(renderer, outline, outlineCount);
+    SDL_SetRenderDrawColor(renderer, pointerFill.r, pointerFill.g, pointerFill.b, pointerFill.a);
+    SDL_RenderFillRects(renderer, fill, fillCount);
 }
 
 // ---------------------------------------------------------------------------
