@@ -101,7 +101,9 @@ GuiMenu::~GuiMenu() = default;
 
 int GuiMenu::itemHeight() const
 {
-    const int h = (font ? TTF_FontLineSkip(font) : 0) + 5;
+    if (!font)
+        return 25;
+    const int h = TTF_FontLineSkip(font) + 5;
     return h > 0 ? h : 25;
 }
 
@@ -201,6 +203,9 @@ void GuiMenu::handleEvent(GuiEvent& event)
         return;
     }
     case SDL_MOUSEBUTTONDOWN: {
+        // The window hands a press to the active submenu even when it lands on the parent menu.
+        if (s.button.x < x || s.button.x >= x + width)
+            return;
         const int row = rowAt(s.button.y);
         if (row < 0 || !items[row] || items[row]->hasSubmenu)
             return;

@@ -9,6 +9,9 @@
 // [SECTION] Modal protocol
 #include "core/gui_window.h"
 
+#include "controls/gui_cairo_panel.h"
+#include "controls/gui_status_bar.h"
+#include "core/draw_text.h"
 #include "core/gui_dialog.h"
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
@@ -505,11 +508,7 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     bx = std::max(bx, 0);
     by = std::max(by, 0);
 
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(defaultFont, text, SDL_Color{0, 0, 0, 255});
-    if (!surface)
-        return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = renderTextTexture(renderer, defaultFont, tooltipObject->tooltip, SDL_Color{0, 0, 0, 255});
     if (!texture)
         return;
     const SDL_Rect box{bx, by, bw, bh};
@@ -616,12 +615,27 @@ void GuiWindow::draw(SDL_Renderer* renderer)
 
 void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
 {
-    (void)renderer;
+    const int oldWidth = width;
+    const int oldHeight = height;
     width = newWidth;
     height = newHeight;
     for (GuiObject* child : children) {
-        if (auto* bar = dynamic_cast<GuiMenuBar*>(child))
+        if (auto* bar = dynamic_cast<GuiMenuBar*>(child)) {
             bar->relayout();
+        } else if (auto* status = dynamic_cast<GuiStatusBar*>(child)) {
+            status->y = newHeight - status->height;
+            status->relayout();
+        } else if (auto* panel = dynamic_cast<GuiCairoPanel*>(child)) {
+            // Keep the margins to the right and bottom edges.
+            int w = panel->width;
+            int h = panel->height;
+            if (panel->followWidth)
+                w = std::max(1, newWidth - panel->x - (oldWidth - (panel->x + panel->width)));
+            if (panel->followHeight)
+                h = std::max(1, newHeight - panel->y - (oldHeight - (panel->y + panel->height)));
+            if (w != panel->width || h != panel->height)
+                panel->setSize(renderer, w, h);
+        }
     }
     cacheHoldoff = 15;
 }

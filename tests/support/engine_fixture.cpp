@@ -56,6 +56,9 @@ void EngineTest::SetUp()
     ASSERT_NE(window, nullptr);
     mainWindow = window;
     engine->startLoop();
+    // Window creation leaves shown and exposed events behind; tests start from a quiet queue.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 void EngineTest::TearDown()

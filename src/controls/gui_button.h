@@ -1,0 +1,95 @@
+#pragma once
+// The button family: GuiButton (push, toggle and press-and-hold auto-repeat button),
+// GuiCheckBox, GuiRadioButton and GuiImageButton. Buttons react to the mouse only. A
+// push button posts GUI_EVENT_BUTTON; toggle types report to their stateListeners.
+#include "controls/image_holder.h"
+#include "controls/text_texture.h"
+#include "core/gui_object.h"
+
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+enum : int {
+    GUI_BUTTON_TOGGLE = 1,     // a press flips the state; nothing is posted
+    GUI_BUTTON_AUTOREPEAT = 2, // a held push button posts again every repeatInterval
+};
+
+class GuiButton : public GuiObject {
+public:
+    using StateListener = std::function<void(GuiButton* button, bool pressed)>;
+
+    // The colour's alpha is cleared: alpha 0 selects the bevelled grey look, a colour
+    // with alpha set later gives a flat button of that colour.
+    GuiButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string label,
+              TTF_Font* font, int flags);
+
+    bool isToggle() const { return (flags & GUI_BUTTON_TOGGLE) != 0; }
+
+    bool getValue(std::string& value) override;
+    bool setValue(const std::string& value) override;
+    bool isCached() override { return true; }
+    const char* className() const override { return "GuiButton"; }
+    void tick(Uint32 ticks) override;
+    void draw(SDL_Renderer* renderer) override;
+    void handleEvent(GuiEvent& event) override;
+
+    std::string label;
+    bool pressed = false; // push button: held down; toggle types: checked
+    int flags;
+    TTF_Font* font;
+    Uint32 repeatDelay = 400;
+    Uint32 repeatInterval = 60;
+    std::vector<StateListener> stateListeners;
+    Uint32 pressTime = 0;
+    Uint32 lastRepeatTime = 0;
+    bool repeated = false; // an auto-repeat fired during the current press
+
+protected:
+    void press(Uint32 ticks);
+    void release(int px, int py);
+    void notifyListeners();
+    // Brings labelTexture up to date with the label; false when the label renders to nothing.
+    bool prepareLabel(SDL_Renderer* renderer);
+
+    TextTexture labelTexture;
+};
+
+class GuiCheckBox : public GuiButton {
+public:
+    GuiCheckBox(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string label,
+                TTF_Font* font, int flags);
+
+    const char* className() const override { return "GuiCheckBox"; }
+    void draw(SDL_Renderer* renderer) override;
+};
+
+class GuiRadioButton : public GuiButton {
+public:
+    GuiRadioButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
+                   std::string label, TTF_Font* font, int flags);
+
+    const char* className() const override { return "GuiRadioButton"; }
+    void draw(SDL_Renderer* renderer) override;
+};
+
+// A button that shows a picture scaled into its frame: the built-in icon until
+// loadImage replaces it.
+class GuiImageButton : public GuiButton, public ImageHolder {
+public:
+    GuiImageButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
+                   SDL_Renderer* renderer, int flags);
+
+    bool isCached() override { return false; }
+    const char* className() const override { return "GuiImageButton"; }
+    void draw(SDL_Renderer* renderer) override;
+};
+
+// The bevelled (colour alpha 0) or flat frame of a button, with a black outline that
+// reaches one pixel beyond the bounds' width and height.
+void drawButtonFrame(SDL_Renderer* renderer, const SDL_Rect& bounds, SDL_Color colour, bool pressed);
+
+// Where a GuiImageButton of the given bounds draws its picture; false when it draws none.
+bool imageButtonTarget(const SDL_Rect& bounds, int imageWidth, int imageHeight, bool pressed, SDL_Rect& target);

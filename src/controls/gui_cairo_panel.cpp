@@ -1,0 +1,98 @@
+#include "controls/gui_cairo_panel.h"
+
+#include "engine/texture_release_ring.h"
+#include "engine/vez_iravav.h"
+
+#include <new>
+
+GuiCairoPanel::GuiCairoPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
+                             SDL_Renderer* renderer)
+    : GuiObject(parent, id, x, y, width, height, colour)
+{
+    setSize(renderer, width, height);
+}
+
+GuiCairoPanel::~GuiCairoPanel()
+{
+    releaseTexture();
+    cairoContext.reset();
+    cairoSurface.reset();
+}
+
+void GuiCairoPanel::releaseTexture()
+{
+    if (cairoTexture)
+        deferTextureRelease(textureRenderer, cairoTexture);
+    cairoTexture = nullptr;
+    textureRenderer = nullptr;
+}
+
+void GuiCairoPanel::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
+{
+    width = newWidth;
+    height = newHeight;
+    releaseTexture();
+    cairoContext.reset();
+    cairoSurface.reset();
+    pixelBuffer.reset();
+
+    int w = newWidth > 0 ? newWidth : 0;
+    int h = newHeight > 0 ? newHeight : 0;
+    rowStride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+    if (rowStride > 0 && h > 0)
+        pixelBuffer.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(rowStride) * h]());
+    if (!pixelBuffer) {
+        // Too small or too large: an empty canvas, so the application's drawing does nothing.
+        w = h = rowStride = 0;
+    }
+    cairoSurface.reset(cairo_image_surface_create_for_data(pixelBuffer.get(), CAIRO_FORMAT_ARGB32, w, h, rowStride));
+    cairoContext.reset(cairo_create(cairoSurface.get()));
+    if (renderer && pixelBuffer) {
+        cairoTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (cairoTexture) {
+            textureRenderer = renderer;
+            SDL_SetTextureBlendMode(cairoTexture, SDL_BLENDMODE_NONE);
+        }
+    }
+    contentDirty = true;
+}
+
+void GuiCairoPanel::setFrameRate(int framesPerSecond)
+{
+    frameInterval = framesPerSecond <= 0 ? 0 : static_cast<Uint32>(1000 / framesPerSecond);
+}
+
+bool GuiCairoPanel::isFrameDue(Uint32 ticks) const
+{
+    return frameInterval == 0 || static_cast<Uint32>(ticks - lastUpload) >= frameInterval;
+}
+
+bool GuiCairoPanel::isFrameDue() const { return isFrameDue(SDL_GetTicks()); }
+
+void GuiCairoPanel::markContentDirty()
+{
+    contentDirty = true;
+    requestRedraw();
+}
+
+bool GuiCairoPanel::uploadIfDue(Uint32 ticks)
+{
+    if (!cairoTexture || !isFrameDue(ticks) || (uploadOnlyWhenMarked && !contentDirty))
+        return false;
+    cairo_surface_flush(cairoSurface.get());
+    SDL_UpdateTexture(cairoTexture, nullptr, pixelBuffer.get(), rowStride);
+    contentDirty = false;
+    lastUpload = ticks;
+    return true;
+}
+
+void GuiCairoPanel::draw(SDL_Renderer* renderer)
+{
+    if (!renderer || !cairoTexture || renderer != textureRenderer)
+        return;
+    uploadIfDue(SDL_GetTicks());
+    const SDL_Rect bounds = rect();
+    SDL_RenderCopy(renderer, cairoTexture, nullptr, &bounds);
+}
+
+void GuiCairoPanel::handleEvent(GuiEvent&) {}

@@ -1,0 +1,48 @@
+#pragma once
+// GuiCairoPanel: a pixel area the application paints with cairo (cairoContext, over the
+// panel's own ARGB32 buffer) and the panel shows through a streaming texture, uploaded
+// at most once per frameInterval and, optionally, only when marked.
+#include "core/gui_object.h"
+#include "engine/sdl_handles.h"
+
+#include <memory>
+
+class GuiCairoPanel : public GuiObject {
+public:
+    GuiCairoPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
+                  SDL_Renderer* renderer);
+    ~GuiCairoPanel() override;
+
+    // Replaces buffer, surface, context and texture by new ones of the given size; the
+    // new buffer is transparent black. Sizes below 1 give an empty canvas and no texture.
+    void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;
+    // 0 or less: upload on every drawing.
+    void setFrameRate(int framesPerSecond);
+    bool isFrameDue() const;
+    bool isFrameDue(Uint32 ticks) const;
+    // The application painted something new: upload it at the next drawing.
+    void markContentDirty();
+    // The upload step of drawing, at the given tick; true when the texture was updated.
+    bool uploadIfDue(Uint32 ticks);
+
+    const char* className() const override { return "GuiCairoPanel"; }
+    void draw(SDL_Renderer* renderer) override;
+    void handleEvent(GuiEvent& event) override;
+
+    std::unique_ptr<unsigned char[]> pixelBuffer;
+    CairoSurfacePtr cairoSurface;
+    CairoContextPtr cairoContext;
+    SDL_Texture* cairoTexture = nullptr;
+    int rowStride = 0;
+    Uint32 frameInterval = 0;
+    Uint32 lastUpload = 0;
+    bool uploadOnlyWhenMarked = false;
+    bool contentDirty = true;
+    bool followWidth = true;  // the window keeps the right margin when it is resized
+    bool followHeight = true; // and the bottom margin
+
+private:
+    void releaseTexture();
+
+    SDL_Renderer* textureRenderer = nullptr;
+};

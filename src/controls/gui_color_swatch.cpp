@@ -1,0 +1,33 @@
+#include "controls/gui_color_swatch.h"
+
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+
+GuiColorSwatch::GuiColorSwatch(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
+    : GuiObject(parent, id, x, y, width, height, colour)
+{
+}
+
+void GuiColorSwatch::draw(SDL_Renderer* renderer)
+{
+    if (!renderer)
+        return;
+    GuiObject::draw(renderer);
+    const SDL_Rect bounds = rect();
+    SDL_SetRenderDrawColor(renderer, 80, 80, 80, 255);
+    SDL_RenderDrawRect(renderer, &bounds);
+}
+
+void GuiColorSwatch::handleEvent(GuiEvent& event)
+{
+    if (!event.sdlEvent)
+        return;
+    const SDL_Event& s = *event.sdlEvent;
+    if (s.type == SDL_MOUSEBUTTONDOWN) {
+        pressed = true;
+    } else if (s.type == SDL_MOUSEBUTTONUP) {
+        if (pressed && contains(s.button.x, s.button.y) && window)
+            window->postEvent(GUI_EVENT_BUTTON, id, 0, this);
+        pressed = false;
+    }
+}

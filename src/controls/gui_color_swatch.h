@@ -1,0 +1,15 @@
+#pragma once
+// GuiColorSwatch: a clickable square of its colour; a click posts GUI_EVENT_BUTTON.
+#include "core/gui_object.h"
+
+class GuiColorSwatch : public GuiObject {
+public:
+    GuiColorSwatch(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour);
+
+    const char* className() const override { return "GuiColorSwatch"; }
+    void draw(SDL_Renderer* renderer) override;
+    // A press, then a release inside the bounds, is a click.
+    void handleEvent(GuiEvent& event) override;
+
+    bool pressed = false;
+};

@@ -1,0 +1,27 @@
+#include "controls/gui_image_panel.h"
+
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+
+GuiImagePanel::GuiImagePanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
+    : GuiObject(parent, id, x, y, width, height, colour)
+{
+    this->colour.a = 0;
+}
+
+void GuiImagePanel::draw(SDL_Renderer* renderer)
+{
+    if (!renderer)
+        return;
+    if (colour.a != 0)
+        GuiObject::draw(renderer);
+    SDL_Rect target;
+    if (image && fitImage(rect(), imageWidth, imageHeight, target))
+        SDL_RenderCopy(renderer, image, nullptr, &target);
+}
+
+void GuiImagePanel::handleEvent(GuiEvent& event)
+{
+    if (event.sdlEvent && event.sdlEvent->type == SDL_MOUSEBUTTONDOWN && window)
+        window->postEvent(GUI_EVENT_IMAGE_PANEL, id, 0, this);
+}

@@ -1,0 +1,73 @@
+#include "controls/gui_label.h"
+
+#include <utility>
+
+namespace {
+
+const std::string ellipsis = "\xE2\x80\xA6"; // U+2026
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+} // namespace
+
+std::string shortenPath(const std::string& text, int width, const TextMeasure& measure)
+{
+    int full = 0;
+    if (measure(text, full) && width >= full)
+        return text;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (isContinuationByte(text[i]))
+            continue;
+        int tailWidth = 0;
+        if (!measure(ellipsis + text.substr(i), tailWidth) || width < tailWidth)
+            continue;
+        std::size_t start = text.find_first_of("/\\", i);
+        if (start == std::string::npos || start == text.size() - 1)
+            start = i;
+        return ellipsis + text.substr(start);
+    }
+    return ellipsis;
+}
+
+GuiLabel::GuiLabel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
+                   std::string text, TTF_Font* font, int flags)
+    : GuiObject(parent, id, x, y, width, height, colour), text(std::move(text)), font(font), flags(flags)
+{
+}
+
+bool GuiLabel::getValue(std::string& value)
+{
+    value = text;
+    return true;
+}
+
+bool GuiLabel::setValue(const std::string& value)
+{
+    text = value;
+    return true;
+}
+
+void GuiLabel::handleEvent(GuiEvent&) {}
+
+const std::string& GuiLabel::displayText()
+{
+    if (!(flags & GUI_LABEL_ELIDE_PATH) || !font)
+        return text;
+    if (elideWidth == width && elideSource == text)
+        return elideText;
+    elideSource = text;
+    elideWidth = width;
+    TTF_Font* measured = font;
+    elideText = shortenPath(text, width, [measured](const std::string& candidate, int& w) {
+        return TTF_SizeUTF8(measured, candidate.c_str(), &w, nullptr) == 0;
+    });
+    return elideText;
+}
+
+void GuiLabel::draw(SDL_Renderer* renderer)
+{
+    if (!renderer || !textTexture.update(renderer, font, displayText(), SDL_Color{0, 0, 0, 255}))
+        return;
+    const int tx = (flags & GUI_LABEL_LEFT) ? x : x + (width - textTexture.width()) / 2;
+    textTexture.draw(renderer, tx, y + (height - textTexture.height()) / 2);
+}

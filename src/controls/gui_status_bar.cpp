@@ -1,0 +1,101 @@
+#include "controls/gui_status_bar.h"
+
+#include <algorithm>
+
+GuiStatusBar::GuiStatusBar(GuiObject* parent, int id, SDL_Color colour, TTF_Font* font)
+    : GuiObject(parent, id, 0, 0, 100, 22, colour), fields(1), font(font)
+{
+}
+
+void GuiStatusBar::setFields(const std::vector<int>& widths)
+{
+    fields.clear();
+    for (int w : widths) {
+        GuiStatusField field;
+        field.requestedWidth = w;
+        fields.push_back(field);
+    }
+    relayout();
+}
+
+void GuiStatusBar::setFieldCount(int count)
+{
+    fields.resize(static_cast<std::size_t>(std::max(0, count)));
+    relayout();
+}
+
+void GuiStatusBar::setFieldText(const std::string& text, int index)
+{
+    if (!validIndex(index))
+        return;
+    fields[index].text = text;
+    markDirty();
+}
+
+std::string GuiStatusBar::fieldText(int index) const { return validIndex(index) ? fields[index].text : std::string(); }
+
+void GuiStatusBar::handleEvent(GuiEvent&) {}
+
+void GuiStatusBar::relayout()
+{
+    if (parent)
+        width = parent->width;
+    int fixed = 0;
+    int flexible = 0;
+    for (const GuiStatusField& field : fields) {
+        if (field.requestedWidth >= 0)
+            fixed += field.requestedWidth;
+        else
+            ++flexible;
+    }
+    int share = 0, remainder = 0;
+    if (flexible > 0) {
+        const int free = std::max(0, width - fixed);
+        share = free / flexible;
+        remainder = free % flexible;
+    }
+    int seen = 0;
+    int offset = 0;
+    for (GuiStatusField& field : fields) {
+        if (field.requestedWidth >= 0) {
+            field.actualWidth = field.requestedWidth;
+        } else {
+            ++seen;
+            field.actualWidth = share + (seen == flexible ? remainder : 0);
+        }
+        field.xOffset = offset;
+        offset += field.actualWidth;
+    }
+    markDirty();
+}
+
+void GuiStatusBar::draw(SDL_Renderer* renderer)
+{
+    if (!renderer)
+        return;
+    const SDL_Rect bounds = rect();
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer, &bounds);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderDrawLine(renderer, x, y, x + width - 1, y);
+
+    fieldTextures.resize(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const GuiStatusField& field = fields[i];
+        const int fx = x + field.xOffset;
+        const int fw = field.actualWidth;
+        if (i + 1 < fields.size()) {
+            SDL_SetRenderDrawColor(renderer, 160, 160, 160, 255);
+            SDL_RenderDrawLine(renderer, fx + fw - 1, y + 3, fx + fw - 1, y + height - 3);
+        }
+        if (field.text.empty() || !font || fw <= 0)
+            continue;
+        TextTexture& label = fieldTextures[i];
+        if (!label.update(renderer, font, field.text, SDL_Color{0, 0, 0, 255}))
+            continue;
+        const SDL_Rect clip{fx, y, fw, height};
+        SDL_RenderSetClipRect(renderer, &clip);
+        label.draw(renderer, fx + 6, y + (height - label.height()) / 2);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+}

@@ -1,0 +1,256 @@
+#include "layout/gui_container.h"
+
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+
+namespace {
+
+// Clips to an area within the clip already set and puts the previous clip back after.
+class ClipScope {
+public:
+    ClipScope(SDL_Renderer* renderer, const SDL_Rect& area) : renderer(renderer)
+    {
+        hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+        SDL_Rect clip = area;
+        if (hadClip) {
+            SDL_RenderGetClipRect(renderer, &previous);
+            empty = SDL_IntersectRect(&area, &previous, &clip) == SDL_FALSE;
+        } else {
+            empty = area.w <= 0 || area.h <= 0;
+        }
+        if (!empty)
+            SDL_RenderSetClipRect(renderer, &clip);
+    }
+    ~ClipScope() { SDL_RenderSetClipRect(renderer, hadClip ? &previous : nullptr); }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+    bool empty = false; // nothing of the area is visible
+
+private:
+    SDL_Renderer* renderer;
+    bool hadClip = false;
+    SDL_Rect previous{0, 0, 0, 0};
+};
+
+} // namespace
+
+GuiContainer::GuiContainer(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
+    : GuiObject(parent, id, x, y, width, height, colour), placedX(x), placedY(y)
+{
+}
+
+GuiContainer::~GuiContainer() = default;
+
+// ---------------------------------------------------------------------------
+// Children
+
+void GuiContainer::adoptChild(GuiObject* child)
+{
+    const SDL_Point origin = contentOrigin();
+    child->parent = this;
+    child->window = window;
+    child->x += origin.x;
+    child->y += origin.y;
+    child->relayout();
+    children.emplace_back(child);
+}
+
+void GuiContainer::followContainer()
+{
+    const int dx = x - placedX;
+    const int dy = y - placedY;
+    placedX = x;
+    placedY = y;
+    const bool moved = dx != 0 || dy != 0;
+    for (const auto& child : children) {
+        if (!moved && child->window == window)
+            continue;
+        child->window = window;
+        child->x += dx;
+        child->y += dy;
+        child->relayout();
+    }
+}
+
+void GuiContainer::moveChildren(int dx, int dy)
+{
+    for (const auto& child : children) {
+        child->x += dx;
+        child->y += dy;
+        child->relayout();
+    }
+}
+
+void GuiContainer::relayout() { followContainer(); }
+
+GuiObject* GuiContainer::childAt(int px, int py)
+{
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->contains(px, py))
+            return it->get();
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Lookup and timing
+
+GuiObject* GuiContainer::activeObject() { return hoveredChild ? hoveredChild->activeObject() : this; }
+
+GuiObject* GuiContainer::findByName(const std::string& wanted)
+{
+    if (GuiObject* self = GuiObject::findByName(wanted))
+        return self;
+    for (const auto& child : children)
+        if (GuiObject* found = child->findByName(wanted))
+            return found;
+    return nullptr;
+}
+
+bool GuiContainer::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& r)
+{
+    for (const auto& child : children)
+        if (child->findItem(item, owner, r))
+            return true;
+    return GuiObject::findItem(item, owner, r);
+}
+
+GuiObject* GuiContainer::hitTest(int px, int py)
+{
+    if (GuiObject* child = childAt(px, py))
+        return child->hitTest(px, py);
+    return contains(px, py) ? this : nullptr;
+}
+
+GuiObject* GuiContainer::findScrollable(int px, int py)
+{
+    if (GuiObject* child = childAt(px, py))
+        if (GuiObject* found = child->findScrollable(px, py))
+            return found;
+    return isScrollable() ? this : nullptr;
+}
+
+void GuiContainer::tick(Uint32 ticks)
+{
+    // Index loop: a child's tick may add children.
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->tick(ticks);
+}
+
+// ---------------------------------------------------------------------------
+// Routing
+
+void GuiContainer::handleEvent(GuiEvent& event)
+{
+    if (!event.sdlEvent)
+        return;
+    const SDL_Event& s = *event.sdlEvent;
+    switch (s.type) {
+    case SDL_WINDOWEVENT:
+        routeWindowEvent(event, s);
+        break;
+    case SDL_MOUSEMOTION:
+        routeMotion(event, s);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        routePress(event, s);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        routeRelease(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void GuiContainer::deliverToChild(GuiEvent& event, GuiObject* child)
+{
+    event.target = child;
+    event.targetId = child->id;
+    if (event.sdlEvent) {
+        const SDL_Event& s = *event.sdlEvent;
+        if (s.type == SDL_MOUSEMOTION) {
+            event.localX = s.motion.x - child->x;
+            event.localY = s.motion.y - child->y;
+        } else if (s.type == SDL_MOUSEBUTTONDOWN || s.type == SDL_MOUSEBUTTONUP) {
+            event.localX = s.button.x - child->x;
+            event.localY = s.button.y - child->y;
+        }
+    }
+    child->handleEvent(event);
+}
+
+void GuiContainer::releaseHover()
+{
+    GuiObject* old = hoveredChild;
+    if (!old)
+        return;
+    hoveredChild = nullptr;
+    old->onMouseLeave();
+    old->markDirty();
+}
+
+void GuiContainer::routeWindowEvent(GuiEvent& event, const SDL_Event& s)
+{
+    if (s.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        releaseHover();
+    std::vector<GuiObject*> notified;
+    notified.reserve(children.size());
+    for (const auto& child : children)
+        notified.push_back(child.get());
+    for (GuiObject* child : notified)
+        child->handleEvent(event);
+}
+
+void GuiContainer::routeMotion(GuiEvent& event, const SDL_Event& s)
+{
+    // A pressed child keeps the pointer until the release, wherever it goes.
+    if (pressedChild) {
+        deliverToChild(event, pressedChild);
+        return;
+    }
+    GuiObject* target = childAt(s.motion.x, s.motion.y);
+    if (!target) {
+        releaseHover();
+        return;
+    }
+    if (target != hoveredChild) {
+        releaseHover();
+        hoveredChild = target;
+        target->onMouseEnter(s.motion.x - target->x, s.motion.y - target->y);
+        target->markDirty();
+    }
+    deliverToChild(event, target);
+}
+
+void GuiContainer::routePress(GuiEvent& event, const SDL_Event& s)
+{
+    GuiObject* target = childAt(s.button.x, s.button.y);
+    if (!target)
+        return;
+    if (window)
+        window->setFocus(target);
+    pressedChild = target;
+    deliverToChild(event, target);
+}
+
+void GuiContainer::routeRelease(GuiEvent& event)
+{
+    GuiObject* pressed = pressedChild;
+    if (!pressed)
+        return;
+    deliverToChild(event, pressed);
+    pressedChild = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void GuiContainer::drawChildren(SDL_Renderer* renderer, const SDL_Rect& area)
+{
+    ClipScope clip(renderer, area);
+    if (clip.empty)
+        return;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        children[i]->draw(renderer);
+}

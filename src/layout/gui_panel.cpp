@@ -1,0 +1,98 @@
+#include "layout/gui_panel.h"
+
+#include "core/draw_text.h"
+#include "engine/texture_release_ring.h"
+
+GuiPanel::GuiPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
+                   std::string caption, TTF_Font* font)
+    : GuiContainer(parent, id, x, y, width, height, colour), caption(std::move(caption)), font(font)
+{
+}
+
+GuiPanel::~GuiPanel() { deferTextureRelease(captionRenderer, captionTexture); }
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void GuiPanel::setSizer(std::unique_ptr<GuiSizer> newSizer)
+{
+    sizer = std::move(newSizer);
+    if (sizer)
+        layoutSizer();
+}
+
+void GuiPanel::layoutSizer()
+{
+    followContainer();
+    if (!sizer)
+        return;
+    int top = y;
+    if (hasCaption())
+        top += TTF_FontHeight(font) + 4;
+    sizer->layout(x, top, width, y + height - top);
+}
+
+void GuiPanel::setBounds(int newX, int newY, int newWidth, int newHeight)
+{
+    x = newX;
+    y = newY;
+    width = newWidth;
+    height = newHeight;
+    followContainer();
+    if (sizer)
+        layoutSizer();
+}
+
+void GuiPanel::setSize(SDL_Renderer*, int newWidth, int newHeight)
+{
+    width = newWidth;
+    height = newHeight;
+    if (sizer)
+        layoutSizer();
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void GuiPanel::drawFrame(SDL_Renderer* renderer)
+{
+    const int fh = TTF_FontHeight(font);
+    const int top = y + fh / 2;
+    const int right = x + width - 1;
+    const int bottom = y + height - 1;
+    SDL_SetRenderDrawColor(renderer, 120, 120, 120, 255);
+    SDL_RenderDrawLine(renderer, x, top, right, top);
+    SDL_RenderDrawLine(renderer, x, top, x, bottom);
+    SDL_RenderDrawLine(renderer, right, top, right, bottom);
+    SDL_RenderDrawLine(renderer, x, bottom, right, bottom);
+
+    if (captionTexture && (captionRenderer != renderer || captionFont != font || captionText != caption)) {
+        deferTextureRelease(captionRenderer, captionTexture);
+        captionTexture = nullptr;
+    }
+    if (!captionTexture) {
+        captionWidth = 0;
+        captionHeight = 0;
+        captionTexture =
+            renderTextTexture(renderer, font, caption, SDL_Color{0, 0, 0, 255}, &captionWidth, &captionHeight);
+        captionRenderer = renderer;
+        captionFont = font;
+        captionText = caption;
+    }
+    // The caption breaks the top line.
+    const SDL_Rect gap{x + 4, y, captionWidth + 4, fh};
+    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer, &gap);
+    if (!captionTexture)
+        return;
+    const SDL_Rect target{x + 6, y, captionWidth, captionHeight};
+    SDL_RenderCopy(renderer, captionTexture, nullptr, &target);
+}
+
+void GuiPanel::draw(SDL_Renderer* renderer)
+{
+    GuiObject::draw(renderer);
+    if (hasCaption())
+        drawFrame(renderer);
+    drawChildren(renderer, rect());
+}

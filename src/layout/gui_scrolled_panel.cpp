@@ -1,0 +1,204 @@
+#include "layout/gui_scrolled_panel.h"
+
+#include "core/gui_event.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t trackColour = 0xFFE6E6E6; // (230, 230, 230, 255)
+constexpr std::uint32_t thumbColour = 0xFFA0A0A0; // (160, 160, 160, 255)
+
+GuiScrollBar makeBar(int orientation)
+{
+    GuiScrollBar bar;
+    bar.orientation = orientation;
+    bar.minThumb = 16;
+    return bar;
+}
+
+} // namespace
+
+GuiScrolledPanel::GuiScrolledPanel(GuiObject* parent, int id, int x, int y, int width, int height,
+                                   SDL_Color colour)
+    : GuiContainer(parent, id, x, y, width, height, colour),
+      contentWidth(width),
+      contentHeight(height),
+      verticalBar(makeBar(0)),
+      horizontalBar(makeBar(1))
+{
+}
+
+// ---------------------------------------------------------------------------
+// Content and scrolling
+
+void GuiScrolledPanel::setSizer(std::unique_ptr<GuiSizer> newSizer)
+{
+    sizer = std::move(newSizer);
+    layoutContent();
+}
+
+void GuiScrolledPanel::setContentSize(int newWidth, int newHeight)
+{
+    contentWidth = std::max(0, newWidth);
+    contentHeight = std::max(0, newHeight);
+    layoutContent();
+}
+
+void GuiScrolledPanel::scrollTo(int newX, int newY)
+{
+    const int vw = viewWidth();
+    const int vh = viewHeight();
+    newX = std::clamp(newX, 0, std::max(0, contentWidth - vw));
+    newY = std::clamp(newY, 0, std::max(0, contentHeight - vh));
+    if (newX != scrollX || newY != scrollY) {
+        const int dx = newX - scrollX;
+        const int dy = newY - scrollY;
+        scrollX = newX;
+        scrollY = newY;
+        moveChildren(-dx, -dy);
+        markDirty();
+    }
+    if (verticalBar.visible)
+        verticalBar.setGeometry(x + vw, y, barThickness, vh, contentHeight, vh, scrollY, -1);
+    if (horizontalBar.visible)
+        horizontalBar.setGeometry(x, y + vh, vw, barThickness, contentWidth, vw, scrollX, -1);
+}
+
+void GuiScrolledPanel::updateScrollbars()
+{
+    // A bar takes room from the other direction, which may then need its bar too.
+    if (contentHeight > height) {
+        verticalBar.visible = true;
+        horizontalBar.visible = contentWidth > width - barThickness;
+    } else if (contentWidth > width) {
+        horizontalBar.visible = true;
+        verticalBar.visible = contentHeight > height - barThickness;
+    } else {
+        verticalBar.visible = false;
+        horizontalBar.visible = false;
+    }
+    for (GuiScrollBar* bar : {&verticalBar, &horizontalBar})
+        if (!bar->visible)
+            bar->dragging = false;
+    scrollTo(scrollX, scrollY);
+}
+
+void GuiScrolledPanel::layoutContent()
+{
+    followContainer();
+    if (sizer)
+        sizer->calcMinSize(contentWidth, contentHeight);
+    updateScrollbars();
+    // The content fills at least the visible area.
+    if (sizer)
+        sizer->layout(x - scrollX, y - scrollY, std::max(viewWidth(), contentWidth),
+                      std::max(viewHeight(), contentHeight));
+}
+
+void GuiScrolledPanel::setSize(SDL_Renderer*, int newWidth, int newHeight)
+{
+    width = newWidth;
+    height = newHeight;
+    layoutContent();
+}
+
+void GuiScrolledPanel::relayout()
+{
+    GuiContainer::relayout();
+    updateScrollbars();
+}
+
+GuiObject* GuiScrolledPanel::childAt(int px, int py)
+{
+    if (px < x || px >= x + viewWidth() || py < y || py >= y + viewHeight())
+        return nullptr;
+    return GuiContainer::childAt(px, py);
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+bool GuiScrolledPanel::pressBar(int px, int py)
+{
+    if (verticalBar.visible) {
+        if (verticalBar.thumbContains(px, py)) {
+            verticalBar.beginDrag(py);
+            return true;
+        }
+        if (verticalBar.trackContains(px, py)) {
+            scrollTo(scrollX, verticalBar.pageClick(py, scrollY, std::max(1, viewHeight())));
+            return true;
+        }
+    }
+    if (horizontalBar.visible) {
+        if (horizontalBar.thumbContains(px, py)) {
+            horizontalBar.beginDrag(px);
+            return true;
+        }
+        if (horizontalBar.trackContains(px, py)) {
+            scrollTo(horizontalBar.pageClick(px, scrollX, std::max(1, viewWidth())), scrollY);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GuiScrolledPanel::dragBar(const SDL_Event& s)
+{
+    if (verticalBar.dragging)
+        scrollTo(scrollX, verticalBar.dragTo(s.motion.y, contentHeight, viewHeight(), -1));
+    else
+        scrollTo(horizontalBar.dragTo(s.motion.x, contentWidth, viewWidth(), -1), scrollY);
+}
+
+void GuiScrolledPanel::handleEvent(GuiEvent& event)
+{
+    if (!event.sdlEvent)
+        return;
+    const SDL_Event& s = *event.sdlEvent;
+    switch (s.type) {
+    case SDL_MOUSEMOTION:
+        if (verticalBar.dragging || horizontalBar.dragging) {
+            dragBar(s);
+            return;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (pressBar(s.button.x, s.button.y))
+            return;
+        break;
+    case SDL_MOUSEBUTTONUP:
+        verticalBar.dragging = false;
+        horizontalBar.dragging = false;
+        break;
+    case SDL_MOUSEWHEEL:
+        // Positive amounts (wheel away from the user) scroll toward the start.
+        if (s.wheel.y != 0)
+            scrollTo(scrollX, scrollY - wheelStep * s.wheel.y);
+        if (s.wheel.x != 0)
+            scrollTo(scrollX - wheelStep * s.wheel.x, scrollY);
+        return;
+    default:
+        break;
+    }
+    GuiContainer::handleEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing
+
+void GuiScrolledPanel::draw(SDL_Renderer* renderer)
+{
+    GuiObject::draw(renderer);
+    drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
+    if (verticalBar.visible)
+        verticalBar.render(renderer, trackColour, thumbColour);
+    if (horizontalBar.visible)
+        horizontalBar.render(renderer, trackColour, thumbColour);
+    if (verticalBar.visible && horizontalBar.visible) {
+        const SDL_Rect corner{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness};
+        SDL_SetRenderDrawColor(renderer, 230, 230, 230, 255);
+        SDL_RenderFillRect(renderer, &corner);
+    }
+}
