@@ -6,6 +6,8 @@
 #include "demo_player/demo_player.h"
 #include "demo_player/script_options.h"
 #include "demo_player/x11_window_id.h"
+#include "layout/gui_panel.h"
+#include "layout/gui_scrolled_panel.h"
 #include "support/engine_fixture.h"
 
 #include <SDL_image.h>
@@ -70,43 +72,6 @@ public:
     int setCalls = 0;
     std::map<std::string, std::string> items;
     std::vector<SDL_Event> received;
-};
-
-// A container that clips: its children are reachable only inside its bounds.
-class TestBox : public TestWidget {
-public:
-    using TestWidget::TestWidget;
-
-    const char* className() const override { return "TestBox"; }
-    TestWidget* add(std::unique_ptr<TestWidget> child)
-    {
-        child->parent = this;
-        child->window = window;
-        child->x += x;
-        child->y += y;
-        children.push_back(std::move(child));
-        return children.back().get();
-    }
-    GuiObject* findByName(const std::string& wanted) override
-    {
-        if (GuiObject* self = GuiObject::findByName(wanted))
-            return self;
-        for (auto& child : children)
-            if (GuiObject* found = child->findByName(wanted))
-                return found;
-        return nullptr;
-    }
-    GuiObject* hitTest(int px, int py) override
-    {
-        if (!contains(px, py))
-            return nullptr;
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (GuiObject* hit = (*it)->hitTest(px, py))
-                return hit;
-        return this;
-    }
-
-    std::vector<std::unique_ptr<TestWidget>> children;
 };
 
 constexpr SDL_Color background{200, 200, 200, 255};
@@ -456,11 +421,10 @@ TEST_P(DemoPlayerFailureTest, failsWithTheMessageAndEndsTheApplication)
     TestWidget* grid = addWidget("grid", 130, 40, 30, 30);
     grid->items["farbe"] = "rot";
     addWidget("outside", 500, 10, 40, 20);
-    auto* box = static_cast<TestBox*>(root()->addChild(new TestBox(200, 100, 100, 100, {0, 0, 0, 255})));
-    box->name = "box";
-    box->add(std::make_unique<TestWidget>(80, 0, 60, 20, SDL_Color{}))->name = "clipped";
-    box->add(std::make_unique<TestWidget>(0, 150, 60, 20, SDL_Color{}))->name = "hidden";
-    box->add(std::make_unique<TestWidget>(300, 400, 60, 20, SDL_Color{}))->name = "far";
+    auto* box = static_cast<GuiPanel*>(root()->addChild(new GuiPanel(nullptr, -1, 200, 100, 100, 100, {0, 0, 0, 255})));
+    box->add(new TestWidget(80, 0, 60, 20, SDL_Color{}))->name = "clipped";
+    box->add(new TestWidget(0, 150, 60, 20, SDL_Color{}))->name = "hidden";
+    box->add(new TestWidget(300, 400, 60, 20, SDL_Color{}))->name = "far";
 
     const FailureCase& c = GetParam();
     play(c.script);
@@ -523,6 +487,30 @@ TEST_F(DemoPlayerTest, waitingCommandsCompleteWhenTheirConditionHolds)
     step();
     EXPECT_EQ(player->commandIndex, 7u);
     EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+}
+
+TEST_F(DemoPlayerTest, moveToAControlScrolledOutOfItsPanelIsUnreachable)
+{
+    auto* panel = static_cast<GuiScrolledPanel*>(
+        root()->addChild(new GuiScrolledPanel(nullptr, -1, 20, 40, 200, 100, SDL_Color{255, 255, 255, 255})));
+    panel->setContentSize(200, 400);
+    panel->add(new TestWidget(10, 150, 60, 20, SDL_Color{90, 120, 150, 255}))->name = "tief";
+
+    // Scrolled into view it is reached at its centre.
+    panel->scrollTo(0, 120);
+    play("move_to tief 0\nwait 10");
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    EXPECT_EQ(pointer().x, 60);
+    EXPECT_EQ(pointer().y, 80);
+
+    // Scrolled out, the reason names what lies at its unclipped centre.
+    panel->scrollTo(0, 0);
+    player = std::make_unique<DemoPlayer>(engine.get());
+    engine->scriptPlayer = player.get();
+    play("move_to tief");
+    step();
+    EXPECT_EQ(player->errorText, "Zeile 1: Control \"tief\" nicht erreichbar (Mitte 60,200 trifft GuiWindow)");
 }
 
 // ---------------------------------------------------------------------------
