@@ -218,7 +218,7 @@ std::string checkWaitCommand(const std::vector<std::string>& args)
     return parseCommandCode(args[0], code) ? std::string() : "unbekanntes Kommando " + args[0];
 }
 
-struct CommandSpec {
+struct CommandEntry {
     const char* keyword;
     std::size_t minArgs;
     std::size_t maxArgs;
@@ -226,7 +226,7 @@ struct CommandSpec {
 };
 
 // Indexed by DemoCommandKind.
-constexpr CommandSpec commandTable[] = {
+constexpr CommandEntry commandTable[] = {
     {"scene", 1, 1, noCheck},
     {"wait", 1, 1, checkTime},
     {"window", 1, 1, noCheck},
@@ -265,11 +265,11 @@ std::string parseCommand(const std::vector<std::string>& tokens, DemoCommand& co
     const int kind = commandKind(keyword);
     if (kind < 0)
         return "unbekannter Befehl " + keyword;
-    const CommandSpec& spec = commandTable[kind];
+    const CommandEntry& entry = commandTable[kind];
     const std::vector<std::string> args(tokens.begin() + 1, tokens.end());
-    if (args.size() < spec.minArgs || args.size() > spec.maxArgs)
+    if (args.size() < entry.minArgs || args.size() > entry.maxArgs)
         return "falsche Anzahl Argumente für " + keyword;
-    if (std::string error = spec.check(args); !error.empty())
+    if (std::string error = entry.check(args); !error.empty())
         return error;
     command.kind = kind;
     command.args = args;
