@@ -1,11 +1,22 @@
 #pragma once
 // DemoPlayer: plays a demo script inside the running application through the same
-// channels a user has. Attached to the engine through its scriptPlayer field.
+// channels a user has: synthetic SDL events in the engine's injectedEvents, values
+// through the GuiObject interface. Attached to the engine through its scriptPlayer
+// field; it draws a synthetic pointer and captions over every window while it plays.
+#include "demo_player/demo_script.h"
+#include "engine/sdl_handles.h"
+
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class AppWindow;
+class GuiObject;
+class GuiWindow;
 class VezIravav;
 struct GuiEvent;
 
@@ -13,16 +24,134 @@ class DemoPlayer {
 public:
     enum State { Waiting = 0, Playing = 1, Finished = 2, Failed = 3, Interrupted = 4 };
 
+    // Reads the environment; not attached by itself.
     explicit DemoPlayer(VezIravav* engine);
     ~DemoPlayer();
+    DemoPlayer(const DemoPlayer&) = delete;
+    DemoPlayer& operator=(const DemoPlayer&) = delete;
 
+    // The script (demo_script.h): false with errorText set on failure.
+    bool loadScriptFile(const std::string& path);
+    bool parseScript(const std::string& text);
+
+    // The engine's hooks.
     void frameStep(Uint32 ticks);
-    bool filterInput(const SDL_Event& event);
+    bool filterInput(const SDL_Event& event); // real input only; true lets it through
     void observeEvent(const GuiEvent& event);
     void drawOverlay(AppWindow* window, SDL_Renderer* renderer);
     void closeCaptionFont();
     bool isPlaying() const { return playerState == Playing; }
 
+    // Trace, scene file and caption (demo_overlay.cpp).
+    void traceCommand(const DemoCommand& command);
+    void writeSceneLine(const std::string& title);
+    void drawCaption(AppWindow* window, SDL_Renderer* renderer);
+
     VezIravav* engine;
+    std::vector<DemoCommand> commands;
+    std::string errorText;
     int playerState = Waiting;
+    double speedFactor = 1.0;
+    double mouseSpeed = 500.0;
+    unsigned commandIndex = 0;
+    bool running = false;
+    bool traceEnabled = false;
+    std::string sceneFilePath;
+    std::string startGatePath;
+    std::string windowIdFilePath;
+    bool windowIdReported = false;
+    Uint32 startTicks = 0;
+    Uint32 lastTicks = 0;
+    Uint32 frameCount = 0;
+    double elapsed = 0;
+    double duration = 0;
+    Uint32 windowId = 0;
+    float cursorX = 0;
+    float cursorY = 0;
+    SDL_FPoint moveFrom{0, 0};
+    SDL_FPoint moveTo{0, 0};
+    Uint32 trackedWindowId = 0;
+    SDL_Point trackedWindowPos{0, 0};
+    int buttonMask = 0;
+    double clickFlash = 0;
+    std::string caption;
+    Uint32 captionStart = 0;
+    TtfFontPtr captionFont;
+    int captionFontSize = 0;
+    std::vector<std::pair<int, std::string>> receivedCommands;
+
+    // A picture of the window after a failed script ("GUI_DEMO_FAIL_SCREENSHOT").
+    std::string failScreenshotPath;
+    // When set, frame steps use this tick instead of the engine's (tests drive time).
+    std::optional<Uint32> fixedTicks;
+
+private:
+    // A control named by a script reference, with the item when the reference names one.
+    struct ControlRef {
+        GuiObject* object = nullptr;
+        std::string item;
+        bool hasItem = false;
+    };
+    // A picture the next draw of a window is to save.
+    struct ScreenshotRequest {
+        std::string path;
+        Uint32 windowId = 0;
+        bool pending = false;
+        bool done = false;
+        std::string error;
+    };
+
+    void startPlaying(Uint32 ticks);
+    void playStep(Uint32 ticks);
+    void startCommand(const DemoCommand& command);
+    bool commandComplete(const DemoCommand& command);
+    void completeImmediately();
+    void startMove(const DemoCommand& command);
+    bool moveTarget(const std::string& name, SDL_Point& point);
+    bool reachablePoint(GuiObject* target, SDL_Rect rect, SDL_Point& point) const;
+    std::string unreachableReason(const SDL_Rect& rect) const;
+    void startSet(const DemoCommand& command);
+    void startExpect(const DemoCommand& command);
+    bool waitCommandSeen(const DemoCommand& command) const;
+
+    void trackWindow();
+    bool cursorInWindow(SDL_Point& point) const;
+    void movePointer(SDL_FPoint target);
+    void injectButton(int button, bool press);
+    void injectKey(const std::string& spec);
+    void injectWheel(int steps);
+    void injectText(const std::string& text);
+    void inject(const SDL_Event& event);
+
+    bool findControl(const std::string& reference, ControlRef& control);
+    bool readControlValue(const std::string& reference, std::string& value);
+    AppWindow* registeredWindow(Uint32 id) const;
+    AppWindow* currentWindow() const;
+    static SDL_Point windowPosition(AppWindow* window);
+    GuiWindow* currentRoot() const;
+    AppWindow* findWindowByTitle(const std::string& title) const;
+    AppWindow* startWindow() const;
+
+    void failScript(const std::string& message);
+    void stopScript(int state);
+
+    // demo_overlay.cpp
+    void emptySceneFile();
+    bool startGateHolds() const;
+    void reportWindowId();
+    void requestScreenshot(ScreenshotRequest& request, const std::string& path, Uint32 window);
+    void takeScreenshots(AppWindow* window, SDL_Renderer* renderer);
+    void drawClickRing(SDL_Renderer* renderer, SDL_Point p) const;
+    void drawPointer(SDL_Renderer* renderer, SDL_Point p) const;
+    std::string describeObject(GuiWindow* root, GuiObject* object) const;
+    void releaseCaptionTexture();
+
+    ScreenshotRequest screenshot;
+    ScreenshotRequest failScreenshot;
+    // The rendered caption, kept while text, size and window stay the same.
+    SDL_Texture* captionTexture = nullptr;
+    Uint32 captionTextureWindow = 0;
+    std::string captionTextureText;
+    int captionTextureSize = 0;
+    SDL_Point captionTextureSizePx{0, 0};
 };

@@ -2,6 +2,7 @@
 // together with the face (FT_Done_Face, FT_Done_FreeType) and a later face at the same
 // address starts empty.
 //
+// [SECTION] Atlas textures
 // [SECTION] Per-face store
 // [SECTION] Loading from FreeType
 // [SECTION] GlyphSource
@@ -15,6 +16,32 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+
+// ---------------------------------------------------------------------------
+// [SECTION] Atlas textures
+
+// The glyph textures of one face size on one renderer: pages filled shelf by shelf,
+// with a transparent pixel between glyphs.
+struct GlyphAtlas {
+    static constexpr int pageSize = 512;
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfX = 0;
+        int shelfY = 0;
+        int shelfHeight = 0;
+    };
+    std::vector<Page> pages;
+    std::vector<SDL_Texture*> singles; // glyphs larger than a page
+    std::unordered_map<std::uint64_t, GlyphSprite> sprites;
+
+    std::vector<SDL_Texture*> textures() const
+    {
+        std::vector<SDL_Texture*> all = singles;
+        for (const Page& page : pages)
+            all.push_back(page.texture);
+        return all;
+    }
+};
 
 // ---------------------------------------------------------------------------
 // [SECTION] Per-face store
@@ -32,12 +59,12 @@ struct GlyphSizeCache {
     std::vector<std::int32_t> imageSlot; // by glyph index, -1 until loaded
     std::deque<GlyphImage> images;
     std::unordered_map<std::uint64_t, int> kerning;
-    std::unordered_map<SDL_Renderer*, std::unordered_map<std::uint64_t, SDL_Texture*>> textures;
+    std::unordered_map<SDL_Renderer*, GlyphAtlas> atlases;
 
     ~GlyphSizeCache()
     {
-        for (auto& [renderer, list] : textures)
-            for (auto& [key, texture] : list)
+        for (auto& [renderer, atlas] : atlases)
+            for (SDL_Texture* texture : atlas.textures())
                 deferTextureRelease(renderer, texture);
     }
 };
@@ -140,7 +167,7 @@ int loadKerning(FT_Face face, FT_UInt left, FT_UInt right)
     return static_cast<int>(delta.x >> 6);
 }
 
-SDL_Texture* makeTexture(SDL_Renderer* renderer, const GlyphImage& image, Uint8 shade)
+SdlSurfacePtr glyphSurface(const GlyphImage& image, Uint8 shade)
 {
     SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.rows, 32, SDL_PIXELFORMAT_ABGR8888));
     if (!surface)
@@ -152,7 +179,74 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const GlyphImage& image, Uint8 
         for (int col = 0; col < image.width; ++col)
             pixels[col] = colour | static_cast<Uint32>(alpha[col]) << 24;
     }
+    return surface;
+}
+
+SDL_Texture* makeTexture(SDL_Renderer* renderer, const GlyphImage& image, Uint8 shade)
+{
+    SdlSurfacePtr surface = glyphSurface(image, shade);
+    return surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr;
+}
+
+// A transparent page made the way a single glyph's texture is made, so that it gets
+// the same texture format and blend mode, and so the same pixels on the screen.
+SDL_Texture* makePage(SDL_Renderer* renderer)
+{
+    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, GlyphAtlas::pageSize, GlyphAtlas::pageSize, 32,
+                                                         SDL_PIXELFORMAT_ABGR8888));
+    if (!surface)
+        return nullptr;
+    SDL_FillRect(surface.get(), nullptr, 0);
     return SDL_CreateTextureFromSurface(renderer, surface.get());
+}
+
+bool uploadToPage(SDL_Texture* page, const SDL_Rect& where, const GlyphImage& image, Uint8 shade)
+{
+    Uint32 format = 0;
+    if (SDL_QueryTexture(page, &format, nullptr, nullptr, nullptr) != 0)
+        return false;
+    SdlSurfacePtr surface = glyphSurface(image, shade);
+    if (!surface)
+        return false;
+    std::vector<Uint32> converted(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.rows));
+    if (SDL_ConvertPixels(image.width, image.rows, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch, format,
+                          converted.data(), image.width * 4) != 0)
+        return false;
+    return SDL_UpdateTexture(page, &where, converted.data(), image.width * 4) == 0;
+}
+
+// Places the bitmap on a page with room, opening a new page when none has any.
+GlyphSprite placeInAtlas(GlyphAtlas& atlas, SDL_Renderer* renderer, const GlyphImage& image, Uint8 shade)
+{
+    constexpr int gap = 1;
+    const int w = image.width + gap;
+    const int h = image.rows + gap;
+    if (w > GlyphAtlas::pageSize || h > GlyphAtlas::pageSize) {
+        SDL_Texture* single = makeTexture(renderer, image, shade);
+        if (!single)
+            return {};
+        atlas.singles.push_back(single);
+        return {single, {0, 0, image.width, image.rows}, false};
+    }
+    GlyphAtlas::Page* page = atlas.pages.empty() ? nullptr : &atlas.pages.back();
+    if (page && page->shelfX + w > GlyphAtlas::pageSize) {
+        page->shelfY += page->shelfHeight;
+        page->shelfX = 0;
+        page->shelfHeight = 0;
+    }
+    if (!page || page->shelfY + h > GlyphAtlas::pageSize) {
+        SDL_Texture* texture = makePage(renderer);
+        if (!texture)
+            return {};
+        atlas.pages.push_back({texture, 0, 0, 0});
+        page = &atlas.pages.back();
+    }
+    const SDL_Rect where{page->shelfX, page->shelfY, image.width, image.rows};
+    if (!uploadToPage(page->texture, where, image, shade))
+        return {};
+    page->shelfX += w;
+    page->shelfHeight = std::max(page->shelfHeight, h);
+    return {page->texture, where, false};
 }
 
 } // namespace
@@ -216,51 +310,62 @@ int GlyphSource::kerningX(FT_UInt left, FT_UInt right)
 // ---------------------------------------------------------------------------
 // [SECTION] Textures
 
-SDL_Texture* GlyphSource::texture(SDL_Renderer* renderer, FT_UInt glyphIndex, Uint8 shade, bool& release)
+GlyphSprite GlyphSource::sprite(SDL_Renderer* renderer, FT_UInt glyphIndex, const GlyphImage& image, Uint8 shade)
 {
-    release = false;
+    if (!image.grey || image.coverage.empty())
+        return {};
     if (!cache_) {
-        const GlyphImage& glyph = image(glyphIndex);
-        if (!glyph.grey || glyph.coverage.empty())
-            return nullptr;
-        release = true;
-        return makeTexture(renderer, glyph, shade);
+        SDL_Texture* texture = makeTexture(renderer, image, shade);
+        return {texture, {0, 0, image.width, image.rows}, texture != nullptr};
     }
-    if (renderer != rendererOfTextures_) {
-        rendererTextures_ = &cache_->textures[renderer];
-        rendererOfTextures_ = renderer;
+    if (renderer != rendererOfAtlas_) {
+        atlas_ = &cache_->atlases[renderer];
+        rendererOfAtlas_ = renderer;
     }
     const std::uint64_t key = static_cast<std::uint64_t>(glyphIndex) << 8 | shade;
-    auto it = rendererTextures_->find(key);
-    if (it != rendererTextures_->end())
+    if (auto it = atlas_->sprites.find(key); it != atlas_->sprites.end())
         return it->second;
-    const GlyphImage& glyph = image(glyphIndex);
-    SDL_Texture* made = glyph.grey && !glyph.coverage.empty() ? makeTexture(renderer, glyph, shade) : nullptr;
+    const GlyphSprite placed = placeInAtlas(*atlas_, renderer, image, shade);
     // Failures are not kept: a later drawing tries again.
-    if (made)
-        rendererTextures_->emplace(key, made);
-    return made;
+    if (placed.texture)
+        atlas_->sprites.emplace(key, placed);
+    return placed;
 }
 
 void dropGlyphTextures(SDL_Renderer* renderer)
 {
     for (FaceCache* face : liveFaceCaches)
         for (auto& size : face->sizes) {
-            auto it = size->textures.find(renderer);
-            if (it == size->textures.end())
+            auto it = size->atlases.find(renderer);
+            if (it == size->atlases.end())
                 continue;
-            for (auto& [key, texture] : it->second)
+            for (SDL_Texture* texture : it->second.textures())
                 SDL_DestroyTexture(texture);
-            size->textures.erase(it);
+            size->atlases.erase(it);
         }
+}
+
+namespace {
+
+template <typename Count>
+std::size_t countAtlases(SDL_Renderer* renderer, Count count)
+{
+    std::size_t total = 0;
+    for (FaceCache* face : liveFaceCaches)
+        for (auto& size : face->sizes)
+            if (auto it = size->atlases.find(renderer); it != size->atlases.end())
+                total += count(it->second);
+    return total;
+}
+
+} // namespace
+
+std::size_t cachedGlyphSpriteCount(SDL_Renderer* renderer)
+{
+    return countAtlases(renderer, [](const GlyphAtlas& atlas) { return atlas.sprites.size(); });
 }
 
 std::size_t cachedGlyphTextureCount(SDL_Renderer* renderer)
 {
-    std::size_t count = 0;
-    for (FaceCache* face : liveFaceCaches)
-        for (auto& size : face->sizes)
-            if (auto it = size->textures.find(renderer); it != size->textures.end())
-                count += it->second.size();
-    return count;
+    return countAtlases(renderer, [](const GlyphAtlas& atlas) { return atlas.pages.size() + atlas.singles.size(); });
 }

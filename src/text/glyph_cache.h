@@ -2,8 +2,10 @@
 // What FreeType gives for the glyphs of a face at its current size (glyph indexes,
 // advances, rendered bitmaps, kerning), kept with the face so that layout and drawing
 // load and render each glyph only once, and the glyph textures made from those
-// bitmaps, kept per renderer. With the cache switched off every request goes to
-// FreeType again and every texture is new, which is what the benchmark compares with.
+// bitmaps, kept per renderer in atlas textures (so that a line of glyphs is drawn from
+// one texture). With the cache switched off every request goes to FreeType again and
+// every glyph gets a texture of its own for one drawing, which is what the benchmark
+// compares with.
 #include <SDL.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -24,7 +26,15 @@ struct GlyphImage {
     std::vector<unsigned char> coverage; // rows × width, no padding
 };
 
+// Where a glyph's bitmap is drawn from.
+struct GlyphSprite {
+    SDL_Texture* texture = nullptr; // none: nothing to draw
+    SDL_Rect source{0, 0, 0, 0};
+    bool release = false; // the texture is the caller's, for deferTextureRelease after use
+};
+
 struct GlyphSizeCache;
+struct GlyphAtlas;
 
 // The glyphs of one face at the size it has when the source is made. A source is
 // short-lived: one layout pass or one drawing.
@@ -39,16 +49,16 @@ public:
     const GlyphImage& image(FT_UInt glyphIndex);
     // Default kerning between two glyphs, whole pixels.
     int kerningX(FT_UInt left, FT_UInt right);
-    // The glyph's bitmap as a blended texture of colour (shade, shade, shade) with the
-    // coverage as alpha; nullptr for an empty or non-grey bitmap. When release is set
-    // the texture is the caller's, to be handed to deferTextureRelease after use.
-    SDL_Texture* texture(SDL_Renderer* renderer, FT_UInt glyphIndex, Uint8 shade, bool& release);
+    // The bitmap of image (the glyph's own, from image) as blended pixels of colour
+    // (shade, shade, shade) with the coverage as alpha; no texture for an empty or
+    // non-grey bitmap.
+    GlyphSprite sprite(SDL_Renderer* renderer, FT_UInt glyphIndex, const GlyphImage& image, Uint8 shade);
 
 private:
     FT_Face face_;
     GlyphSizeCache* cache_; // none: every request goes to FreeType
-    std::unordered_map<std::uint64_t, SDL_Texture*>* rendererTextures_ = nullptr;
-    SDL_Renderer* rendererOfTextures_ = nullptr;
+    GlyphAtlas* atlas_ = nullptr;
+    SDL_Renderer* rendererOfAtlas_ = nullptr;
     GlyphImage scratch_;
 };
 
@@ -57,4 +67,6 @@ bool glyphCacheEnabled();
 
 // Destroys the glyph textures kept for a renderer; called before the renderer goes.
 void dropGlyphTextures(SDL_Renderer* renderer);
+// Glyph bitmaps kept as textures for the renderer, and the textures holding them.
+std::size_t cachedGlyphSpriteCount(SDL_Renderer* renderer);
 std::size_t cachedGlyphTextureCount(SDL_Renderer* renderer);

@@ -96,13 +96,12 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
             continue;
         // Selected glyphs are white, on the blue selection.
         const Uint8 shade = selected && i >= selectedFrom && i < selectedTo ? 255 : 0;
-        bool release = false;
-        SDL_Texture* texture = fontGlyphs.texture(renderer, glyphIndex, shade, release);
-        if (!texture)
+        const GlyphSprite sprite = fontGlyphs.sprite(renderer, glyphIndex, image, shade);
+        if (!sprite.texture)
             continue;
-        SDL_RenderCopy(renderer, texture, nullptr, &target);
-        if (release)
-            deferTextureRelease(renderer, texture);
+        SDL_RenderCopy(renderer, sprite.texture, &sprite.source, &target);
+        if (sprite.release)
+            deferTextureRelease(renderer, sprite.texture);
     }
 }
 

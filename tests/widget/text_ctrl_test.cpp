@@ -640,6 +640,33 @@ TEST_F(TextCtrlTest, pageDownMovesTheCaretAndTheViewByTheSameLines)
     EXPECT_EQ(c->caretIndex, 0);
 }
 
+TEST_F(TextCtrlTest, ctrlArrowKeysScrollWithoutMovingTheCaret)
+{
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "eine recht lange Zeile, breiter als das Feld\n";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 150, 100);
+    c->caretIndex = 3;
+    const int lh = lineHeight();
+    key(SDLK_DOWN, KMOD_LCTRL);
+    key(SDLK_DOWN, KMOD_RCTRL);
+    EXPECT_EQ(c->scrollY, 2 * lh);
+    key(SDLK_UP, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollY, lh);
+    key(SDLK_RIGHT, KMOD_LCTRL);
+    key(SDLK_RIGHT, KMOD_LCTRL);
+    key(SDLK_LEFT, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollX, 1);
+    key(SDLK_END, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollX, 0);
+    EXPECT_EQ(c->scrollY, 0);
+    key(SDLK_UP, KMOD_LCTRL);
+    key(SDLK_LEFT, KMOD_LCTRL);
+    EXPECT_EQ(c->scrollY, 0);
+    EXPECT_EQ(c->scrollX, 0);
+    EXPECT_EQ(c->caretIndex, 3);
+}
+
 TEST_F(TextCtrlTest, editingMalformedUtf8CountsEveryBadByteAsOneCharacter)
 {
     const std::string bad = "\x80" "a\xC3" "b\xE2\x82\xFF\xF8" "c";
@@ -676,6 +703,7 @@ TEST_F(TextCtrlTest, copyCutAndPasteRoundTripThroughTheClipboard)
     EXPECT_EQ(source->selectionEnd, source->charCount());
     key(SDLK_c, KMOD_LCTRL);
     GuiTextCtrl* target = addFocused(0, "[]");
+    EXPECT_FALSE(source->hasSelection()); // losing the focus ended it
     countChanges(target);
     target->caretIndex = 1;
     key(SDLK_v, KMOD_LCTRL);
@@ -928,17 +956,53 @@ TEST_F(TextCtrlTest, cachedAndLiteralPathsGiveTheSameGlyphsAndPixels)
 TEST_F(TextCtrlTest, glyphTexturesAreKeptPerRendererUntilItGoes)
 {
     GuiTextCtrl* c = addText(10, 10, 200, 30, 0, "abcabc");
-    const std::size_t before = cachedGlyphTextureCount(renderer());
     drawWindow();
-    const std::size_t afterFirst = cachedGlyphTextureCount(renderer());
-    EXPECT_EQ(afterFirst - before, 3u); // one texture per distinct glyph
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 3u); // one per distinct glyph
+    EXPECT_EQ(cachedGlyphTextureCount(renderer()), 1u); // all on one atlas page
+    c->markDirty();
     drawWindow();
-    EXPECT_EQ(cachedGlyphTextureCount(renderer()), afterFirst);
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 3u);
     dropGlyphTextures(renderer());
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 0u);
     EXPECT_EQ(cachedGlyphTextureCount(renderer()), 0u);
     c->markDirty();
     drawWindow();
-    EXPECT_EQ(cachedGlyphTextureCount(renderer()), 3u);
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 3u);
+}
+
+TEST_F(TextCtrlTest, glyphsFillFurtherAtlasPagesWithTheSamePixels)
+{
+    // A large size and many distinct glyphs need more than one page.
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(freetypeLibrary, "data/fonts/Vera.ttf", 0, &face), 0);
+    FtFacePtr owned(face);
+    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    FT_Set_Pixel_Sizes(face, 0, 72);
+    std::string text;
+    for (char c = '!'; c <= '~'; ++c)
+        text += c;
+    text += "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC";
+    auto* c = new GuiTextCtrl(nullptr, 1, 0, 0, windowWidth, windowHeight, white, face,
+                              GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP);
+    root()->addChild(c);
+    c->setText(text);
+    // Scrolling through draws every glyph once.
+    const int lineHeight = static_cast<int>(face->size->metrics.height >> 6);
+    for (int offset = 0; offset <= c->contentHeight(); offset += lineHeight) {
+        c->scrollY = offset;
+        c->markDirty();
+        drawWindow();
+    }
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 99u);
+    EXPECT_GT(cachedGlyphTextureCount(renderer()), 1u);
+    const SDL_Rect all{0, 0, windowWidth, windowHeight};
+    const std::vector<Uint32> cached = readRect(renderer(), all);
+    setGlyphCacheEnabled(false);
+    c->markDirty();
+    drawWindow();
+    EXPECT_EQ(readRect(renderer(), all), cached);
+    c->deleteLater();
+    root()->flushDeletes();
 }
 
 TEST_F(TextCtrlTest, aClosedFaceTakesItsCacheAlong)

@@ -1,0 +1,312 @@
+// DemoPlayer's outward side: trace lines, the scene file, the start gate, the
+// window-id notice, screenshots and the overlay (pointer, click ring, caption).
+//
+// [SECTION] Trace
+// [SECTION] Scene file, start gate and window id
+// [SECTION] Screenshots
+// [SECTION] Overlay
+// [SECTION] Caption
+#include "core/draw_text.h"
+#include "core/gui_window.h"
+#include "demo_player/demo_player.h"
+#include "demo_player/x11_window_id.h"
+#include "engine/app_window.h"
+#include "engine/texture_release_ring.h"
+#include "engine/vez_iravav.h"
+#include "layout/gui_scroll_bar.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// The pointer, 10 x 15 cells of 2 x 2 pixels: 'X' outline, 'O' fill, '.' not drawn.
+constexpr const char* pointerRows[] = {
+    "X.........",
+    "XX........",
+    "XOX.......",
+    "XOOX......",
+    "XOOOX.....",
+    "XOOOOX....",
+    "XOOOOOX...",
+    "XOOOOOOX..",
+    "XOOOOOOOX.",
+    "XOOOOXXXXX",
+    "XOOXOOX...",
+    "XOX.XOOX..",
+    "XX..XOOX..",
+    "X....XOOX.",
+    "......XX..",
+};
+
+constexpr SDL_Color pointerOutline{7, 12, 15, 255};
+constexpr SDL_Color pointerFill{245, 250, 243, 255};
+constexpr SDL_Color ringColour{240, 208, 91, 255};
+constexpr double ringSeconds = 0.35;
+constexpr Uint32 captionMillis = 2500;
+constexpr double captionFadeMillis = 300;
+
+// Saves what the renderer shows now as a PNG; "" on success, else the reason.
+std::string saveRendererPicture(SDL_Renderer* renderer, const std::string& path)
+{
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
+        return SDL_GetError();
+    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!surface)
+        return SDL_GetError();
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0)
+        return SDL_GetError();
+    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        return SDL_GetError();
+    return {};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Trace
+
+std::string DemoPlayer::describeObject(GuiWindow* root, GuiObject* object) const
+{
+    std::string text = object->className();
+    if (!object->name.empty())
+        text += " \"" + object->name + "\"";
+    if (root && root->isOpenPopup(object))
+        text += ", offenes Popup";
+    return text;
+}
+
+void DemoPlayer::traceCommand(const DemoCommand& command)
+{
+    std::string text = demoCommandKeyword(command.kind);
+    for (const std::string& arg : command.args)
+        text += " " + arg;
+    AppWindow* window = currentWindow();
+    SDL_Point pointer{0, 0};
+    if (!window || !cursorInWindow(pointer)) {
+        SDL_Log("Demo-Trace Zeile %d: %s | kein Fenster", command.line, text.c_str());
+        return;
+    }
+    const SDL_Point pos = windowPosition(window);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->sdlWindow.get(), &w, &h);
+    GuiWindow* root = window->root.get();
+    GuiObject* hit = root ? root->hitTest(pointer.x, pointer.y) : nullptr;
+    const std::string under = hit ? describeObject(root, hit) : "-";
+    SDL_Log("Demo-Trace Zeile %d: %s | Frame %u, %u ms | Fenster %d,%d %dx%d | Cursor %d,%d auf %s", command.line,
+            text.c_str(), static_cast<unsigned>(frameCount), static_cast<unsigned>(lastTicks), pos.x, pos.y, w, h,
+            pointer.x, pointer.y, under.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Scene file, start gate and window id
+
+void DemoPlayer::emptySceneFile()
+{
+    if (!sceneFilePath.empty())
+        std::ofstream(sceneFilePath, std::ios::out | std::ios::trunc);
+}
+
+void DemoPlayer::writeSceneLine(const std::string& title)
+{
+    std::ofstream out(sceneFilePath, std::ios::out | std::ios::app);
+    out << static_cast<Uint32>(lastTicks - startTicks) << '\t' << title << '\n';
+    out.close();
+    if (!out)
+        SDL_Log("Demo: Szenendatei %s nicht schreibbar", sceneFilePath.c_str());
+}
+
+bool DemoPlayer::startGateHolds() const
+{
+    if (startGatePath.empty())
+        return false;
+    std::FILE* gate = std::fopen(startGatePath.c_str(), "rb");
+    if (!gate)
+        return false;
+    std::fclose(gate);
+    return true;
+}
+
+void DemoPlayer::reportWindowId()
+{
+    if (windowIdFilePath.empty() || windowIdReported)
+        return;
+    AppWindow* window = startWindow();
+    if (!window)
+        return;
+    windowIdReported = true;
+    unsigned long id = 0;
+    if (!x11WindowId(window->sdlWindow.get(), id)) {
+        SDL_Log("Demo: X11-Fenster-ID nicht verfügbar (%s)", windowIdFilePath.c_str());
+        return;
+    }
+    std::ofstream out(windowIdFilePath, std::ios::out | std::ios::trunc);
+    out << id << '\n';
+    out.close();
+    if (!out)
+        SDL_Log("Demo: Fenster-ID-Datei %s nicht schreibbar", windowIdFilePath.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Screenshots
+
+void DemoPlayer::requestScreenshot(ScreenshotRequest& request, const std::string& path, Uint32 window)
+{
+    request.path = path;
+    request.windowId = window;
+    request.pending = true;
+    request.done = false;
+    request.error.clear();
+}
+
+// Runs after everything of the window was drawn, overlay included.
+void DemoPlayer::takeScreenshots(AppWindow* window, SDL_Renderer* renderer)
+{
+    if (screenshot.pending && screenshot.windowId == window->id) {
+        screenshot.pending = false;
+        screenshot.done = true;
+        if (const std::string reason = saveRendererPicture(renderer, screenshot.path); !reason.empty())
+            screenshot.error = "Bildschirmfoto \"" + screenshot.path + "\" nicht speicherbar: " + reason;
+    }
+    // Window 0: the failed script had no window; the first window drawn serves.
+    if (failScreenshot.pending && (failScreenshot.windowId == window->id || failScreenshot.windowId == 0)) {
+        failScreenshot.pending = false;
+        if (const std::string reason = saveRendererPicture(renderer, failScreenshot.path); !reason.empty())
+            SDL_Log("Demo: Fehlerbild %s nicht speicherbar: %s", failScreenshot.path.c_str(), reason.c_str());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Overlay
+
+void DemoPlayer::drawOverlay(AppWindow* window, SDL_Renderer* renderer)
+{
+    if (!window || !renderer)
+        return;
+    if (playerState == Playing) {
+        const SDL_Point pos = windowPosition(window);
+        const SDL_Point p{roundHalfAway(cursorX) - pos.x, roundHalfAway(cursorY) - pos.y};
+        if (window->id == windowId)
+            drawCaption(window, renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        drawClickRing(renderer, p);
+        drawPointer(renderer, p);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
+    takeScreenshots(window, renderer);
+}
+
+void DemoPlayer::drawClickRing(SDL_Renderer* renderer, SDL_Point p) const
+{
+    const double f = clickFlash;
+    if (f <= 0)
+        return;
+    const int alpha = std::min(255, static_cast<int>(f * 255 / ringSeconds));
+    const int g = static_cast<int>((ringSeconds - f) * 28) + 12;
+    SDL_SetRenderDrawColor(renderer, ringColour.r, ringColour.g, ringColour.b, static_cast<Uint8>(alpha));
+    const SDL_Rect ring{p.x - g, p.y - g, 2 * g, 2 * g};
+    SDL_RenderDrawRect(renderer, &ring);
+}
+
+void DemoPlayer::drawPointer(SDL_Renderer* renderer, SDL_Point p) const
+{
+    // Two batched fills instead of one call per cell: the pointer is drawn every frame.
+    constexpr int maxCells = static_cast<int>(std::size(pointerRows)) * 10;
+    SDL_Rect outline[maxCells];
+    SDL_Rect fill[maxCells];
+    int outlineCount = 0;
+    int fillCount = 0;
+    for (int row = 0; row < static_cast<int>(std::size(pointerRows)); ++row) {
+        for (int column = 0; pointerRows[row][column]; ++column) {
+            const char cell = pointerRows[row][column];
+            const SDL_Rect square{p.x + 2 * column, p.y + 2 * row, 2, 2};
+            if (cell == 'X')
+                outline[outlineCount++] = square;
+            else if (cell == 'O')
+                fill[fillCount++] = square;
+        }
+    }
+    SDL_SetRenderDrawColor(renderer, pointerOutline.r, pointerOutline.g, pointerOutline.b, pointerOutline.a);
+    SDL_RenderFillRects(renderer, outline, outlineCount);
+    SDL_SetRenderDrawColor(renderer, pointerFill.r, pointerFill.g, pointerFill.b, pointerFill.a);
+    SDL_RenderFillRects(renderer, fill, fillCount);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Caption
+
+void DemoPlayer::releaseCaptionTexture()
+{
+    // A texture of a window that is gone went with its renderer.
+    if (captionTexture)
+        if (AppWindow* window = registeredWindow(captionTextureWindow); window && window->renderer)
+            deferTextureRelease(window->renderer.get(), captionTexture);
+    captionTexture = nullptr;
+    captionTextureWindow = 0;
+    captionTextureText.clear();
+    captionTextureSize = 0;
+}
+
+void DemoPlayer::closeCaptionFont()
+{
+    releaseCaptionTexture();
+    captionFont.reset();
+    captionFontSize = 0;
+}
+
+void DemoPlayer::drawCaption(AppWindow* window, SDL_Renderer* renderer)
+{
+    if (caption.empty())
+        return;
+    const Uint32 shown = lastTicks - captionStart;
+    if (shown > captionMillis - 1) {
+        caption.clear();
+        closeCaptionFont();
+        return;
+    }
+    const int lw = window->logicalWidth;
+    const int lh = window->logicalHeight;
+    const int e = roundHalfAway(std::min(static_cast<float>(lw) / 18.0f, static_cast<float>(lh) / 22.0f));
+    const int size = std::max(e, 16);
+    if (!captionFont || captionFontSize != size) {
+        closeCaptionFont();
+        captionFont.reset(openDefaultFont(size));
+        if (!captionFont)
+            return;
+        captionFontSize = size;
+    }
+    if (!captionTexture || captionTextureWindow != window->id || captionTextureText != caption ||
+        captionTextureSize != size) {
+        releaseCaptionTexture();
+        int tw = 0, th = 0;
+        captionTexture = renderTextTexture(renderer, captionFont.get(), caption, SDL_Color{255, 255, 255, 255}, &tw,
+                                           &th);
+        if (!captionTexture)
+            return;
+        captionTextureWindow = window->id;
+        captionTextureText = caption;
+        captionTextureSize = size;
+        captionTextureSizePx = {tw, th};
+    }
+    const int tw = captionTextureSizePx.x;
+    const int th = captionTextureSizePx.y;
+    const SDL_Rect text{(lw - tw) / 2, static_cast<int>(lh * 0.85) - th, tw, th};
+    SDL_Rect box = text;
+    if (e < 16) {
+        box = {text.x - 8, text.y - 8, text.w + 16, text.h + 16};
+    } else {
+        const int grow = e & ~1;
+        box = {text.x - e / 2, text.y - e / 2, text.w + grow, text.h + grow};
+    }
+    const double m = std::min({(captionMillis - shown) / captionFadeMillis, shown / captionFadeMillis, 1.0});
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, static_cast<Uint8>(roundHalfAway(static_cast<float>(153 * m))));
+    SDL_RenderFillRect(renderer, &box);
+    SDL_SetTextureAlphaMod(captionTexture, static_cast<Uint8>(roundHalfAway(static_cast<float>(255 * m))));
+    SDL_RenderCopy(renderer, captionTexture, nullptr, &text);
+}

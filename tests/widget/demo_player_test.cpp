@@ -1,0 +1,972 @@
+// The demo player driving a real window: every synthetic event goes through the
+// engine's injectedEvents and the window's routing, and time is the tick each test
+// hands to the player's frame step.
+#include "core/draw_text.h"
+#include "core/gui_menu.h"
+#include "demo_player/demo_player.h"
+#include "demo_player/script_options.h"
+#include "demo_player/x11_window_id.h"
+#include "layout/gui_panel.h"
+#include "layout/gui_scrolled_panel.h"
+#include "support/engine_fixture.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+// A plain control: a name, an optional value, named items, and a record of its input.
+class TestWidget : public GuiObject {
+public:
+    TestWidget(int x, int y, int w, int h, SDL_Color c) : GuiObject(nullptr, 7, x, y, w, h, c) {}
+
+    const char* className() const override { return "TestWidget"; }
+    bool getValue(std::string& text) override
+    {
+        if (!value)
+            return false;
+        text = *value;
+        return true;
+    }
+    bool setValue(const std::string& text) override
+    {
+        ++setCalls;
+        if (!acceptsValues)
+            return false;
+        value = text;
+        return true;
+    }
+    bool getItemValue(const std::string& item, std::string& text) override
+    {
+        auto it = items.find(item);
+        if (it == items.end())
+            return false;
+        text = it->second;
+        return true;
+    }
+    bool setItemValue(const std::string& item, const std::string& text) override
+    {
+        auto it = items.find(item);
+        if (it == items.end())
+            return false;
+        it->second = text;
+        return true;
+    }
+    void handleEvent(GuiEvent& event) override
+    {
+        // Window events reach every child whatever the script does (shown, exposed, ...).
+        if (event.sdlEvent && event.sdlEvent->type != SDL_WINDOWEVENT)
+            received.push_back(*event.sdlEvent);
+    }
+
+    std::optional<std::string> value;
+    bool acceptsValues = true;
+    int setCalls = 0;
+    std::map<std::string, std::string> items;
+    std::vector<SDL_Event> received;
+};
+
+constexpr SDL_Color background{200, 200, 200, 255};
+constexpr SDL_Color pointerOutline{7, 12, 15, 255};
+constexpr SDL_Color pointerFill{245, 250, 243, 255};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class DemoPlayerTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        SDL_LogGetOutputFunction(&previousLog, &previousLogData);
+        SDL_LogSetOutputFunction(&DemoPlayerTest::captureLog, this);
+        player = std::make_unique<DemoPlayer>(engine.get());
+        // Whatever the developer's environment says, each test sets what it needs.
+        player->traceEnabled = false;
+        player->sceneFilePath.clear();
+        player->startGatePath.clear();
+        player->windowIdFilePath.clear();
+        player->failScreenshotPath.clear();
+        engine->scriptPlayer = player.get();
+        engine->present = false; // pixels are read back from what was drawn
+        const std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        scratch = std::filesystem::temp_directory_path() /
+                  ("tamsel-player-" + testName + "-" + std::to_string(getpid()));
+        std::filesystem::create_directories(scratch);
+    }
+
+    void TearDown() override
+    {
+        EngineTest::TearDown(); // the engine goes first; it closes the player's caption font
+        player.reset();
+        SDL_LogSetOutputFunction(previousLog, previousLogData);
+        std::filesystem::remove_all(scratch);
+    }
+
+    static void captureLog(void* self, int, SDL_LogPriority, const char* message)
+    {
+        static_cast<DemoPlayerTest*>(self)->logLines.emplace_back(message);
+    }
+
+    void play(const std::string& script) { ASSERT_TRUE(player->parseScript(script)) << player->errorText; }
+
+    // One frame: route one event, step the player at now + dt, draw.
+    void step(Uint32 dt = 16)
+    {
+        now += dt;
+        player->fixedTicks = now;
+        turn();
+    }
+    void steps(int count, Uint32 dt = 16)
+    {
+        for (int i = 0; i < count; ++i)
+            step(dt);
+    }
+    void runUntilStopped(int maxFrames = 600)
+    {
+        for (int i = 0; i < maxFrames && player->playerState <= DemoPlayer::Playing; ++i)
+            step();
+    }
+
+    TestWidget* addWidget(const std::string& name, int x, int y, int w, int h, SDL_Color c = {90, 120, 150, 255})
+    {
+        auto* widget = new TestWidget(x, y, w, h, c);
+        widget->name = name;
+        root()->addChild(widget);
+        return widget;
+    }
+
+    GuiMenuBar* addFileMenu()
+    {
+        auto* bar = new GuiMenuBar(nullptr, -1, SDL_Color{192, 192, 192, 255}, "MenuBar", defaultFont);
+        auto* menu = new GuiMenu(nullptr, -1, 0, 0, 220, 0, SDL_Color{255, 255, 255, 255}, "Datei", defaultFont);
+        menu->name = "file";
+        menu->items.push_back(std::make_unique<GuiMenuItem>(257, "&Neu"));
+        menu->items.back()->name = "file_new";
+        menu->items.push_back(std::make_unique<GuiMenuItem>(258, "Ö&ffnen"));
+        menu->items.back()->name = "file_open";
+        bar->addMenu("&Datei", menu);
+        root()->addChild(bar);
+        return bar;
+    }
+
+    SDL_Point windowPos() const
+    {
+        SDL_Point p{0, 0};
+        SDL_GetWindowPosition(window->sdlWindow.get(), &p.x, &p.y);
+        return p;
+    }
+    SDL_Point pointer() const
+    {
+        const SDL_Point pos = windowPos();
+        return {static_cast<int>(std::lround(player->cursorX)) - pos.x,
+                static_cast<int>(std::lround(player->cursorY)) - pos.y};
+    }
+    bool logged(const std::string& line) const
+    {
+        return std::find(logLines.begin(), logLines.end(), line) != logLines.end();
+    }
+    std::string path(const std::string& file) const { return (scratch / file).string(); }
+
+    std::unique_ptr<DemoPlayer> player;
+    std::vector<std::string> logLines;
+    std::filesystem::path scratch;
+    Uint32 now = 1000;
+    SDL_LogOutputFunction previousLog = nullptr;
+    void* previousLogData = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Pointer moves and clicks
+
+TEST_F(DemoPlayerTest, startPutsThePointerAtTheWindowCentreAndHidesTheSystemCursor)
+{
+    play("wait 10");
+    ASSERT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+    EXPECT_EQ(player->windowId, window->id);
+    EXPECT_EQ(pointer().x, 200);
+    EXPECT_EQ(pointer().y, 150);
+    EXPECT_EQ(player->startTicks, now);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
+
+TEST_F(DemoPlayerTest, moveFollowsASmoothstepAndRoutesMotionToTheWindow)
+{
+    play("move 100 50 1\nwait 10");
+    step(50); // starts at the centre (200, 150)
+    steps(5, 50);
+    // A quarter of the time: smoothstep gives 0.15625 of the way, not 0.25.
+    EXPECT_EQ(pointer().x, 184);
+    EXPECT_EQ(pointer().y, 134);
+    steps(5, 50);
+    EXPECT_EQ(pointer().x, 150);
+    EXPECT_EQ(pointer().y, 100);
+    steps(11, 50);
+    EXPECT_EQ(pointer().x, 100);
+    EXPECT_EQ(pointer().y, 50);
+    EXPECT_EQ(player->commandIndex, 1u);
+    step();
+    EXPECT_EQ(root()->mouseX, 100);
+    EXPECT_EQ(root()->mouseY, 50);
+}
+
+TEST_F(DemoPlayerTest, movedWindowKeepsThePathRelativeToTheWindow)
+{
+    play("move 100 50 1\nwait 10");
+    step(50);
+    steps(5, 50);
+    const SDL_Point before = windowPos();
+    SDL_SetWindowPosition(window->sdlWindow.get(), before.x + 30, before.y + 20);
+    const SDL_Point after = windowPos();
+    ASSERT_NE(after.x, before.x) << "the window could not be moved";
+    step(50);
+    // Still on the eased path, seen from the window: the window's move did not add to it.
+    EXPECT_NEAR(pointer().x, 100 + 100 * (1 - 0.216), 1);
+    steps(20, 50);
+    EXPECT_EQ(pointer().x, 100);
+    EXPECT_EQ(pointer().y, 50);
+    EXPECT_FLOAT_EQ(player->cursorX, static_cast<float>(after.x + 100));
+
+    // Resting, the pointer stays on its place in the window too.
+    SDL_SetWindowPosition(window->sdlWindow.get(), after.x - 10, after.y + 5);
+    step();
+    EXPECT_EQ(pointer().x, 100);
+    EXPECT_EQ(pointer().y, 50);
+}
+
+TEST_F(DemoPlayerTest, moveDurationFollowsDistanceWithinHalfASecondAndTwo)
+{
+    const struct {
+        const char* script; // every move goes from the centre (200, 150)
+        double speedFactor;
+        double duration;
+    } cases[] = {
+        {"move 200 250", 1, 0.5},                 // 100 px at 500 px/s: 0.2 s, at least 0.5
+        {"move 200 0", 1, 0.5},                   // 150 px
+        {"move -200 150", 1, 0.8},                // 400 px
+        {"mouse_speed 50\nmove 200 250", 1, 2.0}, // 2 s
+        {"mouse_speed 10\nmove 200 250", 1, 2.0}, // 10 s, at most 2
+        {"move 200 250 1", 4, 0.25},
+        {"move 200 250", 2, 0.25},
+    };
+    for (const auto& c : cases) {
+        player = std::make_unique<DemoPlayer>(engine.get());
+        engine->scriptPlayer = player.get();
+        player->speedFactor = c.speedFactor;
+        play(std::string(c.script) + "\nwait 10");
+        step();
+        EXPECT_DOUBLE_EQ(player->duration, c.duration) << c.script;
+    }
+}
+
+TEST_F(DemoPlayerTest, clickPressesHoldsAndReleasesAtTheSamePlace)
+{
+    TestWidget* target = addWidget("target", 40, 50, 40, 40);
+    play("move 60 70 0\nclick\nwait 10");
+    step(10); // the move is done at once
+    step(10); // its motion is routed; the click presses
+    EXPECT_DOUBLE_EQ(player->clickFlash, 0.35);
+    steps(10, 10); // 0.1 s held
+    ASSERT_EQ(target->received.size(), 2u); // motion and press
+    EXPECT_EQ(target->received[1].type, SDL_MOUSEBUTTONDOWN);
+    EXPECT_EQ(player->buttonMask, 1);
+    steps(4, 10); // past 0.12 s: released
+    ASSERT_EQ(target->received.size(), 3u);
+    const SDL_MouseButtonEvent& down = target->received[1].button;
+    const SDL_MouseButtonEvent& up = target->received[2].button;
+    EXPECT_EQ(up.type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(up.button, SDL_BUTTON_LEFT);
+    EXPECT_EQ(up.clicks, 1);
+    EXPECT_EQ(down.x, 60);
+    EXPECT_EQ(down.y, 70);
+    EXPECT_EQ(up.x, down.x);
+    EXPECT_EQ(up.y, down.y);
+    EXPECT_EQ(player->buttonMask, 0);
+    // The ring started at the press and only fades; the release does not restart it.
+    EXPECT_NEAR(player->clickFlash, 0.35 - 0.14, 1e-9);
+}
+
+TEST_F(DemoPlayerTest, keysTextAndWheelArriveAsUserInput)
+{
+    TestWidget* focus = addWidget("focus", 10, 10, 50, 50);
+    root()->setFocus(focus);
+    play("key ctrl+shift+a\ntype \"Grüße\"\nwheel -2\nwait 10");
+    for (int i = 0; i < 6; ++i)
+        step();
+    ASSERT_EQ(focus->received.size(), 4u);
+    const SDL_KeyboardEvent& down = focus->received[0].key;
+    EXPECT_EQ(down.type, SDL_KEYDOWN);
+    EXPECT_EQ(down.keysym.sym, SDLK_a);
+    EXPECT_EQ(down.keysym.scancode, SDL_SCANCODE_A);
+    EXPECT_EQ(down.keysym.mod, KMOD_LCTRL | KMOD_LSHIFT);
+    EXPECT_EQ(down.windowID, window->id);
+    EXPECT_EQ(focus->received[1].type, SDL_KEYUP);
+    EXPECT_EQ(focus->received[2].type, SDL_TEXTINPUT);
+    EXPECT_STREQ(focus->received[2].text.text, "Grüße");
+    const SDL_MouseWheelEvent& wheel = focus->received[3].wheel;
+    EXPECT_EQ(wheel.type, SDL_MOUSEWHEEL);
+    EXPECT_EQ(wheel.y, -2);
+    EXPECT_EQ(wheel.direction, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(wheel.mouseX, 200);
+    EXPECT_EQ(wheel.mouseY, 150);
+}
+
+// ---------------------------------------------------------------------------
+// Timing, the end of a script
+
+TEST_F(DemoPlayerTest, waitZeroCompletesInTheFrameItStarts)
+{
+    play("wait 0\nwait 0\nmouse_speed 300\nwait 1");
+    step();
+    EXPECT_EQ(player->commandIndex, 3u);
+    EXPECT_TRUE(player->running);
+    EXPECT_DOUBLE_EQ(player->mouseSpeed, 300);
+}
+
+TEST_F(DemoPlayerTest, waitCountsAtMostFiftyMillisecondsAFrame)
+{
+    play("wait 0.2\nwait 10");
+    step();
+    step(1000); // a stalled frame
+    EXPECT_EQ(player->commandIndex, 0u);
+    EXPECT_NEAR(player->elapsed, 0.05, 1e-9);
+    steps(2, 50);
+    EXPECT_EQ(player->commandIndex, 0u);
+    steps(2, 50);
+    EXPECT_EQ(player->commandIndex, 1u);
+}
+
+TEST_F(DemoPlayerTest, speedFactorShortensWaits)
+{
+    player->speedFactor = 4;
+    play("wait 1\nwait 10");
+    step();
+    steps(4, 50);
+    EXPECT_EQ(player->commandIndex, 0u);
+    steps(2, 50);
+    EXPECT_EQ(player->commandIndex, 1u);
+}
+
+TEST_F(DemoPlayerTest, finishQuitsTheApplication)
+{
+    play("wait 0\nfinish\nwait 10");
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Finished);
+    EXPECT_TRUE(engine->quitRequested);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+TEST_F(DemoPlayerTest, theEndOfAScriptLeavesTheApplicationRunning)
+{
+    play("# nichts\n");
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Finished);
+    EXPECT_FALSE(engine->quitRequested);
+    step();
+    EXPECT_TRUE(engine->loopTurn());
+}
+
+TEST_F(DemoPlayerTest, nextCommandWaitsUntilInjectedEventsAreRouted)
+{
+    TestWidget* focus = addWidget("focus", 10, 10, 50, 50);
+    root()->setFocus(focus);
+    play("key a\nkey b\nwait 10");
+    step(); // key a down and up are queued
+    EXPECT_EQ(player->commandIndex, 1u);
+    EXPECT_EQ(engine->injectedEvents.size(), 2u);
+    step(); // down routed; up still queued
+    EXPECT_EQ(player->commandIndex, 1u);
+    step(); // up routed, then key b starts
+    EXPECT_EQ(player->commandIndex, 2u);
+    EXPECT_EQ(focus->received.size(), 2u);
+}
+
+// ---------------------------------------------------------------------------
+// Failures
+
+struct FailureCase {
+    const char* name;
+    const char* script;
+    const char* error;
+    bool errorIsPrefix = false; // the rest is SDL's own reason
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoPlayerFailureTest : public DemoPlayerTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DemoPlayerFailureTest, failsWithTheMessageAndEndsTheApplication)
+{
+    TestWidget* valued = addWidget("valued", 10, 40, 30, 30);
+    valued->value = "1";
+    TestWidget* plain = addWidget("plain", 50, 40, 30, 30); // accepts values, has none to read
+    TestWidget* readonly = addWidget("readonly", 90, 40, 30, 30);
+    readonly->value = "x";
+    readonly->acceptsValues = false;
+    TestWidget* grid = addWidget("grid", 130, 40, 30, 30);
+    grid->items["farbe"] = "rot";
+    addWidget("outside", 500, 10, 40, 20);
+    auto* box = static_cast<GuiPanel*>(root()->addChild(new GuiPanel(nullptr, -1, 200, 100, 100, 100, {0, 0, 0, 255})));
+    box->add(new TestWidget(80, 0, 60, 20, SDL_Color{}))->name = "clipped";
+    box->add(new TestWidget(0, 150, 60, 20, SDL_Color{}))->name = "hidden";
+    box->add(new TestWidget(300, 400, 60, 20, SDL_Color{}))->name = "far";
+
+    const FailureCase& c = GetParam();
+    play(c.script);
+    runUntilStopped();
+    EXPECT_EQ(player->playerState, DemoPlayer::Failed);
+    if (c.errorIsPrefix)
+        EXPECT_TRUE(player->errorText.starts_with(c.error)) << player->errorText;
+    else
+        EXPECT_EQ(player->errorText, c.error);
+    EXPECT_TRUE(engine->quitRequested);
+    EXPECT_TRUE(logged("Demo-Fehler in " + player->errorText));
+    EXPECT_EQ(plain->setCalls, 0);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+}
+
+const FailureCase failureCases[] = {
+    {"windowNotFound", "wait 0\nwindow Nirgends", "Zeile 2: Fenster \"Nirgends\" nicht gefunden"},
+    {"controlNotFound", "set fehlt 1", "Zeile 1: Control \"fehlt\" nicht gefunden"},
+    {"waitValueOfMissingControlFailsAtOnce", "wait_value fehlt 1 30", "Zeile 1: Control \"fehlt\" nicht gefunden"},
+    {"setWithoutReadableValue", "set plain 5", "Zeile 1: Control \"plain\" hat keinen Wert"},
+    {"setRefused", "set readonly 5", "Zeile 1: ungültiger Wert \"5\" für Control \"readonly\""},
+    {"expectMismatch", "expect valued 2", "Zeile 1: \"valued\" hat \"1\" statt \"2\""},
+    {"expectMissingItem", "expect grid.groesse 2", "Zeile 1: Control \"grid.groesse\" hat keinen Wert"},
+    {"itemOfMissingControl", "expect keins.farbe rot", "Zeile 1: Control \"keins.farbe\" nicht gefunden"},
+    {"moveToMissing", "move_to fehlt", "Zeile 1: Control \"fehlt\" nicht gefunden"},
+    {"moveToOutsideTheWindow", "move_to outside",
+     "Zeile 1: Control \"outside\" nicht erreichbar (Mitte 520,20 trifft TestWidget \"outside\")"},
+    {"moveToWhereNothingIs", "move_to far",
+     "Zeile 1: Control \"far\" nicht erreichbar (Mitte 530,510 liegt außerhalb des Fensters)"},
+    {"moveToPartlyClippedReachesTheVisiblePart", "move_to clipped 0\nexpect clipped 1",
+     "Zeile 2: Control \"clipped\" hat keinen Wert"},
+    {"moveToClippedAway", "move_to hidden",
+     "Zeile 1: Control \"hidden\" nicht erreichbar (Mitte 230,260 trifft GuiWindow)"},
+    {"waitWindowTimeOut", "wait_window Dialog 0.2", "Zeile 1: Zeitüberschreitung bei Öffnen von Fenster \"Dialog\""},
+    {"waitWindowClosedTimeOut", "wait_window_closed Test 0.2",
+     "Zeile 1: Zeitüberschreitung bei Schließen von Fenster \"Test\""},
+    {"waitCommandTimeOut", "wait_command button 0.2", "Zeile 1: Zeitüberschreitung beim Warten auf Kommando button"},
+    {"waitValueTimeOut", "wait_value valued 2 0.2", "Zeile 1: Zeitüberschreitung: \"valued\" hat \"1\" statt \"2\""},
+    {"screenshotUnwritable", "screenshot /nonexistent-dir/bild.png",
+     "Zeile 1: Bildschirmfoto \"/nonexistent-dir/bild.png\" nicht speicherbar: ", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, DemoPlayerFailureTest, ::testing::ValuesIn(failureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DemoPlayerTest, waitingCommandsCompleteWhenTheirConditionHolds)
+{
+    TestWidget* valued = addWidget("valued", 10, 40, 30, 30);
+    valued->value = "1";
+    TestWidget* grid = addWidget("grid", 130, 40, 30, 30);
+    grid->items["farbe"] = "rot";
+    play("set valued 7\nexpect valued 7\nset grid.farbe blau\nexpect grid.farbe blau\n"
+         "wait_window Test 1\nwait_value valued 8 1\nwait_window_closed Dialog 1\nwait 10");
+    step();
+    EXPECT_EQ(*valued->value, "7");
+    EXPECT_EQ(grid->items["farbe"], "blau");
+    EXPECT_EQ(player->commandIndex, 5u); // waiting for the value
+    steps(3);
+    valued->value = "8";
+    step();
+    EXPECT_EQ(player->commandIndex, 7u);
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+}
+
+TEST_F(DemoPlayerTest, moveToAControlScrolledOutOfItsPanelIsUnreachable)
+{
+    auto* panel = static_cast<GuiScrolledPanel*>(
+        root()->addChild(new GuiScrolledPanel(nullptr, -1, 20, 40, 200, 100, SDL_Color{255, 255, 255, 255})));
+    panel->setContentSize(200, 400);
+    panel->add(new TestWidget(10, 150, 60, 20, SDL_Color{90, 120, 150, 255}))->name = "tief";
+
+    // Scrolled into view it is reached at its centre.
+    panel->scrollTo(0, 120);
+    play("move_to tief 0\nwait 10");
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    EXPECT_EQ(pointer().x, 60);
+    EXPECT_EQ(pointer().y, 80);
+
+    // Scrolled out, the reason names what lies at its unclipped centre.
+    panel->scrollTo(0, 0);
+    player = std::make_unique<DemoPlayer>(engine.get());
+    engine->scriptPlayer = player.get();
+    play("move_to tief");
+    step();
+    EXPECT_EQ(player->errorText, "Zeile 1: Control \"tief\" nicht erreichbar (Mitte 60,200 trifft GuiWindow)");
+}
+
+// ---------------------------------------------------------------------------
+// Menus: targets under popups, entries as targets, commands by entry name
+
+TEST_F(DemoPlayerTest, moveToUnderAnOpenMenuIsUnreachable)
+{
+    GuiMenuBar* bar = addFileMenu();
+    addWidget("target", 20, 40, 60, 20);
+    ASSERT_TRUE(bar->openMenu(0));
+    play("move_to target");
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Failed);
+    EXPECT_EQ(player->errorText,
+              "Zeile 1: Control \"target\" nicht erreichbar (Mitte 50,50 trifft GuiMenu \"file\", offenes Popup)");
+}
+
+TEST_F(DemoPlayerTest, menuEntryIsClickedThroughItsRowAndNamedByTheEntry)
+{
+    GuiMenuBar* bar = addFileMenu();
+    player->traceEnabled = true;
+    play("move_to file 0.1\nclick\nmove_to file_open 0.1\nclick\nwait_command menu file_open 1\n"
+         "wait_command 1001 file_open 1\nwait 10");
+    for (int i = 0; i < 200 && player->commandIndex < 6; ++i)
+        step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    EXPECT_EQ(player->commandIndex, 6u);
+    ASSERT_EQ(engine->widgetEvents.size(), 1u);
+    EXPECT_EQ(engine->widgetEvents[0].code, GUI_EVENT_MENU);
+    EXPECT_EQ(engine->widgetEvents[0].value, 258);
+    EXPECT_EQ(bar->openIndex, -1);
+    ASSERT_EQ(player->receivedCommands.size(), 1u);
+    EXPECT_EQ(player->receivedCommands[0], std::make_pair(static_cast<int>(GUI_EVENT_MENU), std::string("file_open")));
+
+    const auto line4 = std::find_if(logLines.begin(), logLines.end(),
+                                    [](const std::string& l) { return l.starts_with("Demo-Trace Zeile 4: click |"); });
+    ASSERT_NE(line4, logLines.end());
+    EXPECT_TRUE(line4->ends_with("auf GuiMenu \"file\", offenes Popup")) << *line4;
+}
+
+TEST_F(DemoPlayerTest, waitCommandWithTheMenusNameDoesNotMatch)
+{
+    addFileMenu();
+    play("move_to file 0.1\nclick\nmove_to file_open 0.1\nclick\nwait_command 1001 file 0.2");
+    runUntilStopped();
+    EXPECT_EQ(engine->widgetEvents.size(), 1u);
+    EXPECT_EQ(player->errorText, "Zeile 5: Zeitüberschreitung beim Warten auf Kommando 1001");
+}
+
+// ---------------------------------------------------------------------------
+// The user's own input
+
+TEST_F(DemoPlayerTest, userKeyPressInterruptsAndLeavesTheApplicationRunning)
+{
+    play("wait 10");
+    step();
+    ASSERT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    SDL_Event key = forWindow(keyDown(SDLK_x));
+    SDL_PushEvent(&key);
+    for (int i = 0; i < 10 && player->playerState == DemoPlayer::Playing; ++i)
+        step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Interrupted);
+    EXPECT_TRUE(logged("Demo durch Benutzereingabe unterbrochen"));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_FALSE(engine->quitRequested);
+    EXPECT_NE(std::find(engine->inputTypes.begin(), engine->inputTypes.end(), SDL_KEYDOWN), engine->inputTypes.end())
+        << "the key itself reaches the application";
+}
+
+TEST_F(DemoPlayerTest, userPointerInputIsSwallowedWhilePlaying)
+{
+    TestWidget* target = addWidget("target", 10, 10, 100, 100);
+    root()->setFocus(target);
+    play("wait 10");
+    step();
+    for (SDL_Event e : {mouseMotion(50, 50), mouseButton(SDL_MOUSEBUTTONUP, 50, 50), mouseWheel(50, 50, 1)}) {
+        e = forWindow(e);
+        SDL_PushEvent(&e);
+    }
+    steps(10);
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+    for (const SDL_Event& e : target->received)
+        EXPECT_TRUE(e.type != SDL_MOUSEMOTION && e.type != SDL_MOUSEBUTTONUP && e.type != SDL_MOUSEWHEEL) << e.type;
+
+    player->playerState = DemoPlayer::Finished; // after the script everything passes
+    SDL_Event motion = forWindow(mouseMotion(60, 60));
+    SDL_PushEvent(&motion);
+    steps(10);
+    EXPECT_EQ(root()->mouseX, 60);
+}
+
+// ---------------------------------------------------------------------------
+// Trace, scene file, start gate, window id, environment
+
+TEST_F(DemoPlayerTest, traceLinesDescribeWindowAndPointer)
+{
+    addWidget("mitte", 150, 100, 100, 100);
+    player->traceEnabled = true;
+    play("scene \"Erste Szene\"\nwait 0\n");
+    step();
+    const SDL_Point pos = windowPos();
+    const std::string expected = "Demo-Trace Zeile 1: scene Erste Szene | Frame 1, " + std::to_string(now) +
+                                 " ms | Fenster " + std::to_string(pos.x) + "," + std::to_string(pos.y) +
+                                 " 400x300 | Cursor 200,150 auf TestWidget \"mitte\"";
+    EXPECT_TRUE(logged(expected)) << expected;
+    EXPECT_TRUE(logged("Demo-Szene: Erste Szene"));
+}
+
+TEST_F(DemoPlayerTest, traceWithoutWindowHasTheShortForm)
+{
+    mainWindow = nullptr;
+    engine->focusWindowId = 0;
+    player->traceEnabled = true;
+    play("wait 0");
+    player->frameStep(now); // not through the loop, which would find a focus window again
+    EXPECT_TRUE(logged("Demo-Trace Zeile 1: wait 0 | kein Fenster"));
+}
+
+TEST_F(DemoPlayerTest, sceneFileRecordsMillisecondsSinceStartAndShowsNoCaption)
+{
+    player->sceneFilePath = path("szenen.txt");
+    std::ofstream(player->sceneFilePath) << "alt\n";
+    play("scene Eins\nwait 0.1\nscene \"Zwei Drei\"\nwait 10");
+    step(50);
+    EXPECT_EQ(readFile(player->sceneFilePath), "0\tEins\n");
+    steps(2, 50);
+    EXPECT_EQ(readFile(player->sceneFilePath), "0\tEins\n100\tZwei Drei\n");
+    EXPECT_TRUE(player->caption.empty());
+}
+
+TEST_F(DemoPlayerTest, unwritableSceneFileIsReportedPerSceneAndPlayingGoesOn)
+{
+    player->sceneFilePath = path("fehlt/szenen.txt");
+    play("scene A\nscene B\nwait 10");
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+    const std::string line = "Demo: Szenendatei " + player->sceneFilePath + " nicht schreibbar";
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), line), 2);
+}
+
+TEST_F(DemoPlayerTest, laterSceneReplacesTheCaptionAndRestartsItsTime)
+{
+    play("scene Eins\nwait 1\nscene Zwei\nwait 10");
+    step();
+    EXPECT_EQ(player->caption, "Eins");
+    EXPECT_EQ(player->captionStart, now);
+    for (int i = 0; i < 100 && player->commandIndex < 3; ++i)
+        step(50);
+    EXPECT_EQ(player->caption, "Zwei");
+    EXPECT_EQ(player->captionStart, now);
+    steps(49, 50);
+    EXPECT_EQ(player->caption, "Zwei");
+    step(50); // 2.5 s after it started
+    EXPECT_EQ(player->caption, "");
+    EXPECT_EQ(player->captionFont, nullptr);
+}
+
+TEST_F(DemoPlayerTest, startGateHoldsTheScriptUntilTheFileIsRemoved)
+{
+    player->startGatePath = path("gate");
+    std::ofstream(player->startGatePath) << "";
+    play("move 10 10 0\nwait 10");
+    steps(3);
+    EXPECT_EQ(player->playerState, DemoPlayer::Waiting);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    EXPECT_COLOUR(readPixel(200, 150), background); // no pointer drawn while waiting
+    std::filesystem::remove(player->startGatePath);
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+    EXPECT_EQ(player->startTicks, now);
+    EXPECT_COLOUR(readPixel(10, 10), pointerOutline);
+}
+
+TEST_F(DemoPlayerTest, windowIdIsWrittenWhereX11HasOneAndOtherwiseNoticed)
+{
+    player->windowIdFilePath = path("fenster-id");
+    play("wait 10");
+    step();
+    step();
+    EXPECT_TRUE(player->windowIdReported);
+    unsigned long id = 0;
+    if (x11WindowId(window->sdlWindow.get(), id)) {
+        EXPECT_EQ(readFile(player->windowIdFilePath), std::to_string(id) + "\n");
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(player->windowIdFilePath));
+        const std::string notice = "Demo: X11-Fenster-ID nicht verfügbar (" + player->windowIdFilePath + ")";
+        EXPECT_EQ(std::count(logLines.begin(), logLines.end(), notice), 1);
+    }
+}
+
+TEST_F(DemoPlayerTest, environmentConfiguresThePlayer)
+{
+    setenv("GUI_DEMO_TRACE", "", 1);
+    setenv("GUI_DEMO_SCENES", "/tmp/s", 1);
+    setenv("GUI_DEMO_START_GATE", "", 1);
+    setenv("GUI_DEMO_WINDOW_ID_FILE", "/tmp/w", 1);
+    setenv("GUI_DEMO_FAIL_SCREENSHOT", "/tmp/f.png", 1);
+    DemoPlayer configured(engine.get());
+    unsetenv("GUI_DEMO_TRACE");
+    unsetenv("GUI_DEMO_SCENES");
+    unsetenv("GUI_DEMO_START_GATE");
+    unsetenv("GUI_DEMO_WINDOW_ID_FILE");
+    unsetenv("GUI_DEMO_FAIL_SCREENSHOT");
+    EXPECT_TRUE(configured.traceEnabled);
+    EXPECT_EQ(configured.sceneFilePath, "/tmp/s");
+    EXPECT_EQ(configured.startGatePath, "");
+    EXPECT_EQ(configured.windowIdFilePath, "/tmp/w");
+    EXPECT_EQ(configured.failScreenshotPath, "/tmp/f.png");
+    DemoPlayer unconfigured(engine.get());
+    EXPECT_FALSE(unconfigured.traceEnabled);
+    EXPECT_EQ(unconfigured.sceneFilePath, "");
+}
+
+// ---------------------------------------------------------------------------
+// Overlay: pointer, click ring, caption; screenshots
+
+TEST_F(DemoPlayerTest, pointerIsDrawnInTwoByTwoCells)
+{
+    play("move 100 80 0\nwait 10");
+    step();
+    EXPECT_COLOUR(readPixel(100, 80), pointerOutline);  // row 1 "X"
+    EXPECT_COLOUR(readPixel(101, 81), pointerOutline);
+    EXPECT_COLOUR(readPixel(102, 80), background);      // row 1, column 2 "."
+    EXPECT_COLOUR(readPixel(102, 84), pointerFill);     // row 3 "XOX"
+    EXPECT_COLOUR(readPixel(104, 84), pointerOutline);
+    EXPECT_COLOUR(readPixel(110, 80 + 2 * 9), pointerOutline); // row 10 "XOOOOXXXXX"
+    EXPECT_COLOUR(readPixel(112, 108), pointerOutline); // row 15 "......XX.."
+    EXPECT_COLOUR(readPixel(100, 108), background);
+}
+
+TEST_F(DemoPlayerTest, clickRingGrowsAndFadesAroundThePointer)
+{
+    play("move 100 80 0\nmouse_down\nwait 10");
+    step();
+    step(); // pressed: ring of half-size 12 at full strength
+    EXPECT_COLOUR_NEAR(readPixel(88, 80), (SDL_Color{240, 208, 91, 255}), 2);
+    EXPECT_COLOUR(readPixel(90, 80), background);
+    step(50);
+    step(50); // 0.1 s later: alpha 182, half-size 14
+    const auto blend = [](int src, int dst) { return static_cast<Uint8>((src * 182 + dst * (255 - 182)) / 255); };
+    const SDL_Color faded{blend(240, 200), blend(208, 200), blend(91, 200), 255};
+    EXPECT_COLOUR_NEAR(readPixel(86, 80), faded, 3);
+    EXPECT_COLOUR_NEAR(readPixel(86 + 27, 80), faded, 3);
+    EXPECT_COLOUR(readPixel(88, 80), background);
+    steps(6, 50);
+    EXPECT_DOUBLE_EQ(player->clickFlash, 0);
+    EXPECT_COLOUR(readPixel(86, 80), background);
+}
+
+TEST_F(DemoPlayerTest, otherWindowsShowThePointerWhereTheScreenPositionFallsButNoCaption)
+{
+    AppWindow* dialog = engine->createWindow("Dialog", 50, 40, 200, 150, SDL_WINDOW_SHOWN, background);
+    ASSERT_NE(dialog, nullptr);
+    SDL_Point dialogPos{0, 0};
+    SDL_GetWindowPosition(dialog->sdlWindow.get(), &dialogPos.x, &dialogPos.y);
+    play("scene Titel\nmove 150 120 0\nwait 10");
+    step();
+    step(400);
+    const SDL_Point screen{windowPos().x + 150, windowPos().y + 120};
+    dialog->root->draw(dialog->renderer.get());
+    Uint32 value = 0;
+    const SDL_Rect r{screen.x - dialogPos.x, screen.y - dialogPos.y, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(dialog->renderer.get(), &r, SDL_PIXELFORMAT_RGBA8888, &value, 4), 0);
+    EXPECT_EQ(value, 0x070C0FFFu);
+    EXPECT_FALSE(player->caption.empty());
+    // The caption box lies around the bottom centre of the current window only.
+    const SDL_Rect below{100, static_cast<int>(150 * 0.85) - 5, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(dialog->renderer.get(), &below, SDL_PIXELFORMAT_RGBA8888, &value, 4), 0);
+    EXPECT_EQ(value, 0xC8C8C8FFu);
+}
+
+// The background under black of the given alpha, as the caption box leaves it.
+SDL_Color shadedBackground(int alpha)
+{
+    const Uint8 v = static_cast<Uint8>(background.r * (255 - alpha) / 255);
+    return {v, v, v, 255};
+}
+
+class DemoCaptionTest : public DemoPlayerTest {
+protected:
+    // Shows the caption for the given time and returns where its text lies.
+    SDL_Rect showCaption(const std::string& title, Uint32 shownMs, int pointSize)
+    {
+        play("scene \"" + title + "\"\nwait 10");
+        step();
+        step(shownMs);
+        TtfFontPtr font(openDefaultFont(pointSize));
+        const SDL_Point size = textSize(font.get(), title);
+        return {(windowWidth - size.x) / 2, static_cast<int>(windowHeight * 0.85) - size.y, size.x, size.y};
+    }
+};
+
+TEST_F(DemoCaptionTest, smallWindowUsesSixteenPointsAndAnEightPixelMargin)
+{
+    const SDL_Rect text = showCaption("Hallo", 400, 16); // fully faded in
+    EXPECT_EQ(player->captionFontSize, 16);
+    EXPECT_COLOUR_NEAR(readPixel(text.x - 8, text.y - 8), shadedBackground(153), 2);
+    EXPECT_COLOUR_NEAR(readPixel(text.x + text.w + 7, text.y + text.h + 7), shadedBackground(153), 2);
+    EXPECT_COLOUR(readPixel(text.x - 9, text.y - 8), background);
+    EXPECT_COLOUR(readPixel(text.x - 8, text.y + text.h + 8), background);
+}
+
+TEST_F(DemoCaptionTest, fadesInOverThreeHundredMilliseconds)
+{
+    const SDL_Rect text = showCaption("Hallo", 150, 16); // half: alpha round(76.5) = 77
+    EXPECT_COLOUR_NEAR(readPixel(text.x - 8, text.y - 8), shadedBackground(77), 2);
+}
+
+class DemoCaptionLargeWindowTest : public DemoCaptionTest {
+protected:
+    DemoCaptionLargeWindowTest()
+    {
+        windowWidth = 1900;
+        windowHeight = 960;
+    }
+};
+
+TEST_F(DemoCaptionLargeWindowTest, demoWindowSizeUsesFortyFourPoints)
+{
+    const SDL_Rect text = showCaption("Hallo", 400, 44);
+    EXPECT_EQ(player->captionFontSize, 44);
+    // Box: 22 up and left, 44 wider and higher.
+    EXPECT_COLOUR_NEAR(readPixel(text.x - 22, text.y - 22), shadedBackground(153), 2);
+    EXPECT_COLOUR_NEAR(readPixel(text.x + text.w + 21, text.y + text.h + 21), shadedBackground(153), 2);
+    EXPECT_COLOUR(readPixel(text.x - 23, text.y), background);
+}
+
+TEST_F(DemoPlayerTest, screenshotSavesTheWindowAsDrawn)
+{
+    addWidget("feld", 0, 0, 50, 50, SDL_Color{10, 200, 30, 255});
+    const std::string picture = path("bild.png");
+    play("move 100 80 0\nscreenshot \"" + picture + "\"\nwait 10");
+    step();
+    step(); // the screenshot starts and is saved in this frame's drawing
+    EXPECT_EQ(player->commandIndex, 1u);
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    step();
+    EXPECT_EQ(player->commandIndex, 2u);
+    SdlSurfacePtr saved(IMG_Load(picture.c_str()));
+    ASSERT_NE(saved, nullptr) << IMG_GetError();
+    EXPECT_EQ(saved->w, 400);
+    EXPECT_EQ(saved->h, 300);
+    const auto pixel = [&](int x, int y) {
+        SDL_Color c{};
+        const Uint8* p = static_cast<const Uint8*>(saved->pixels) + y * saved->pitch + x * saved->format->BytesPerPixel;
+        Uint32 value = 0;
+        std::memcpy(&value, p, saved->format->BytesPerPixel);
+        SDL_GetRGB(value, saved->format, &c.r, &c.g, &c.b);
+        c.a = 255;
+        return c;
+    };
+    EXPECT_COLOUR(pixel(10, 10), (SDL_Color{10, 200, 30, 255}));
+    EXPECT_COLOUR(pixel(200, 200), background);
+    EXPECT_COLOUR(pixel(100, 80), pointerOutline);
+}
+
+TEST_F(DemoPlayerTest, failedScriptLeavesAPictureWhereAsked)
+{
+    player->failScreenshotPath = path("fehler.png");
+    play("wait 0\nexpect nichts 1");
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Failed);
+    SdlSurfacePtr saved(IMG_Load(player->failScreenshotPath.c_str()));
+    ASSERT_NE(saved, nullptr) << IMG_GetError();
+    EXPECT_EQ(saved->w, 400);
+}
+
+// ---------------------------------------------------------------------------
+// Command line of a demo executable
+
+class ScriptOptionsTest : public EngineTest {
+protected:
+    std::optional<int> apply(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), "tamsel-demo");
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::testing::internal::CaptureStderr();
+        const std::optional<int> result = applyScriptOptions(*engine, player, static_cast<int>(args.size()), argv.data());
+        errors = ::testing::internal::GetCapturedStderr();
+        return result;
+    }
+    std::string writeScript(const std::string& text)
+    {
+        const std::string file = std::filesystem::temp_directory_path() /
+                                 ("tamsel-options-" + std::to_string(getpid()) + "-" + std::to_string(files++));
+        std::ofstream(file) << text;
+        written.push_back(file);
+        return file;
+    }
+    void TearDown() override
+    {
+        engine->scriptPlayer = nullptr;
+        for (const std::string& file : written)
+            std::filesystem::remove(file);
+        EngineTest::TearDown();
+    }
+
+    DemoPlayer player{nullptr};
+    std::string errors;
+    std::vector<std::string> written;
+    int files = 0;
+};
+
+TEST_F(ScriptOptionsTest, withoutOptionsNothingIsAttached)
+{
+    EXPECT_EQ(apply({}), std::nullopt);
+    EXPECT_EQ(engine->scriptPlayer, nullptr);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(scriptExitCode(player), 0);
+}
+
+TEST_F(ScriptOptionsTest, scriptAndSpeedAttachThePlayer)
+{
+    const std::string script = writeScript("wait 1\nfinish\n");
+    EXPECT_EQ(apply({"--speed", "4", "--script", script, "--window-size", "640x480"}), std::nullopt);
+    EXPECT_EQ(engine->scriptPlayer, &player);
+    EXPECT_EQ(player.commands.size(), 2u);
+    EXPECT_DOUBLE_EQ(player.speedFactor, 4);
+    EXPECT_EQ(engine->startupWidth, 640);
+    EXPECT_EQ(engine->startupHeight, 480);
+}
+
+TEST_F(ScriptOptionsTest, wrongOptionsEndWithTwo)
+{
+    const std::string bad = writeScript("scene\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--script", "/nonexistent/x.script"}, "Drehbuch nicht lesbar: /nonexistent/x.script\n"},
+        {{"--script", bad}, "Zeile 1: falsche Anzahl Argumente für scene\n"},
+        {{"--script"}, "--script braucht eine Drehbuchdatei\n"},
+        {{"--speed", "0"}, "--speed braucht eine Zahl größer als 0\n"},
+        {{"--speed", "schnell"}, "--speed braucht eine Zahl größer als 0\n"},
+        {{"--speed"}, "--speed braucht eine Zahl größer als 0\n"},
+        {{"--fenster"}, "unbekanntes Argument: --fenster\n"},
+        {{"--window-size", "0x0"}, "--window-size braucht"}, // the engine's own log line
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(apply(c.args), 2) << c.args[0];
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.args[0] << ": " << errors;
+        EXPECT_EQ(engine->scriptPlayer, nullptr);
+    }
+}
+
+TEST_F(ScriptOptionsTest, exitCodeIsOneOnlyAfterAFailedScript)
+{
+    const int states[] = {DemoPlayer::Waiting, DemoPlayer::Playing, DemoPlayer::Finished, DemoPlayer::Failed,
+                          DemoPlayer::Interrupted};
+    for (int state : states) {
+        player.playerState = state;
+        EXPECT_EQ(scriptExitCode(player), state == DemoPlayer::Failed ? 1 : 0) << state;
+    }
+}
+
+} // namespace
