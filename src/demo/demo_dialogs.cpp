@@ -3,34 +3,13 @@
 #include "core/gui_dialog.h"
 #include "core/gui_menu.h"
 #include "demo/demo.h"
+#include "demo/demo_menus.h"
 #include "demo/demo_state.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
 #include "engine/app_window.h"
 #include "text/gui_text_ctrl.h"
 
-namespace {
-
-struct MenuEntry {
-    int id;
-    const char* label;
-    const char* name;
-};
-
-GuiMenu* testDialogMenu(const char* name, std::initializer_list<MenuEntry> entries)
-{
-    auto* menu = new GuiMenu(nullptr, -1, 0, 0, 220, 0, SDL_Color{255, 255, 255, 255}, name, defaultFont);
-    menu->persistent = true;
-    menu->name = name;
-    for (const MenuEntry& e : entries) {
-        auto item = std::make_unique<GuiMenuItem>(e.id, e.label);
-        item->name = e.name;
-        menu->items.push_back(std::move(item));
-    }
-    return menu;
-}
-
-} // namespace
 
 bool Demo::dispatchMenuCommand(AppWindow* window, int commandId)
 {
@@ -94,13 +73,13 @@ void Demo::openTestDialog(AppWindow*)
     auto* dialog = static_cast<GuiDialog*>(window->root.get());
     auto* bar = new GuiMenuBar(nullptr, -1, SDL_Color{192, 192, 192, 255}, "MenuBar", defaultFont);
     dialog->addChild(bar);
-    GuiMenu* file = testDialogMenu("file", {{257, "&New", "file_new"},
+    GuiMenu* file = demoMenu("Datei", 220, "file", {{257, "&New", "file_new"},
                                             {258, "Ö&ffnen...", "file_open"},
                                             {0, "Zu&letzt verwendet", "file_recent"}});
     file->items[2]->hasSubmenu = true;
     file->items[2]->onOpen = populateRecentMenu;
-    GuiMenu* edit = testDialogMenu(
-        "edit", {{2001, "Rückgängig", "edit_undo"}, {2002, "Wiederholen", "edit_redo"}, {0, "Erweitert", "edit_advanced"}});
+    GuiMenu* edit = demoMenu(
+        "Bearbeiten", 220, "edit", {{2001, "Rückgängig", "edit_undo"}, {2002, "Wiederholen", "edit_redo"}, {0, "Erweitert", "edit_advanced"}});
     bar->addMenu("&Datei", file);
     bar->addMenu("&Bearbeiten", edit);
 

@@ -8,7 +8,6 @@ class GuiButton;
 class GuiCairoPanel;
 class GuiImagePanel;
 class GuiLabel;
-class GuiMenu;
 class GuiMenuBar;
 class GuiStatusBar;
 class GuiTextCtrl;
@@ -30,5 +29,3 @@ constexpr int imagePanelSwing = 65;
 
 void appendLog(const std::string& line);
 void logToggles(GuiButton* button);
-// Fills the recent-files submenu afresh each time it opens.
-void populateRecentMenu(GuiMenu* submenu);

@@ -47,6 +47,8 @@ public:
 
     bool getValue(std::string& value) override;
     bool setValue(const std::string& value) override;
+    // Items are line numbers from 1 and "last", so that scripts can check single lines.
+    bool getItemValue(const std::string& item, std::string& value) override;
     bool isScrollable() override { return multiLine; }
     bool isCached() override { return true; }
     const char* className() const override { return "GuiTextCtrl"; }

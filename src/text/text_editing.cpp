@@ -70,6 +70,26 @@ bool GuiTextCtrl::getValue(std::string& value)
     return true;
 }
 
+bool GuiTextCtrl::getItemValue(const std::string& item, std::string& value)
+{
+    // Lines by number from 1, or "last": scripts cannot write a line feed into a value.
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    std::size_t index = lines.size();
+    if (item != "last") {
+        if (item.empty() || item.size() > 9 || item.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        index = std::stoul(item);
+        if (index < 1 || index > lines.size())
+            return false;
+    }
+    value = lines[index - 1];
+    return true;
+}
+
 bool GuiTextCtrl::setValue(const std::string& value)
 {
     setText(value);

@@ -321,6 +321,17 @@ TEST_F(DemoTest, theLogKeepsTheNewest150LinesOnceItPasses200)
     EXPECT_EQ(lines.back(), "Zeile 201");
     appendLog("Zeile 202");
     EXPECT_EQ(logLines().size(), 151u);
+
+    // Scripts read single lines as items of the log.
+    std::string line;
+    ASSERT_TRUE(eventLog->getItemValue("last", line));
+    EXPECT_EQ(line, "Zeile 202");
+    ASSERT_TRUE(eventLog->getItemValue("1", line));
+    EXPECT_EQ(line, "Zeile 52");
+    ASSERT_TRUE(eventLog->getItemValue("151", line));
+    EXPECT_EQ(line, "Zeile 202");
+    for (const char* bad : {"0", "152", "-1", "x", "", "99999999999"})
+        EXPECT_FALSE(eventLog->getItemValue(bad, line)) << bad;
 }
 
 TEST_F(DemoTest, widgetEventsBecomeLogLines)

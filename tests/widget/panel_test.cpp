@@ -530,6 +530,8 @@ TEST_F(PanelTest, shrinkingTheContentResetsOffsetsAndHidesBars)
     EXPECT_EQ(probe->y, 40);
 }
 
+namespace {
+
 struct BarCase {
     int contentWidth, contentHeight;
     bool vertical, horizontal;
@@ -537,6 +539,8 @@ struct BarCase {
 };
 
 class ScrolledPanelBars : public ::testing::TestWithParam<BarCase> {};
+
+} // namespace
 
 TEST_P(ScrolledPanelBars, showTheBarsTheContentNeeds)
 {

@@ -320,6 +320,8 @@ TEST_F(TextCtrlTest, indexAtMapsPointsToCharacters)
     EXPECT_EQ(c->indexAt(20, top0 + 4), 0);
 }
 
+namespace {
+
 struct BarCase {
     const char* name;
     int lines;
@@ -331,6 +333,8 @@ struct BarCase {
 void PrintTo(const BarCase& c, std::ostream* out) { *out << c.name; }
 
 class TextCtrlBars : public TextCtrlTest, public ::testing::WithParamInterface<BarCase> {};
+
+} // namespace
 
 TEST_P(TextCtrlBars, barsFollowTheContentSize)
 {
