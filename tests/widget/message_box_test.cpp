@@ -70,7 +70,9 @@ const char* const sampleText =
 
 TEST_F(DialogTest, theSampleBoxIsSizedFromItsFiveLinesAndCentred)
 {
+    ::testing::internal::CaptureStdout();
     GuiMessageBoxDialog* box = showMessageBox(sampleText, "Caption", GUI_MB_CENTER, 200, 800);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(engine->modalDialog, box);
     EXPECT_EQ(box->width, 336);
@@ -93,6 +95,11 @@ TEST_F(DialogTest, theSampleBoxIsSizedFromItsFiveLinesAndCentred)
     SDL_GetWindowPosition(window->sdlWindow.get(), &mx, &my);
     EXPECT_EQ(x, mx + (800 - 336) / 2);
     EXPECT_EQ(y, my + (600 - 175) / 2);
+    // The requested position is the centred one, the ignored (200, 800) is not printed.
+    const std::string at = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    EXPECT_NE(printed.find("After create: requested=" + at + ", real=" + at + "\nAfter openModal: real=" + at + "\n"),
+              std::string::npos)
+        << printed;
 }
 
 TEST_F(DialogTest, aRequestedPositionIsTakenRelativeToTheDisplayArea)
