@@ -492,6 +492,20 @@ TEST_F(ModalTest, closingRestoresTheActiveEditor)
     EXPECT_EQ(closedEvents(), 1);
 }
 
+TEST_F(ModalTest, anEditorDeletedWhileSavedIsNotRestored)
+{
+    auto* editor = new EditableProbe(1, 0, 0, 50, 20);
+    root()->addChild(editor);
+    root()->setFocus(editor);
+    engine->openModal(dialog);
+    ASSERT_EQ(engine->savedEditor, static_cast<IEditable*>(editor));
+    editor->deleteLater();
+    root()->flushDeletes();
+    EXPECT_EQ(engine->savedEditor, nullptr);
+    dialog->accept();
+    EXPECT_EQ(engine->activeEditor, nullptr);
+}
+
 TEST_F(ModalTest, theDialogReportsItselfAsAWindowAndSitsOverTheMainWindow)
 {
     EXPECT_STREQ(dialog->className(), "GuiWindow");
