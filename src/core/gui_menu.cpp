@@ -275,8 +275,12 @@ void GuiMenu::handleKey(const SDL_KeyboardEvent& key)
         return;
     case SDLK_LEFT:
         if (parentMenu) {
-            if (window)
+            // A deeper submenu may still be open above this one (the pointer moved back
+            // here): it goes too, so that this submenu is the one that closes.
+            if (window) {
+                window->closePopupsAbove(this);
                 window->closeTopPopup();
+            }
         } else if (bar) {
             bar->openPreviousMenu();
         }

@@ -374,8 +374,13 @@ void GuiWindow::forgetObject(GuiObject* object)
         if (*ref == object)
             *ref = nullptr;
     erasePointer(popups, object);
-    if (engine && engine->activeEditor && engine->activeEditor == dynamic_cast<IEditable*>(object))
-        engine->activeEditor = nullptr;
+    // The editor saved while a dialog is modal would come back as the active one.
+    if (auto* editor = dynamic_cast<IEditable*>(object); editor && engine) {
+        if (engine->activeEditor == editor)
+            engine->activeEditor = nullptr;
+        if (engine->savedEditor == editor)
+            engine->savedEditor = nullptr;
+    }
     erasePointer(children, object);
 }
 

@@ -228,10 +228,13 @@ bool VezIravav::pumpEvent(SDL_Event& event)
         if (!scriptPlayer || scriptPlayer->filterInput(event))
             break;
     }
+    // Only the motion that directly follows is collapsed: taking motion from behind a
+    // press or release would route it out of order and lose the drag in between.
     if (event.type == SDL_MOUSEMOTION) {
-        SDL_Event later;
-        while (SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1)
-            event = later;
+        SDL_Event next;
+        while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+               next.type == SDL_MOUSEMOTION)
+            SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
     }
     return true;
 }

@@ -108,6 +108,26 @@ TEST_F(EngineRouting, aBurstOfMotionIsRoutedAsOneEventWithTheLastPosition)
     EXPECT_EQ(probe->count(SDL_MOUSEMOTION), 1);
 }
 
+TEST_F(EngineRouting, motionIsNotCollapsedAcrossAPress)
+{
+    auto* probe = new Probe(1, 0, 0, 400, 300);
+    root()->addChild(probe);
+    pushReal(mouseMotion(10, 10, window->id));
+    pushReal(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, window->id));
+    pushReal(mouseMotion(20, 20, window->id));
+    pushReal(mouseMotion(30, 30, window->id));
+    turn(3);
+    ASSERT_EQ(probe->received.size(), 3u);
+    const struct {
+        Uint32 type;
+        int x;
+    } expected[] = {{SDL_MOUSEMOTION, 10}, {SDL_MOUSEBUTTONDOWN, 10}, {SDL_MOUSEMOTION, 30}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(probe->received[i].type, expected[i].type) << i;
+        EXPECT_EQ(probe->received[i].localX, expected[i].x) << i;
+    }
+}
+
 TEST_F(EngineRouting, injectedMotionIsNotCoalesced)
 {
     auto* probe = new Probe(1, 0, 0, 400, 300);
@@ -169,6 +189,43 @@ TEST_F(EngineRouting, aSizeChangeWithoutEventIsPickedUpByTheFrame)
     EXPECT_EQ(window->logicalHeight, 200);
     EXPECT_EQ(root()->width, 320);
     EXPECT_EQ(root()->cacheHoldoff, 14); // set to 15, one frame drawn since
+}
+
+TEST_F(EngineRouting, theStartupWindowModeIsAppliedOnce)
+{
+    engine->startupModeApplied = false;
+    engine->startupWidth = 320;
+    engine->startupHeight = 200;
+    engine->applyStartupWindowMode();
+    EXPECT_TRUE(engine->startupModeApplied);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window->sdlWindow.get(), &w, &h);
+    if (w != 320)
+        GTEST_SKIP() << "this video driver does not resize windows";
+    EXPECT_EQ(window->logicalWidth, 320);
+    EXPECT_EQ(window->logicalHeight, 200);
+    EXPECT_EQ(root()->width, 320);
+    EXPECT_EQ(root()->height, 200);
+
+    engine->startupWidth = 100;
+    engine->startupFullscreen = true;
+    engine->applyStartupWindowMode(); // already ran
+    SDL_GetWindowSize(window->sdlWindow.get(), &w, &h);
+    EXPECT_EQ(w, 320);
+    EXPECT_FALSE(fullscreen());
+
+    engine->startupModeApplied = false;
+    engine->applyStartupWindowMode();
+    EXPECT_TRUE(fullscreen());
+}
+
+TEST_F(EngineRouting, aTurnSleepsToTheFrameBudget)
+{
+    engine->framesPerSecond = 60;
+    engine->startLoop();
+    const Uint32 start = SDL_GetTicks();
+    turn(3);
+    EXPECT_GE(SDL_GetTicks() - start, 3u * 15u); // 16 ms each, give or take the tick rounding
 }
 
 TEST_F(EngineRouting, resizingToTheSameSizeKeepsTheCanvas)

@@ -206,6 +206,28 @@ TEST_F(MenuTest, keyboardIntoAndOutOfASubmenu)
     EXPECT_EQ(bar->openIndex, -1);
 }
 
+TEST_F(MenuTest, leftInASubmenuClosesItEvenWithADeeperOneStillOpen)
+{
+    file->items[1]->onOpen = [](GuiMenu* submenu) {
+        submenu->items.push_back(std::make_unique<GuiMenuItem>(0, "Tiefer", true));
+        submenu->items.back()->name = "deeper";
+    };
+    bar->openMenu(0);
+    file->openSubmenu(1, true);
+    GuiMenu* sub = submenu();
+    ASSERT_NE(sub, nullptr);
+    sub->openSubmenu(0, false);
+    ASSERT_EQ(root()->popups.size(), 3u);
+    // Back onto the submenu's own row: it takes the keys, the deeper one stays open.
+    const SDL_Point deeper = entryCentre(sub, "deeper");
+    send(mouseMotion(deeper.x, deeper.y));
+    ASSERT_EQ(root()->activePopup, sub);
+    ASSERT_EQ(root()->popups.size(), 3u);
+    key(SDLK_LEFT);
+    EXPECT_EQ(root()->popups, std::vector<GuiObject*>{file});
+    EXPECT_EQ(root()->activePopup, file);
+}
+
 TEST_F(MenuTest, escapeClosesEverythingAndClearsTheBar)
 {
     bar->openMenu(0);

@@ -4,6 +4,9 @@
 #include "support/probe_widget.h"
 
 #include "core/gui_dialog.h"
+#include "engine/texture_release_ring.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -231,6 +234,24 @@ TEST_F(WindowTest, scheduleDeleteTakesAnObjectOnce)
     EXPECT_TRUE(root()->children.empty());
     Probe loose(2, 0, 0, 1, 1);
     loose.deleteLater(); // no window: nothing happens
+}
+
+TEST_F(WindowTest, aDeletedObjectsCachedTextureOutlivesItForTwoFrames)
+{
+    Probe* p = add(1, 0, 0, 10, 10);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, 10, 10);
+    ASSERT_NE(texture, nullptr);
+    p->cachedTexture = texture;
+    p->deleteLater();
+    root()->flushDeletes();
+    turn(); // the frame in which it went
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(SDL_RenderCopy(renderer(), texture, nullptr, nullptr), 0) << "frame " << frame;
+        turn();
+    }
+    for (const auto& list : textureReleaseRings.at(renderer()).lists)
+        EXPECT_EQ(std::count(list.begin(), list.end(), texture), 0);
 }
 
 TEST_F(WindowTest, findByNameSearchesTheWindowThenChildrenInOrder)
@@ -469,6 +490,20 @@ TEST_F(ModalTest, closingRestoresTheActiveEditor)
     EXPECT_EQ(engine->activeEditor, static_cast<IEditable*>(editor));
     dialog->cancel(); // not modal any more
     EXPECT_EQ(closedEvents(), 1);
+}
+
+TEST_F(ModalTest, anEditorDeletedWhileSavedIsNotRestored)
+{
+    auto* editor = new EditableProbe(1, 0, 0, 50, 20);
+    root()->addChild(editor);
+    root()->setFocus(editor);
+    engine->openModal(dialog);
+    ASSERT_EQ(engine->savedEditor, static_cast<IEditable*>(editor));
+    editor->deleteLater();
+    root()->flushDeletes();
+    EXPECT_EQ(engine->savedEditor, nullptr);
+    dialog->accept();
+    EXPECT_EQ(engine->activeEditor, nullptr);
 }
 
 TEST_F(ModalTest, theDialogReportsItselfAsAWindowAndSitsOverTheMainWindow)
