@@ -134,6 +134,7 @@ private:
     int maxScrollX(int contentW) const;
     int maxScrollY() const;
     int lowestScrollByKeys() const;
+    void clampSingleLineScroll();
     SDL_Point caretPoint() const;
     int glyphSpan(std::size_t index) const;
     int nearestOnLine(int baseline, int px) const;

@@ -22,10 +22,19 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
     fill(renderer, rect(), 255, 255, 255);
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
-    SDL_RenderSetClipRect(renderer, &view);
+    // Inside a panel that clips its children the field keeps to that clip as well, and
+    // gives it back for the panel's further children.
+    SDL_Rect outerClip{0, 0, 0, 0};
+    const bool clippedOutside = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (clippedOutside)
+        SDL_RenderGetClipRect(renderer, &outerClip);
+    SDL_Rect clip = view;
+    const bool visible = !clippedOutside || SDL_IntersectRect(&view, &outerClip, &clip) == SDL_TRUE;
+    if (visible)
+        SDL_RenderSetClipRect(renderer, &clip);
 
     const int lineHeight = metrics().lineHeight;
-    if (lineHeight >= 1) {
+    if (visible && lineHeight >= 1) {
         const int firstTop = y + 2 + std::max(0, floorToLines(scrollY - 2));
         const int lastTop = y + 2 + std::max(0, floorToLines(view.h + scrollY - lineHeight - 2));
         if (firstTop < lastTop + lineHeight) {
@@ -36,7 +45,7 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
         }
     }
 
-    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, clippedOutside ? &outerClip : nullptr);
     if (!multiLine)
         return;
     if (verticalBar.visible)
