@@ -158,4 +158,5 @@ private:
     // Drawing steps (text_drawing.cpp).
     void drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int firstTop, int lastTop);
     void drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop);
+    void advanceBlink();
 };

@@ -33,6 +33,7 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
     if (visible)
         SDL_RenderSetClipRect(renderer, &clip);
 
+    advanceBlink();
     const int lineHeight = metrics().lineHeight;
     if (visible && lineHeight >= 1) {
         const int firstTop = y + 2 + std::max(0, floorToLines(scrollY - 2));
@@ -128,6 +129,16 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
     const int top = position.y - 3;
     if (top < firstTop || top > lastTop)
         return;
+    if (caretVisible)
+        fill(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, 0, 0, 0);
+}
+
+// The phase moves on at every drawing, also while the caret is out of sight: tick asks
+// for a drawing until it has, so a phase left behind would redraw the field every frame.
+void GuiTextCtrl::advanceBlink()
+{
+    if (!focusShown || hasSelection())
+        return;
     const Uint32 ticks = now();
     if (ticks - lastInputTime >= 1000) {
         if (ticks - lastBlinkTime >= 500) {
@@ -137,6 +148,4 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
     } else {
         caretVisible = true;
     }
-    if (caretVisible)
-        fill(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, 0, 0, 0);
 }

@@ -1027,6 +1027,26 @@ TEST_F(TextCtrlTest, theCaretBlinksAsItIsDrawnOnceASecondHasPassedWithoutInput)
     EXPECT_COLOUR(pixelAt(caret.x, caret.y), black);
 }
 
+TEST_F(TextCtrlTest, aCaretScrolledOutOfSightStillBlinksOnlyEvery500ms)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "Zeile\n";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
+    settleFocus(c);
+    deliver(mouseWheel(50, 50, -10)); // the caret at the start leaves the view
+    ASSERT_GT(c->scrollY, 5 * lineHeight());
+    c->lastInputTime = SDL_GetTicks() - 2000;
+    c->lastBlinkTime = SDL_GetTicks() - 600;
+    c->dirty = false;
+    c->tick(SDL_GetTicks());
+    ASSERT_TRUE(c->dirty) << "a blink is due";
+    c->draw(renderer());
+    c->dirty = false;
+    c->tick(SDL_GetTicks());
+    EXPECT_FALSE(c->dirty) << "the drawing took the blink, so the next frames need none";
+}
+
 TEST_F(TextCtrlTest, insideAClippingPanelTheFieldKeepsToThePanelsClip)
 {
     const SDL_Color ground{200, 200, 200, 255};
