@@ -134,6 +134,7 @@ private:
     int maxScrollX(int contentW) const;
     int maxScrollY() const;
     int lowestScrollByKeys() const;
+    void clampSingleLineScroll();
     SDL_Point caretPoint() const;
     int glyphSpan(std::size_t index) const;
     int nearestOnLine(int baseline, int px) const;
@@ -157,4 +158,5 @@ private:
     // Drawing steps (text_drawing.cpp).
     void drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int firstTop, int lastTop);
     void drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop);
+    void advanceBlink();
 };

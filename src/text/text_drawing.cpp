@@ -22,10 +22,20 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
     fill(renderer, rect(), 255, 255, 255);
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
-    SDL_RenderSetClipRect(renderer, &view);
+    // Inside a panel that clips its children the field keeps to that clip as well, and
+    // gives it back for the panel's further children.
+    SDL_Rect outerClip{0, 0, 0, 0};
+    const bool clippedOutside = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    if (clippedOutside)
+        SDL_RenderGetClipRect(renderer, &outerClip);
+    SDL_Rect clip = view;
+    const bool visible = !clippedOutside || SDL_IntersectRect(&view, &outerClip, &clip) == SDL_TRUE;
+    if (visible)
+        SDL_RenderSetClipRect(renderer, &clip);
 
+    advanceBlink();
     const int lineHeight = metrics().lineHeight;
-    if (lineHeight >= 1) {
+    if (visible && lineHeight >= 1) {
         const int firstTop = y + 2 + std::max(0, floorToLines(scrollY - 2));
         const int lastTop = y + 2 + std::max(0, floorToLines(view.h + scrollY - lineHeight - 2));
         if (firstTop < lastTop + lineHeight) {
@@ -36,7 +46,7 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
         }
     }
 
-    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, clippedOutside ? &outerClip : nullptr);
     if (!multiLine)
         return;
     if (verticalBar.visible)
@@ -119,6 +129,16 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
     const int top = position.y - 3;
     if (top < firstTop || top > lastTop)
         return;
+    if (caretVisible)
+        fill(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, 0, 0, 0);
+}
+
+// The phase moves on at every drawing, also while the caret is out of sight: tick asks
+// for a drawing until it has, so a phase left behind would redraw the field every frame.
+void GuiTextCtrl::advanceBlink()
+{
+    if (!focusShown || hasSelection())
+        return;
     const Uint32 ticks = now();
     if (ticks - lastInputTime >= 1000) {
         if (ticks - lastBlinkTime >= 500) {
@@ -128,6 +148,4 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
     } else {
         caretVisible = true;
     }
-    if (caretVisible)
-        fill(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, 0, 0, 0);
 }

@@ -215,7 +215,18 @@ void GuiTextCtrl::layoutGlyphs(FT_Face face, const std::string& source)
     markDirty();
     if (multiLine)
         updateScrollMetrics();
+    else
+        clampSingleLineScroll();
     markDirty();
+}
+
+// A single-line field has no bars to clamp its offsets: without this, a text that got
+// shorter (cleared, replaced, its selection deleted) would stay scrolled out of sight.
+void GuiTextCtrl::clampSingleLineScroll()
+{
+    const ContentSize content = contentSize();
+    scrollX = std::clamp(scrollX, 0, maxScrollX(content.width));
+    scrollY = std::clamp(scrollY, 0, floorToLines(std::max(0, content.height - viewHeight())));
 }
 
 // ---------------------------------------------------------------------------

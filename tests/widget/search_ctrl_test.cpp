@@ -40,13 +40,17 @@ protected:
 TEST_F(SearchCtrlTest, clickOnTheCrossClearsOnceAndLeavesTheCaretInTheEmptyField)
 {
     GuiSearchCtrl* s = addSearch();
-    s->setValue("Apfel");
+    s->setValue("Apfelsinen und Äpfel aus dem Alten Land");
     ASSERT_EQ(changes, 1);
     EXPECT_GT(crossPixels(s), 4);
+    root()->setFocus(s->editor.get());
+    deliver(keyDown(SDLK_END)); // the end of the long text scrolls into view
+    ASSERT_GT(s->editor->scrollX, 0);
     click(s->x + s->width - 10, s->y + 10);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(seen.back(), "");
     EXPECT_EQ(s->editor->caretIndex, 0);
+    EXPECT_EQ(s->editor->scrollX, 0) << "the caret stands in the field, not scrolled out of it";
     EXPECT_EQ(root()->focusObject, s->editor.get());
     EXPECT_EQ(engine->activeEditor, static_cast<IEditable*>(s->editor.get()));
     EXPECT_TRUE(s->editor->focused);

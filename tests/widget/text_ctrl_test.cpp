@@ -8,12 +8,15 @@
 // [SECTION] Mouse selection
 // [SECTION] Focus look and drawing
 // [SECTION] Glyph cache
+#include "layout/gui_panel.h"
+#include "support/control_helpers.h"
 #include "support/engine_fixture.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -118,6 +121,8 @@ protected:
         ASSERT_TRUE(c->focusShown);
         c->lastInputTime = SDL_GetTicks();
     }
+    // Where dark (glyph) pixels lie in what was drawn last; w = 0 when nowhere.
+    SDL_Rect textBounds(const GuiTextCtrl* c) { return readRegion(renderer(), c->rect()).boundsOf(isDark); }
     int changes = 0;
     void countChanges(GuiTextCtrl* c)
     {
@@ -388,6 +393,30 @@ TEST_F(TextCtrlTest, typingAtTheEndOfALongSingleLineScrollsTheCaretIntoView)
     EXPECT_EQ(c->caretIndex, 30);
 }
 
+TEST_F(TextCtrlTest, aScrolledSingleLineFieldThatGetsShorterScrollsBackToItsText)
+{
+    // Ways of shortening the text that do not walk the caret back through it.
+    const std::function<void(GuiTextCtrl*)> shorten[] = {
+        [this](GuiTextCtrl*) {
+            key(SDLK_a, KMOD_LCTRL);
+            key(SDLK_DELETE);
+        },
+        [](GuiTextCtrl* c) { c->setText(""); },
+        [](GuiTextCtrl* c) { c->setText("mm"); },
+    };
+    for (const auto& way : shorten) {
+        GuiTextCtrl* c = addFocused(0, std::string(30, 'm'), 120, 30);
+        key(SDLK_END);
+        ASSERT_GT(c->scrollX, 0);
+        way(c);
+        EXPECT_EQ(c->scrollX, 0) << '"' << c->text << '"';
+        if (c->text.empty()) {
+            settleFocus(c);
+            EXPECT_COLOUR(pixelAt(15, 10 + 5), black) << "the caret at the start of the empty field";
+        }
+    }
+}
+
 TEST_F(TextCtrlTest, wheelAndDragScrollByWholeLinesWithinTheContent)
 {
     std::string text;
@@ -416,6 +445,41 @@ TEST_F(TextCtrlTest, wheelAndDragScrollByWholeLinesWithinTheContent)
     EXPECT_EQ(c->scrollY, 2 * lh);
 }
 
+TEST_F(TextCtrlTest, wheelAndDragScrollSidewaysInPixels)
+{
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "eine recht lange Zeile, breiter als das Feld\n";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 150, 100);
+    ASSERT_TRUE(c->horizontalBar.visible);
+    SDL_Event sideways = mouseWheel(50, 50, 0);
+    sideways.wheel.x = -2;
+    deliver(sideways);
+    EXPECT_EQ(c->scrollX, 80);
+    sideways.wheel.x = 1;
+    deliver(sideways);
+    EXPECT_EQ(c->scrollX, 40);
+    SDL_SetModState(KMOD_LSHIFT); // a plain wheel with Shift scrolls both ways
+    deliver(mouseWheel(50, 50, -1));
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(c->scrollX, 80);
+    EXPECT_EQ(c->scrollY, lineHeight());
+    deliver(mouseWheel(50, 50, 1));
+    EXPECT_EQ(c->scrollX, 80);
+    EXPECT_EQ(c->scrollY, 0);
+
+    // Dragging past the sides: 4 pixels near the edge, a quarter of the distance further off.
+    const int right = 10 + c->viewWidth();
+    struct Case {
+        int mx, scrollX;
+    } cases[] = {{right - 23, 84}, {right + 100, 84 + 124 / 4}, {10 + 9, 115 - 4}, {10 - 20, 111 - 44 / 4}, {60, 100}};
+    for (const Case& k : cases) {
+        c->dragAutoScroll(k.mx, 50);
+        EXPECT_EQ(c->scrollX, k.scrollX) << k.mx;
+        EXPECT_EQ(c->scrollY, 0);
+    }
+}
+
 TEST_F(TextCtrlTest, scrollBarTrackClickPagesAndThumbDragFollowsThePointer)
 {
     std::string text;
@@ -442,6 +506,15 @@ TEST_F(TextCtrlTest, scrollBarTrackClickPagesAndThumbDragFollowsThePointer)
     EXPECT_EQ(c->scrollY, maxY);
     releaseAt(thumb.x + 5, 500);
     EXPECT_FALSE(c->verticalBar.dragging);
+
+    // The horizontal track pages by the view width less 40 pixels.
+    GuiTextCtrl* wide = addText(10, 150, 150, 60, GUI_TEXT_MULTILINE, "eine recht lange Zeile, breiter als das Feld");
+    ASSERT_TRUE(wide->horizontalBar.visible);
+    const SDL_Rect bottom = wide->horizontalBar.track;
+    pressAt(bottom.x + bottom.w - 2, bottom.y + 5, 9000);
+    EXPECT_EQ(wide->scrollX, wide->viewWidth() - 40);
+    releaseAt(bottom.x + bottom.w - 2, bottom.y + 5);
+    EXPECT_EQ(wide->selectionStart, -1);
 }
 
 // ---------------------------------------------------------------------------
@@ -619,6 +692,37 @@ TEST_F(TextCtrlTest, homeAndEndGoToTheEndsOfTheCaretLine)
     c->caretIndex = 6;
     key(SDLK_HOME, KMOD_LSHIFT);
     EXPECT_EQ(c->selectedText(), "de");
+}
+
+TEST_F(TextCtrlTest, shiftExtendsTheSelectionFromTheOldCaretWithEveryMovementKey)
+{
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "Zeile\n"; // line n starts at 6 n
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
+    const int page = (100 - 40) / lineHeight();
+    struct Case {
+        SDL_Keycode key;
+        Uint16 shift;
+        int from, to;
+    } cases[] = {
+        {SDLK_LEFT, KMOD_LSHIFT, 8, 7},   {SDLK_RIGHT, KMOD_RSHIFT, 8, 9},
+        {SDLK_HOME, KMOD_LSHIFT, 8, 6},   {SDLK_END, KMOD_RSHIFT, 8, 11},
+        {SDLK_UP, KMOD_LSHIFT, 14, 8},    {SDLK_DOWN, KMOD_RSHIFT, 8, 14},
+        {SDLK_PAGEDOWN, KMOD_LSHIFT, 8, 6 * (1 + page) + 2},
+        {SDLK_PAGEUP, KMOD_RSHIFT, 6 * (1 + page) + 2, 8},
+    };
+    for (const Case& k : cases) {
+        c->clearSelection();
+        c->caretIndex = k.from;
+        key(k.key, k.shift);
+        EXPECT_EQ(c->selectionStart, k.from) << SDL_GetKeyName(k.key);
+        EXPECT_EQ(c->selectionEnd, k.to) << SDL_GetKeyName(k.key);
+        EXPECT_EQ(c->caretIndex, k.to) << SDL_GetKeyName(k.key);
+        EXPECT_EQ(c->selectionByteEnd, k.to) << SDL_GetKeyName(k.key);
+        key(k.key); // without Shift the selection ends
+        EXPECT_FALSE(c->hasSelection()) << SDL_GetKeyName(k.key);
+    }
 }
 
 TEST_F(TextCtrlTest, pageDownMovesTheCaretAndTheViewByTheSameLines)
@@ -890,9 +994,73 @@ TEST_F(TextCtrlTest, selectionIsBlueOnlyWhileFocused)
     const SDL_Point probe{c->glyphs[1].x + 1, top + 1}; // above the glyphs' ink
     EXPECT_COLOUR(pixelAt(probe.x, probe.y), blue);
     EXPECT_COLOUR(readPixel(c->glyphs[3].x + c->glyphs[3].cellWidth + 3, probe.y), white);
+    EXPECT_EQ(textBounds(c).w, 0) << "selected glyphs are white";
     c->focused = false;
     c->markDirty();
     EXPECT_COLOUR(pixelAt(probe.x, probe.y), white);
+    EXPECT_EQ(textBounds(c).w, 0) << "still white without the blue behind them";
+    c->clearSelection();
+    drawWindow();
+    EXPECT_GT(textBounds(c).w, 0);
+}
+
+TEST_F(TextCtrlTest, theCaretBlinksAsItIsDrawnOnceASecondHasPassedWithoutInput)
+{
+    GuiTextCtrl* c = addFocused(0, "");
+    settleFocus(c);
+    const SDL_Point caret{15, 10 + 5};
+    const Uint32 start = SDL_GetTicks();
+    c->lastInputTime = start - 1000;
+    c->lastBlinkTime = start - 500;
+    c->markDirty();
+    EXPECT_COLOUR(pixelAt(caret.x, caret.y), white) << "the phase flipped";
+    EXPECT_FALSE(c->caretVisible);
+    EXPECT_GE(c->lastBlinkTime, start);
+    c->markDirty();
+    EXPECT_COLOUR(pixelAt(caret.x, caret.y), white) << "no flip within 500 ms";
+    c->lastBlinkTime -= 500;
+    c->markDirty();
+    EXPECT_COLOUR(pixelAt(caret.x, caret.y), black);
+    c->caretVisible = false;
+    c->lastInputTime = SDL_GetTicks(); // fresh input shows the caret at once
+    c->markDirty();
+    EXPECT_COLOUR(pixelAt(caret.x, caret.y), black);
+}
+
+TEST_F(TextCtrlTest, aCaretScrolledOutOfSightStillBlinksOnlyEvery500ms)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "Zeile\n";
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
+    settleFocus(c);
+    deliver(mouseWheel(50, 50, -10)); // the caret at the start leaves the view
+    ASSERT_GT(c->scrollY, 5 * lineHeight());
+    c->lastInputTime = SDL_GetTicks() - 2000;
+    c->lastBlinkTime = SDL_GetTicks() - 600;
+    c->dirty = false;
+    c->tick(SDL_GetTicks());
+    ASSERT_TRUE(c->dirty) << "a blink is due";
+    c->draw(renderer());
+    c->dirty = false;
+    c->tick(SDL_GetTicks());
+    EXPECT_FALSE(c->dirty) << "the drawing took the blink, so the next frames need none";
+}
+
+TEST_F(TextCtrlTest, insideAClippingPanelTheFieldKeepsToThePanelsClip)
+{
+    const SDL_Color ground{200, 200, 200, 255};
+    auto* panel = new GuiPanel(nullptr, -1, 40, 40, 150, 60, SDL_Color{120, 160, 120, 255});
+    root()->addChild(panel);
+    // Three lines, the lower ones below the panel; then a sibling reaching out of it too.
+    GuiTextCtrl* field = panel->add(new GuiTextCtrl(nullptr, 7, 10, 30, 120, 60, white, defaultFace, GUI_TEXT_MULTILINE));
+    field->setText("Wx\nWx\nWx\nWx");
+    panel->add(new GuiTextCtrl(nullptr, 8, 20, 50, 100, 40, white, defaultFace, 0));
+    drawWindow();
+    const PixelRegion below = readRegion(renderer(), {30, 100, 170, 40});
+    EXPECT_EQ(below.boundsOf([&](SDL_Color p) { return !colourNear(p, ground); }).w, 0);
+    EXPECT_GT(readRegion(renderer(), {field->x, field->y, field->width, 100 - field->y}).boundsOf(isDark).w, 0)
+        << "the field's first line is drawn";
 }
 
 TEST_F(TextCtrlTest, drawsScrollBarsAndTheCornerInTheirColours)
