@@ -1,5 +1,7 @@
 #include "controls/gui_status_bar.h"
 
+#include "core/clip_scope.h"
+
 #include <algorithm>
 
 GuiStatusBar::GuiStatusBar(GuiObject* parent, int id, SDL_Color colour, TTF_Font* font)
@@ -93,9 +95,8 @@ void GuiStatusBar::draw(SDL_Renderer* renderer)
         TextTexture& label = fieldTextures[i];
         if (!label.update(renderer, font, field.text, SDL_Color{0, 0, 0, 255}))
             continue;
-        const SDL_Rect clip{fx, y, fw, height};
-        SDL_RenderSetClipRect(renderer, &clip);
-        label.draw(renderer, fx + 6, y + (height - label.height()) / 2);
-        SDL_RenderSetClipRect(renderer, nullptr);
+        const ClipScope clip(renderer, SDL_Rect{fx, y, fw, height});
+        if (!clip.empty)
+            label.draw(renderer, fx + 6, y + (height - label.height()) / 2);
     }
 }

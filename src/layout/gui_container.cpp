@@ -1,39 +1,8 @@
 #include "layout/gui_container.h"
 
+#include "core/clip_scope.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
-
-namespace {
-
-// Clips to an area within the clip already set and puts the previous clip back after.
-class ClipScope {
-public:
-    ClipScope(SDL_Renderer* renderer, const SDL_Rect& area) : renderer(renderer)
-    {
-        hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-        SDL_Rect clip = area;
-        if (hadClip) {
-            SDL_RenderGetClipRect(renderer, &previous);
-            empty = SDL_IntersectRect(&area, &previous, &clip) == SDL_FALSE;
-        } else {
-            empty = area.w <= 0 || area.h <= 0;
-        }
-        if (!empty)
-            SDL_RenderSetClipRect(renderer, &clip);
-    }
-    ~ClipScope() { SDL_RenderSetClipRect(renderer, hadClip ? &previous : nullptr); }
-    ClipScope(const ClipScope&) = delete;
-    ClipScope& operator=(const ClipScope&) = delete;
-
-    bool empty = false; // nothing of the area is visible
-
-private:
-    SDL_Renderer* renderer;
-    bool hadClip = false;
-    SDL_Rect previous{0, 0, 0, 0};
-};
-
-} // namespace
 
 GuiContainer::GuiContainer(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
     : GuiObject(parent, id, x, y, width, height, colour), placedX(x), placedY(y)

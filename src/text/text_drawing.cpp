@@ -1,4 +1,5 @@
 // GuiTextCtrl: drawing the field, the selection, the glyphs, the caret and the bars.
+#include "core/clip_scope.h"
 #include "engine/texture_release_ring.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
@@ -22,31 +23,23 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
     fill(renderer, rect(), 255, 255, 255);
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
-    // Inside a panel that clips its children the field keeps to that clip as well, and
-    // gives it back for the panel's further children.
-    SDL_Rect outerClip{0, 0, 0, 0};
-    const bool clippedOutside = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    if (clippedOutside)
-        SDL_RenderGetClipRect(renderer, &outerClip);
-    SDL_Rect clip = view;
-    const bool visible = !clippedOutside || SDL_IntersectRect(&view, &outerClip, &clip) == SDL_TRUE;
-    if (visible)
-        SDL_RenderSetClipRect(renderer, &clip);
-
     advanceBlink();
-    const int lineHeight = metrics().lineHeight;
-    if (visible && lineHeight >= 1) {
-        const int firstTop = y + 2 + std::max(0, floorToLines(scrollY - 2));
-        const int lastTop = y + 2 + std::max(0, floorToLines(view.h + scrollY - lineHeight - 2));
-        if (firstTop < lastTop + lineHeight) {
-            if (focused)
-                drawSelection(renderer);
-            drawGlyphs(renderer, view, firstTop, lastTop);
-            drawCaret(renderer, firstTop, lastTop);
+    {
+        // Inside a panel that clips its children the field keeps to that clip as well.
+        const ClipScope clip(renderer, view);
+        const int lineHeight = metrics().lineHeight;
+        if (!clip.empty && lineHeight >= 1) {
+            const int firstTop = y + 2 + std::max(0, floorToLines(scrollY - 2));
+            const int lastTop = y + 2 + std::max(0, floorToLines(view.h + scrollY - lineHeight - 2));
+            if (firstTop < lastTop + lineHeight) {
+                if (focused)
+                    drawSelection(renderer);
+                drawGlyphs(renderer, view, firstTop, lastTop);
+                drawCaret(renderer, firstTop, lastTop);
+            }
         }
     }
 
-    SDL_RenderSetClipRect(renderer, clippedOutside ? &outerClip : nullptr);
     if (!multiLine)
         return;
     if (verticalBar.visible)

@@ -220,6 +220,19 @@ TEST_F(StatusBarTest, fieldTextIsClippedToItsField)
     EXPECT_COLOUR(readPixel(315, 35), red);
 }
 
+TEST_F(StatusBarTest, aClipSetAroundTheBarIsBackAfterIt)
+{
+    bar->setFieldText("Bereit", 0);
+    const SDL_Rect outer{0, 0, 150, 300};
+    SDL_RenderSetClipRect(renderer(), &outer);
+    bar->draw(renderer());
+    SDL_Rect after{};
+    SDL_RenderGetClipRect(renderer(), &after);
+    EXPECT_TRUE(SDL_RenderIsClipEnabled(renderer()));
+    EXPECT_TRUE(SDL_RectEquals(&after, &outer));
+    SDL_RenderSetClipRect(renderer(), nullptr);
+}
+
 TEST_F(StatusBarTest, bothFieldsShowTheirText)
 {
     bar->setFieldText("Bereit", 0);
