@@ -214,42 +214,39 @@ void GuiWindow::deliver(GuiEvent& event, GuiObject* target, bool withPosition)
 
 void GuiWindow::handleEvent(GuiEvent& event)
 {
-    if (event.sdlEvent) {
+    if (event.sdlEvent && !(activePopup && handlePopupEvent(event, *event.sdlEvent))) {
         SDL_Event& s = *event.sdlEvent;
-        if (activePopup)
-            handlePopupEvent(event, s);
-        else {
-            switch (s.type) {
-            case SDL_MOUSEBUTTONDOWN:
-                handleMouseDown(event, s);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (GuiObject* pressed = pressedChild) {
-                    deliver(event, pressed, true);
-                    pressedChild = nullptr;
-                } else {
-                    deliver(event, focusObject, true);
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                handleMotion(event, s);
-                break;
-            case SDL_MOUSEWHEEL:
-                handleWheel(event, s);
-                break;
-            case SDL_WINDOWEVENT:
-                handleWindowEvent(event, s);
-                break;
-            default:
-                deliver(event, focusObject, false);
-                break;
+        switch (s.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            handleMouseDown(event, s);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (GuiObject* pressed = pressedChild) {
+                deliver(event, pressed, true);
+                pressedChild = nullptr;
+            } else {
+                deliver(event, focusObject, true);
             }
+            break;
+        case SDL_MOUSEMOTION:
+            handleMotion(event, s);
+            break;
+        case SDL_MOUSEWHEEL:
+            handleWheel(event, s);
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event, s);
+            break;
+        default:
+            deliver(event, focusObject, false);
+            break;
         }
     }
     flushDeletes();
 }
 
-void GuiWindow::handlePopupEvent(GuiEvent& event, SDL_Event& s)
+// What an open popup takes; presses, window events and the rest go the usual way.
+bool GuiWindow::handlePopupEvent(GuiEvent& event, SDL_Event& s)
 {
     switch (s.type) {
     case SDL_KEYDOWN:
@@ -258,10 +255,10 @@ void GuiWindow::handlePopupEvent(GuiEvent& event, SDL_Event& s)
     case SDL_TEXTINPUT:
     case SDL_MOUSEWHEEL:
         deliver(event, activePopup, false);
-        break;
+        return true;
     case SDL_MOUSEBUTTONUP:
         deliver(event, activePopup, true);
-        break;
+        return true;
     case SDL_MOUSEMOTION: {
         mouseX = s.motion.x;
         mouseY = s.motion.y;
@@ -273,21 +270,14 @@ void GuiWindow::handlePopupEvent(GuiEvent& event, SDL_Event& s)
             const int title = bar->titleAt(mouseX, mouseY);
             if (title >= 0 && title != bar->openIndex) {
                 bar->openMenu(title);
-                break;
+                return true;
             }
         }
         activePopup->handleEvent(event);
-        break;
+        return true;
     }
-    case SDL_MOUSEBUTTONDOWN:
-        handleMouseDown(event, s);
-        break;
-    case SDL_WINDOWEVENT:
-        handleWindowEvent(event, s);
-        break;
     default:
-        deliver(event, focusObject, false);
-        break;
+        return false;
     }
 }
 

@@ -72,7 +72,7 @@ protected:
 
 private:
     void deliver(GuiEvent& event, GuiObject* target, bool withPosition);
-    void handlePopupEvent(GuiEvent& event, SDL_Event& sdl);
+    bool handlePopupEvent(GuiEvent& event, SDL_Event& sdl);
     void handleMouseDown(GuiEvent& event, SDL_Event& sdl);
     void handleMotion(GuiEvent& event, SDL_Event& sdl);
     void handleWheel(GuiEvent& event, SDL_Event& sdl);
