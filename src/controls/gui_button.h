@@ -3,7 +3,7 @@
 // GuiCheckBox, GuiRadioButton and GuiImageButton. Buttons react to the mouse only. A
 // push button posts GUI_EVENT_BUTTON; toggle types report to their stateListeners.
 #include "controls/image_holder.h"
-#include "controls/text_texture.h"
+#include "core/text_texture.h"
 #include "core/gui_object.h"
 
 #include <SDL_ttf.h>

@@ -1,7 +1,7 @@
 #pragma once
 // GuiLabel: one line of black text, centred or left-aligned, optionally shortened at
 // the front like a path ("…/dir/file") to fit its width. It draws no background.
-#include "controls/text_texture.h"
+#include "core/text_texture.h"
 #include "core/gui_object.h"
 
 #include <SDL_ttf.h>

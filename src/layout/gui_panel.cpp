@@ -1,7 +1,5 @@
 #include "layout/gui_panel.h"
 
-#include "core/draw_text.h"
-#include "engine/texture_release_ring.h"
 
 GuiPanel::GuiPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
                    std::string caption, TTF_Font* font)
@@ -9,7 +7,7 @@ GuiPanel::GuiPanel(GuiObject* parent, int id, int x, int y, int width, int heigh
 {
 }
 
-GuiPanel::~GuiPanel() { deferTextureRelease(captionRenderer, captionTexture); }
+GuiPanel::~GuiPanel() = default;
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -66,27 +64,12 @@ void GuiPanel::drawFrame(SDL_Renderer* renderer)
     SDL_RenderDrawLine(renderer, right, top, right, bottom);
     SDL_RenderDrawLine(renderer, x, bottom, right, bottom);
 
-    if (captionTexture && (captionRenderer != renderer || captionFont != font || captionText != caption)) {
-        deferTextureRelease(captionRenderer, captionTexture);
-        captionTexture = nullptr;
-    }
-    if (!captionTexture) {
-        captionWidth = 0;
-        captionHeight = 0;
-        captionTexture =
-            renderTextTexture(renderer, font, caption, SDL_Color{0, 0, 0, 255}, &captionWidth, &captionHeight);
-        captionRenderer = renderer;
-        captionFont = font;
-        captionText = caption;
-    }
+    captionTexture.update(renderer, font, caption, SDL_Color{0, 0, 0, 255});
     // The caption breaks the top line.
-    const SDL_Rect gap{x + 4, y, captionWidth + 4, fh};
+    const SDL_Rect gap{x + 4, y, captionTexture.width() + 4, fh};
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(renderer, &gap);
-    if (!captionTexture)
-        return;
-    const SDL_Rect target{x + 6, y, captionWidth, captionHeight};
-    SDL_RenderCopy(renderer, captionTexture, nullptr, &target);
+    captionTexture.draw(renderer, x + 6, y);
 }
 
 void GuiPanel::draw(SDL_Renderer* renderer)

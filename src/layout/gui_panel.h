@@ -2,6 +2,7 @@
 // GuiPanel: a plain container. It fills its background, draws a group frame with a
 // caption when it has one and a font, clips its children to its bounds and can own a
 // sizer that arranges them in the area below the caption.
+#include "core/text_texture.h"
 #include "layout/gui_container.h"
 
 #include <SDL_ttf.h>
@@ -32,11 +33,5 @@ public:
 private:
     void drawFrame(SDL_Renderer* renderer);
 
-    // The rendered caption, kept while text, font and renderer stay the same.
-    SDL_Texture* captionTexture = nullptr;
-    SDL_Renderer* captionRenderer = nullptr;
-    std::string captionText;
-    TTF_Font* captionFont = nullptr;
-    int captionWidth = 0;
-    int captionHeight = 0;
+    TextTexture captionTexture;
 };

@@ -1,4 +1,4 @@
-#include "controls/text_texture.h"
+#include "core/text_texture.h"
 
 #include "core/draw_text.h"
 #include "engine/texture_release_ring.h"
