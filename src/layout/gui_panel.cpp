@@ -1,6 +1,5 @@
 #include "layout/gui_panel.h"
 
-
 GuiPanel::GuiPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
                    std::string caption, TTF_Font* font)
     : GuiContainer(parent, id, x, y, width, height, colour), caption(std::move(caption)), font(font)
