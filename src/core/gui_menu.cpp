@@ -35,21 +35,23 @@ void fill(SDL_Renderer* r, SDL_Color c, int x, int y, int w, int h)
     SDL_RenderFillRect(r, &rect);
 }
 
-// Draws a label's display text at (x, y) with its mnemonic underlined in black.
-void drawLabel(SDL_Renderer* r, TTF_Font* font, const Mnemonic& label, SDL_Color colour, int x, int y)
+// Draws a label's display text, centred in a row of the given height, with its
+// mnemonic underlined in black. The texture is kept between drawings.
+void drawLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, const Mnemonic& label, SDL_Color colour,
+               int x, int rowTop, int rowHeight)
 {
-    const SDL_Point size = drawText(r, font, label.text, colour, x, y);
-    if (label.offset < 0 || size.y == 0)
+    if (!texture.update(r, font, label.text, colour))
+        return;
+    const int y = rowTop + (rowHeight - texture.height()) / 2;
+    texture.draw(r, x, y);
+    if (label.offset < 0)
         return;
     const int before = textSize(font, label.text.substr(0, label.offset)).x;
     const int glyph = textSize(font, label.text.substr(label.offset, label.length)).x;
-    const int underlineY = y + size.y - 2;
+    const int underlineY = y + texture.height() - 2;
     setColour(r, black);
     SDL_RenderDrawLine(r, x + before, underlineY, x + before + glyph - 1, underlineY);
 }
-
-// Text height of the font, for vertical centring.
-int labelHeight(TTF_Font* font, const std::string& text) { return textSize(font, text).y; }
 
 } // namespace
 
@@ -312,6 +314,7 @@ void GuiMenu::draw(SDL_Renderer* renderer)
     syncHeight();
     const int h = itemHeight();
     const int count = static_cast<int>(items.size());
+    labelTextures.resize(items.size());
     fill(renderer, menuColour, x, y, width, height);
     if (height > 0) {
         setColour(renderer, black);
@@ -329,8 +332,7 @@ void GuiMenu::draw(SDL_Renderer* renderer)
             continue;
         const int rowY = y + h * i;
         const Mnemonic label = parseMnemonic(items[i]->text);
-        const int th = labelHeight(font, label.text);
-        drawLabel(renderer, font, label, i == highlighted ? white : black, x + 8, rowY + (h - th) / 2);
+        drawLabel(renderer, font, labelTextures[i], label, i == highlighted ? white : black, x + 8, rowY, h);
         if (items[i]->hasSubmenu) {
             setColour(renderer, black);
             const int mid = rowY + h / 2;
@@ -474,6 +476,7 @@ void GuiMenuBar::draw(SDL_Renderer* renderer)
     fill(renderer, white, x, y, width, height);
     setColour(renderer, black);
     SDL_RenderDrawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1);
+    titleTextures.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const GuiMenuBarEntry& entry = entries[i];
         const bool open = static_cast<int>(i) == openIndex;
@@ -484,7 +487,6 @@ void GuiMenuBar::draw(SDL_Renderer* renderer)
             SDL_RenderDrawRect(renderer, &outline);
         }
         const Mnemonic label = parseMnemonic(entry.title);
-        const int th = labelHeight(font, label.text);
-        drawLabel(renderer, font, label, open ? white : black, x + entry.xOffset + 12, y + (height - th) / 2);
+        drawLabel(renderer, font, titleTextures[i], label, open ? white : black, x + entry.xOffset + 12, y, height);
     }
 }

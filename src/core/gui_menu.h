@@ -3,6 +3,7 @@
 // that opens as a popup below it. Entries post GUI_EVENT_MENU with their id or open a
 // submenu created on the fly and filled by the entry's onOpen.
 #include "core/gui_object.h"
+#include "core/text_texture.h"
 
 #include <SDL_ttf.h>
 
@@ -62,6 +63,8 @@ private:
     void handleKey(const SDL_KeyboardEvent& key);
     void choose(const GuiMenuItem& item);
     int rowAt(int windowY);
+
+    std::vector<TextTexture> labelTextures; // one per entry, kept between drawings
 };
 
 struct GuiMenuBarEntry {
@@ -94,4 +97,7 @@ public:
     std::string caption;
     TTF_Font* font;
     int openIndex = -1;
+
+private:
+    std::vector<TextTexture> titleTextures; // one per entry, kept between drawings
 };
