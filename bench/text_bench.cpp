@@ -27,8 +27,8 @@ const SDL_Color white{255, 255, 255, 255};
 // German-looking words in lines of about 60 characters.
 std::string sampleText(std::size_t characters)
 {
-    static const char* const words[] = {"Ereignis", "Knopf", "gedrückt", "Wert", "geändert", "Fenster",
-                                        "Größe", "Schieberegler", "Auswahl", "Zeile", "Tabulator", "Text"};
+    static const char* const words[] = {"Ereignis", "Knopf",         "gedrückt", "Wert",  "geändert",  "Fenster",
+                                        "Größe",    "Schieberegler", "Auswahl",  "Zeile", "Tabulator", "Text"};
     std::string text;
     std::size_t count = 0;
     std::size_t lineLength = 0;
@@ -157,7 +157,8 @@ int main(int argc, char** argv)
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
     FT_Set_Pixel_Sizes(face, 0, 14);
     window = SDL_CreateWindow("bench", 0, 0, 800, 300, 0);
-    renderer = window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) : nullptr;
+    renderer =
+        window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
         return 1;

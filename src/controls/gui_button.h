@@ -3,8 +3,8 @@
 // GuiCheckBox, GuiRadioButton and GuiImageButton. Buttons react to the mouse only. A
 // push button posts GUI_EVENT_BUTTON; toggle types report to their stateListeners.
 #include "controls/image_holder.h"
-#include "core/text_texture.h"
 #include "core/gui_object.h"
+#include "core/text_texture.h"
 
 #include <SDL_ttf.h>
 
@@ -68,8 +68,8 @@ public:
 
 class GuiRadioButton : public GuiButton {
 public:
-    GuiRadioButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-                   std::string label, TTF_Font* font, int flags);
+    GuiRadioButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string label,
+                   TTF_Font* font, int flags);
 
     const char* className() const override { return "GuiRadioButton"; }
     void draw(SDL_Renderer* renderer) override;

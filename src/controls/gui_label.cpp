@@ -29,8 +29,8 @@ std::string shortenPath(const std::string& text, int width, const TextMeasure& m
     return ellipsis;
 }
 
-GuiLabel::GuiLabel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-                   std::string text, TTF_Font* font, int flags)
+GuiLabel::GuiLabel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string text,
+                   TTF_Font* font, int flags)
     : GuiObject(parent, id, x, y, width, height, colour), text(std::move(text)), font(font), flags(flags)
 {
 }

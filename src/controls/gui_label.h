@@ -1,8 +1,8 @@
 #pragma once
 // GuiLabel: one line of black text, centred or left-aligned, optionally shortened at
 // the front like a path ("…/dir/file") to fit its width. It draws no background.
-#include "core/text_texture.h"
 #include "core/gui_object.h"
+#include "core/text_texture.h"
 
 #include <SDL_ttf.h>
 

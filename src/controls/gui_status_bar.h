@@ -2,8 +2,8 @@
 // GuiStatusBar: a bar of text fields along the bottom of a window. Fields have fixed
 // widths or share what the fixed ones leave; the window keeps the bar at its bottom
 // edge and as wide as itself.
-#include "core/text_texture.h"
 #include "core/gui_object.h"
+#include "core/text_texture.h"
 
 #include <SDL_ttf.h>
 

@@ -37,8 +37,8 @@ void fill(SDL_Renderer* r, SDL_Color c, int x, int y, int w, int h)
 
 // Draws a label's display text, centred in a row of the given height, with its
 // mnemonic underlined in black. The texture is kept between drawings.
-void drawLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, const Mnemonic& label, SDL_Color colour,
-               int x, int rowTop, int rowHeight)
+void drawLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, const Mnemonic& label, SDL_Color colour, int x,
+               int rowTop, int rowHeight)
 {
     if (!texture.update(r, font, label.text, colour))
         return;
@@ -70,8 +70,8 @@ Mnemonic parseMnemonic(const std::string& label)
             ++i; // a single '&' marks the next character
             if (i >= label.size())
                 break;
-            const std::size_t n = std::min<std::size_t>(utf8Length(static_cast<unsigned char>(label[i])),
-                                                        label.size() - i);
+            const std::size_t n =
+                std::min<std::size_t>(utf8Length(static_cast<unsigned char>(label[i])), label.size() - i);
             result.offset = static_cast<int>(result.text.size());
             result.length = static_cast<int>(n);
             result.text.append(label, i, n);
@@ -93,8 +93,8 @@ GuiMenuItem::GuiMenuItem(int id, std::string text, bool hasSubmenu, std::functio
 // ---------------------------------------------------------------------------
 // GuiMenu
 
-GuiMenu::GuiMenu(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-                 std::string caption, TTF_Font* font)
+GuiMenu::GuiMenu(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string caption,
+                 TTF_Font* font)
     : GuiObject(parent, id, x, y, width, height, colour), caption(std::move(caption)), font(font), menuColour(colour)
 {
 }

@@ -533,14 +533,13 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
         return false;
     }
     int tw = 0, th = 0;
-    if (scratchTexture && (SDL_QueryTexture(scratchTexture, nullptr, nullptr, &tw, &th) != 0 || tw != width ||
-                           th != height)) {
+    if (scratchTexture &&
+        (SDL_QueryTexture(scratchTexture, nullptr, nullptr, &tw, &th) != 0 || tw != width || th != height)) {
         deferTextureRelease(renderer, scratchTexture);
         scratchTexture = nullptr;
     }
     if (!scratchTexture) {
-        scratchTexture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        scratchTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!scratchTexture)
             return false;
         SDL_SetTextureBlendMode(scratchTexture, SDL_BLENDMODE_NONE);
@@ -552,8 +551,8 @@ void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
 {
     int tw = 0, th = 0;
     SDL_Texture*& cached = child->cachedTexture;
-    if (cached && (SDL_QueryTexture(cached, nullptr, nullptr, &tw, &th) != 0 || tw != child->width ||
-                   th != child->height)) {
+    if (cached &&
+        (SDL_QueryTexture(cached, nullptr, nullptr, &tw, &th) != 0 || tw != child->width || th != child->height)) {
         deferTextureRelease(renderer, cached);
         cached = nullptr;
     }

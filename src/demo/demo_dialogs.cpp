@@ -10,7 +10,6 @@
 #include "engine/app_window.h"
 #include "text/gui_text_ctrl.h"
 
-
 bool Demo::dispatchMenuCommand(AppWindow* window, int commandId)
 {
     switch (commandId) {
@@ -73,13 +72,14 @@ void Demo::openTestDialog(AppWindow*)
     auto* dialog = static_cast<GuiDialog*>(window->root.get());
     auto* bar = new GuiMenuBar(nullptr, -1, SDL_Color{192, 192, 192, 255}, "MenuBar", defaultFont);
     dialog->addChild(bar);
-    GuiMenu* file = demoMenu("Datei", 220, "file", {{257, "&New", "file_new"},
-                                            {258, "Ö&ffnen...", "file_open"},
-                                            {0, "Zu&letzt verwendet", "file_recent"}});
+    GuiMenu* file = demoMenu(
+        "Datei", 220, "file",
+        {{257, "&New", "file_new"}, {258, "Ö&ffnen...", "file_open"}, {0, "Zu&letzt verwendet", "file_recent"}});
     file->items[2]->hasSubmenu = true;
     file->items[2]->onOpen = populateRecentMenu;
     GuiMenu* edit = demoMenu(
-        "Bearbeiten", 220, "edit", {{2001, "Rückgängig", "edit_undo"}, {2002, "Wiederholen", "edit_redo"}, {0, "Erweitert", "edit_advanced"}});
+        "Bearbeiten", 220, "edit",
+        {{2001, "Rückgängig", "edit_undo"}, {2002, "Wiederholen", "edit_redo"}, {0, "Erweitert", "edit_advanced"}});
     bar->addMenu("&Datei", file);
     bar->addMenu("&Bearbeiten", edit);
 

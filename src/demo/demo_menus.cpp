@@ -31,10 +31,9 @@ void buildMainMenus(GuiWindow* root)
                               {0xFFFE, "Beenden", "file_quit"}});
     file->items[2]->hasSubmenu = true;
     file->items[2]->onOpen = populateRecentMenu;
-    GuiMenu* edit = demoMenu("Bearbeiten", 220, "edit",
-                             {{2001, "Rückgängig", "edit_undo"},
-                              {2002, "Wiederholen", "edit_redo"},
-                              {0, "Erweitert", "edit_advanced"}});
+    GuiMenu* edit = demoMenu(
+        "Bearbeiten", 220, "edit",
+        {{2001, "Rückgängig", "edit_undo"}, {2002, "Wiederholen", "edit_redo"}, {0, "Erweitert", "edit_advanced"}});
     GuiMenu* dialogs = demoMenu("Dialoge", 300, "dialogs",
                                 {{8192, "Datei öffnen... (F7)", "dlg_open"},
                                  {8193, "Datei öffnen, nur .png...", "dlg_open_png"},
@@ -48,10 +47,9 @@ void buildMainMenus(GuiWindow* root)
                                  {8201, "Meldung: im Vordergrund", "dlg_msg_on_top"},
                                  {8202, "Eingabe...", "dlg_input"},
                                  {8203, "Eingabe, mehrzeilig...", "dlg_input_multi"}});
-    GuiMenu* help = demoMenu("Help", 220, "help",
-                             {{2003, "Rückgängig", "help_undo"},
-                              {2004, "Wiederholen", "help_redo"},
-                              {0, "Erweitert", "help_advanced"}});
+    GuiMenu* help = demoMenu(
+        "Help", 220, "help",
+        {{2003, "Rückgängig", "help_undo"}, {2004, "Wiederholen", "help_redo"}, {0, "Erweitert", "help_advanced"}});
     mainMenuBar->addMenu("&Datei", file);
     mainMenuBar->addMenu("&Bearbeiten", edit);
     mainMenuBar->addMenu("D&ialoge", dialogs);

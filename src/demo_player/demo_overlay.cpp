@@ -25,6 +25,7 @@
 namespace {
 
 // The pointer, 10 x 15 cells of 2 x 2 pixels: 'X' outline, 'O' fill, '.' not drawn.
+// clang-format off
 constexpr const char* pointerRows[] = {
     "X.........",
     "XX........",
@@ -42,6 +43,7 @@ constexpr const char* pointerRows[] = {
     "X....XOOX.",
     "......XX..",
 };
+// clang-format on
 
 constexpr SDL_Color pointerOutline{7, 12, 15, 255};
 constexpr SDL_Color pointerFill{245, 250, 243, 255};
@@ -284,8 +286,8 @@ void DemoPlayer::drawCaption(AppWindow* window, SDL_Renderer* renderer)
         captionTextureSize != size) {
         releaseCaptionTexture();
         int tw = 0, th = 0;
-        captionTexture = renderTextTexture(renderer, captionFont.get(), caption, SDL_Color{255, 255, 255, 255}, &tw,
-                                           &th);
+        captionTexture =
+            renderTextTexture(renderer, captionFont.get(), caption, SDL_Color{255, 255, 255, 255}, &tw, &th);
         if (!captionTexture)
             return;
         captionTextureWindow = window->id;

@@ -278,10 +278,7 @@ std::string parseCommand(const std::vector<std::string>& tokens, DemoCommand& co
 
 } // namespace
 
-const char* demoCommandKeyword(int kind)
-{
-    return kind >= 0 && kind < commandCount ? commandTable[kind].keyword : "";
-}
+const char* demoCommandKeyword(int kind) { return kind >= 0 && kind < commandCount ? commandTable[kind].keyword : ""; }
 
 // ---------------------------------------------------------------------------
 // [SECTION] Script

@@ -20,15 +20,14 @@ GuiInputDialog* showInputDialog(const std::string& prompt, const std::string& ti
     centreOnMainWindow(x, y, width, height);
 
     std::unique_ptr<AppWindow> window = newAppWindow(engine, title, x, y, width, height, SDL_WINDOW_SHOWN);
-    auto* dialog =
-        new GuiInputDialog(window.get(), -1, 0, 0, width, height, SDL_Color{200, 200, 200, 255}, flags);
+    auto* dialog = new GuiInputDialog(window.get(), -1, 0, 0, width, height, SDL_Color{200, 200, 200, 255}, flags);
     window->root.reset(dialog);
 
     dialog->addChild(
         new GuiLabel(nullptr, -1, 12, 12, width - 24, 20, SDL_Color{0, 0, 0, 255}, prompt, defaultFont, 0));
-    dialog->textField = new GuiTextCtrl(nullptr, -1, 12, 40, width - 24, multiline ? 120 : 24,
-                                        SDL_Color{255, 255, 255, 255}, defaultFace,
-                                        multiline ? GUI_TEXT_MULTILINE : 0u);
+    dialog->textField =
+        new GuiTextCtrl(nullptr, -1, 12, 40, width - 24, multiline ? 120 : 24, SDL_Color{255, 255, 255, 255},
+                        defaultFace, multiline ? GUI_TEXT_MULTILINE : 0u);
     dialog->textField->name = "input";
     dialog->addChild(dialog->textField);
     const SDL_Color grey{192, 192, 192, 255};

@@ -137,10 +137,9 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
     }
     centreOnMainWindow(x, y, size.width, size.height);
 
-    std::unique_ptr<AppWindow> window =
-        newAppWindow(engine, title, x, y, size.width, size.height, SDL_WINDOW_SHOWN);
-    auto* dialog = new GuiMessageBoxDialog(window.get(), -1, 0, 0, size.width, size.height,
-                                           SDL_Color{200, 200, 200, 255}, flags);
+    std::unique_ptr<AppWindow> window = newAppWindow(engine, title, x, y, size.width, size.height, SDL_WINDOW_SHOWN);
+    auto* dialog =
+        new GuiMessageBoxDialog(window.get(), -1, 0, 0, size.width, size.height, SDL_Color{200, 200, 200, 255}, flags);
     window->root.reset(dialog);
     AppWindow* registered = engine->registerWindow(std::move(window), title, size.width, size.height);
     if (!registered)

@@ -10,18 +10,18 @@
 class GuiButton;
 
 enum : int {
-    GUI_MB_OK = 0x1,                  // OK button (also whenever neither Yes nor No is asked for)
-    GUI_MB_CANCEL = 0x2,              // Cancel button
-    GUI_MB_YES = 0x4,                 // Yes button
-    GUI_MB_NO = 0x8,                  // No button
-    GUI_MB_ICON_INFORMATION = 0x100,  // information icon
-    GUI_MB_ICON_WARNING = 0x200,      // warning icon
-    GUI_MB_ICON_ERROR = 0x400,        // error icon
-    GUI_MB_ICON_QUESTION = 0x800,     // question icon
-    GUI_MB_CENTER = 0x1000,           // centre over the main window, ignore the position
-    GUI_MB_ON_TOP = 0x2000,           // keep above all other windows
-    GUI_MB_DEFAULT_2 = 0x20000,       // the second button is the default
-    GUI_MB_DEFAULT_3 = 0x40000,       // the third button is the default
+    GUI_MB_OK = 0x1,                 // OK button (also whenever neither Yes nor No is asked for)
+    GUI_MB_CANCEL = 0x2,             // Cancel button
+    GUI_MB_YES = 0x4,                // Yes button
+    GUI_MB_NO = 0x8,                 // No button
+    GUI_MB_ICON_INFORMATION = 0x100, // information icon
+    GUI_MB_ICON_WARNING = 0x200,     // warning icon
+    GUI_MB_ICON_ERROR = 0x400,       // error icon
+    GUI_MB_ICON_QUESTION = 0x800,    // question icon
+    GUI_MB_CENTER = 0x1000,          // centre over the main window, ignore the position
+    GUI_MB_ON_TOP = 0x2000,          // keep above all other windows
+    GUI_MB_DEFAULT_2 = 0x20000,      // the second button is the default
+    GUI_MB_DEFAULT_3 = 0x40000,      // the third button is the default
 };
 constexpr int GUI_MB_ICON_MASK = 0xF00;
 
@@ -46,8 +46,7 @@ MessageBoxSize messageBoxSize(const std::vector<std::string>& lines, int flags, 
 
 class GuiMessageBoxDialog : public GuiDialog {
 public:
-    GuiMessageBoxDialog(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour,
-                        int flags);
+    GuiMessageBoxDialog(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour, int flags);
     ~GuiMessageBoxDialog() override;
 
     const char* className() const override { return "GuiMessageBoxDialog"; }

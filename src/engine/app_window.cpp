@@ -147,8 +147,7 @@ void resizeCanvas(AppWindow* window, int width, int height)
 // ---------------------------------------------------------------------------
 // The engine's window table
 
-AppWindow* VezIravav::registerWindow(std::unique_ptr<AppWindow> window, const std::string& title, int width,
-                                     int height)
+AppWindow* VezIravav::registerWindow(std::unique_ptr<AppWindow> window, const std::string& title, int width, int height)
 {
     window->allocateCanvas(width, height);
     window->id = SDL_GetWindowID(window->sdlWindow.get());
@@ -182,8 +181,8 @@ AppWindow* VezIravav::createWindow(const std::string& title, int x, int y, int w
     return registerWindow(std::move(window), title, width, height);
 }
 
-AppWindow* VezIravav::createDialogWindow(const std::string& title, int x, int y, int width, int height,
-                                         Uint32 flags, SDL_Color background)
+AppWindow* VezIravav::createDialogWindow(const std::string& title, int x, int y, int width, int height, Uint32 flags,
+                                         SDL_Color background)
 {
     centreOnMainWindow(x, y, width, height);
     std::unique_ptr<AppWindow> window = newAppWindow(this, title, x, y, width, height, flags);
@@ -212,7 +211,8 @@ bool VezIravav::destroyWindow(Uint32 id)
         }
         // SDL may still name the closing window as its keyboard focus: never hand that on.
         if (focusWindowId == 0)
-            if (SDL_Window* keyboardFocus = SDL_GetKeyboardFocus(); keyboardFocus && keyboardFocus != window->sdlWindow.get())
+            if (SDL_Window* keyboardFocus = SDL_GetKeyboardFocus();
+                keyboardFocus && keyboardFocus != window->sdlWindow.get())
                 focusWindowId = SDL_GetWindowID(keyboardFocus);
     }
     windowList.erase(std::remove(windowList.begin(), windowList.end(), window), windowList.end());

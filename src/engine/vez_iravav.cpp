@@ -79,10 +79,9 @@ VezIravav::VezIravav()
         fflush(stderr);
         return;
     }
-    FT_Error error = memoryFontData
-                         ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memoryFontData),
-                                              static_cast<FT_Long>(memoryFontSize), 0, &defaultFace)
-                         : FT_New_Face(freetypeLibrary, defaultFontPath, 0, &defaultFace);
+    FT_Error error = memoryFontData ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memoryFontData),
+                                                         static_cast<FT_Long>(memoryFontSize), 0, &defaultFace)
+                                    : FT_New_Face(freetypeLibrary, defaultFontPath, 0, &defaultFace);
     if (error == 0) {
         FT_Error charmapError = FT_Select_Charmap(defaultFace, FT_ENCODING_UNICODE);
         if (charmapError != 0)
@@ -125,8 +124,7 @@ VezIravav::~VezIravav()
 void VezIravav::run()
 {
     startLoop();
-    while (loopTurn()) {
-    }
+    while (loopTurn()) {}
 }
 
 void VezIravav::startLoop()

@@ -49,8 +49,7 @@ public:
     bool needsRedraw() const;
 
     // Application windows (app_window.cpp).
-    AppWindow* registerWindow(std::unique_ptr<AppWindow> window, const std::string& title, int width,
-                              int height);
+    AppWindow* registerWindow(std::unique_ptr<AppWindow> window, const std::string& title, int width, int height);
     AppWindow* createWindow(const std::string& title, int x, int y, int width, int height, Uint32 flags,
                             SDL_Color background);
     AppWindow* createDialogWindow(const std::string& title, int x, int y, int width, int height, Uint32 flags,

@@ -11,8 +11,8 @@
 
 class GuiPanel : public GuiContainer {
 public:
-    GuiPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-             std::string caption = {}, TTF_Font* font = nullptr);
+    GuiPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string caption = {},
+             TTF_Font* font = nullptr);
     ~GuiPanel() override;
 
     // Replaces (and destroys) the previous sizer; lays out with the new one.

@@ -19,8 +19,7 @@ GuiScrollBar makeBar(int orientation)
 
 } // namespace
 
-GuiScrolledPanel::GuiScrolledPanel(GuiObject* parent, int id, int x, int y, int width, int height,
-                                   SDL_Color colour)
+GuiScrolledPanel::GuiScrolledPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
     : GuiContainer(parent, id, x, y, width, height, colour),
       contentWidth(width),
       contentHeight(height),

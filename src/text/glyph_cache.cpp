@@ -155,7 +155,8 @@ void loadImage(FT_Face face, FT_UInt glyphIndex, GlyphImage& out)
         // A negative pitch means the rows are stored bottom-up.
         const int sourceRow = bitmap.pitch >= 0 ? row : out.rows - 1 - row;
         const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(sourceRow) * std::abs(bitmap.pitch);
-        std::memcpy(&out.coverage[static_cast<std::size_t>(row) * out.width], source, static_cast<std::size_t>(out.width));
+        std::memcpy(&out.coverage[static_cast<std::size_t>(row) * out.width], source,
+                    static_cast<std::size_t>(out.width));
     }
 }
 
@@ -172,7 +173,8 @@ SdlSurfacePtr glyphSurface(const GlyphImage& image, Uint8 shade)
     SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, image.width, image.rows, 32, SDL_PIXELFORMAT_ABGR8888));
     if (!surface)
         return nullptr;
-    const Uint32 colour = static_cast<Uint32>(shade) | static_cast<Uint32>(shade) << 8 | static_cast<Uint32>(shade) << 16;
+    const Uint32 colour =
+        static_cast<Uint32>(shade) | static_cast<Uint32>(shade) << 8 | static_cast<Uint32>(shade) << 16;
     for (int row = 0; row < image.rows; ++row) {
         auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + row * surface->pitch);
         const unsigned char* alpha = &image.coverage[static_cast<std::size_t>(row) * image.width];
@@ -192,8 +194,8 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, const GlyphImage& image, Uint8 
 // the same texture format and blend mode, and so the same pixels on the screen.
 SDL_Texture* makePage(SDL_Renderer* renderer)
 {
-    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, GlyphAtlas::pageSize, GlyphAtlas::pageSize, 32,
-                                                         SDL_PIXELFORMAT_ABGR8888));
+    SdlSurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, GlyphAtlas::pageSize, GlyphAtlas::pageSize, 32, SDL_PIXELFORMAT_ABGR8888));
     if (!surface)
         return nullptr;
     SDL_FillRect(surface.get(), nullptr, 0);

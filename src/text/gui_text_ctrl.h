@@ -28,10 +28,10 @@ enum : unsigned {
 
 // One laid-out character, in window coordinates.
 struct GuiGlyph {
-    int x;               // left edge of the bitmap: pen position + left bearing
-    int baseline;        // baseline y of its line
-    int cellWidth;       // max(advance, bitmap width); 40 for a tab; 0 for a line break and the end marker
-    unsigned codePoint;  // the mask in password mode; 9 tab, 10 line break, 32 end marker
+    int x;              // left edge of the bitmap: pen position + left bearing
+    int baseline;       // baseline y of its line
+    int cellWidth;      // max(advance, bitmap width); 40 for a tab; 0 for a line break and the end marker
+    unsigned codePoint; // the mask in password mode; 9 tab, 10 line break, 32 end marker
 };
 
 struct FontMetrics {

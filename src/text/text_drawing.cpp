@@ -79,8 +79,8 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
     const auto lineTop = [&fm](const GuiGlyph& g) { return g.baseline - fm.ascender - 3; };
 
     // Baselines never decrease along the glyphs, so the visible lines are one run.
-    auto it = std::partition_point(glyphs.begin(), glyphs.end(),
-                                   [&](const GuiGlyph& g) { return lineTop(g) < firstTop; });
+    auto it =
+        std::partition_point(glyphs.begin(), glyphs.end(), [&](const GuiGlyph& g) { return lineTop(g) < firstTop; });
     GlyphSource fontGlyphs(fontFace);
     for (; it != glyphs.end() && lineTop(*it) <= lastTop; ++it) {
         const GuiGlyph& g = *it;

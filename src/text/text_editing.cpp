@@ -25,8 +25,8 @@ namespace {
 char debugCursorLine[160];
 char debugScrollLine[160];
 
-constexpr Uint32 blinkPause = 1000;   // no blinking this long after input
-constexpr Uint32 focusSettle = 50;    // the focus look follows the focus after this long
+constexpr Uint32 blinkPause = 1000; // no blinking this long after input
+constexpr Uint32 focusSettle = 50;  // the focus look follows the focus after this long
 constexpr Uint32 doubleClickTime = 399;
 constexpr int doubleClickDistance = 3;
 
@@ -40,8 +40,8 @@ bool isDelimiter(unsigned codePoint)
 // ---------------------------------------------------------------------------
 // [SECTION] Construction and values
 
-GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-                         FT_Face face, unsigned flags)
+GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, FT_Face face,
+                         unsigned flags)
     : GuiObject(parent, id, x, y, width, height, colour), fontFace(face)
 {
     password = flags & GUI_TEXT_PASSWORD;
@@ -344,8 +344,7 @@ void GuiTextCtrl::handleMouseDown(const SDL_MouseButtonEvent& button)
     const int px = button.x;
     const int py = button.y;
     const int lineHeight = metrics().lineHeight;
-    if (verticalBar.visible &&
-        pressScrollBar(verticalBar, px, py, scrollY, std::max(1, viewHeight() - lineHeight)))
+    if (verticalBar.visible && pressScrollBar(verticalBar, px, py, scrollY, std::max(1, viewHeight() - lineHeight)))
         return;
     if (horizontalBar.visible && pressScrollBar(horizontalBar, px, py, scrollX, std::max(1, viewWidth() - 40)))
         return;

@@ -273,7 +273,8 @@ void GuiTextCtrl::updateScrollMetrics()
     if (!multiLine)
         return;
     const ContentSize content = contentSize();
-    const bool vertical = content.width > width ? content.height > height - scrollBarThickness : content.height > height;
+    const bool vertical =
+        content.width > width ? content.height > height - scrollBarThickness : content.height > height;
     const bool horizontal =
         !wordWrap && (content.height > height ? content.width > width - scrollBarThickness : content.width > width);
     verticalBar.visible = vertical;

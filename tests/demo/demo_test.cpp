@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "controls/gui_button.h"
-#include "core/gui_event.h"
-#include "core/gui_window.h"
-#include "engine/app_window.h"
 #include "controls/gui_status_bar.h"
+#include "core/gui_event.h"
 #include "core/gui_menu.h"
+#include "core/gui_window.h"
 #include "demo/demo.h"
 #include "demo/demo_state.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
+#include "engine/app_window.h"
 #include "text/gui_text_ctrl.h"
 
 #include <sstream>
@@ -338,8 +338,8 @@ TEST_F(DemoTest, widgetEventsBecomeLogLines)
 {
     auto* named = new GuiButton(nullptr, 7, 10, 300, 80, 25, {192, 192, 192, 255}, "Knopf", defaultFont, 0);
     named->name = "button1";
-    auto* unnamed = new GuiButton(nullptr, 8, 100, 300, 80, 25, {192, 192, 192, 255}, "Knopf", defaultFont,
-                                  GUI_BUTTON_TOGGLE);
+    auto* unnamed =
+        new GuiButton(nullptr, 8, 100, 300, 80, 25, {192, 192, 192, 255}, "Knopf", defaultFont, GUI_BUTTON_TOGGLE);
     root()->addChild(named);
     root()->addChild(unnamed);
     root()->postEvent(GUI_EVENT_BUTTON, 7, 0, named);
@@ -371,8 +371,8 @@ TEST_F(DemoTest, quitFromTheTerminalEndsTheDemo)
 
 TEST_F(DemoTest, logTogglesWritesTheNameWithAnOrAus)
 {
-    auto* toggle = new GuiButton(nullptr, 0, 10, 300, 80, 25, {192, 192, 192, 255}, "T", defaultFont,
-                                 GUI_BUTTON_TOGGLE);
+    auto* toggle =
+        new GuiButton(nullptr, 0, 10, 300, 80, 25, {192, 192, 192, 255}, "T", defaultFont, GUI_BUTTON_TOGGLE);
     toggle->name = "button2";
     root()->addChild(toggle);
     logToggles(toggle);

@@ -217,13 +217,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FitImage,
     ::testing::Values(
         // enlarged: 20 x 10 into 42 x 42 is scaled by 2.1, centred vertically
-        FitCase{{4, 4, 42, 42}, 20, 10, true, {4, 14, 42, 21}},
-        FitCase{{0, 0, 42, 42}, 10, 10, true, {0, 0, 42, 42}},
+        FitCase{{4, 4, 42, 42}, 20, 10, true, {4, 14, 42, 21}}, FitCase{{0, 0, 42, 42}, 10, 10, true, {0, 0, 42, 42}},
         // reduced: 96 x 96 into a 150 x 100 panel
         FitCase{{10, 20, 150, 100}, 96, 96, true, {35, 20, 100, 100}},
         // a sliver never vanishes: at least one pixel each way
-        FitCase{{0, 0, 42, 42}, 1000, 1, true, {0, 20, 42, 1}},
-        FitCase{{0, 0, 42, 42}, 1, 1000, true, {20, 0, 1, 42}},
+        FitCase{{0, 0, 42, 42}, 1000, 1, true, {0, 20, 42, 1}}, FitCase{{0, 0, 42, 42}, 1, 1000, true, {20, 0, 1, 42}},
         // nothing for empty areas or pictures
         FitCase{{0, 0, 0, 150}, 20, 10, false, {}}, FitCase{{0, 0, 150, -3}, 20, 10, false, {}},
         FitCase{{0, 0, 150, 150}, 0, 10, false, {}}, FitCase{{0, 0, 150, 150}, 20, -1, false, {}}));

@@ -115,8 +115,10 @@ const ParseCase parseCases[] = {
     // Speed, buttons, wheel, keys, text
     {"zeroMouseSpeed", "mouse_speed 0", {}, "Zeile 1: ungültige Geschwindigkeit"},
     {"wordMouseSpeed", "mouse_speed fast", {}, "Zeile 1: ungültige Geschwindigkeit"},
-    {"buttonNames", "click middle\nmouse_down left\nmouse_up right",
-     {{DEMO_CLICK, {"middle"}, 1}, {DEMO_MOUSE_DOWN, {"left"}, 2}, {DEMO_MOUSE_UP, {"right"}, 3}}, ""},
+    {"buttonNames",
+     "click middle\nmouse_down left\nmouse_up right",
+     {{DEMO_CLICK, {"middle"}, 1}, {DEMO_MOUSE_DOWN, {"left"}, 2}, {DEMO_MOUSE_UP, {"right"}, 3}},
+     ""},
     {"unknownButton", "click links", {}, "Zeile 1: unbekannte Maustaste links"},
     {"fractionalWheel", "wheel 1.5", {}, "Zeile 1: ungültige Schrittzahl"},
     {"negativeWheel", "wheel -3", {{DEMO_WHEEL, {"-3"}, 1}}, ""},
@@ -130,8 +132,10 @@ const ParseCase parseCases[] = {
 
     // Commands to wait for
     {"waitCommandByName", "wait_command button 2", {{DEMO_WAIT_COMMAND, {"button", "2"}, 1}}, ""},
-    {"waitCommandByCodeAndSource", "wait_command 1001 file_open 2",
-     {{DEMO_WAIT_COMMAND, {"1001", "file_open", "2"}, 1}}, ""},
+    {"waitCommandByCodeAndSource",
+     "wait_command 1001 file_open 2",
+     {{DEMO_WAIT_COMMAND, {"1001", "file_open", "2"}, 1}},
+     ""},
     {"waitCommandUnknownName", "wait_command klick 2", {}, "Zeile 1: unbekanntes Kommando klick"},
     {"waitCommandNamesAreExact", "wait_command Button 2", {}, "Zeile 1: unbekanntes Kommando Button"},
     {"waitCommandTimeOut", "wait_command button soon", {}, "Zeile 1: ungültige Zeit"},

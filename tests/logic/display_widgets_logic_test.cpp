@@ -54,29 +54,32 @@ TEST_P(ShortenPath, keepsTheLongestTailThatFits)
     EXPECT_EQ(shortenPath(c.text, c.width, measureCharacters), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShortenPath,
-    ::testing::Values(
-        // fits exactly: the text itself
-        ShortenCase{"/home/user/file.txt", 190, "/home/user/file.txt"},
-        // one pixel short: the tail "ome/user/file.txt" fits and is moved to the next '/'
-        ShortenCase{"/home/user/file.txt", 189, "\xE2\x80\xA6/user/file.txt"},
-        ShortenCase{"/home/user/file.txt", 100, "\xE2\x80\xA6/file.txt"},
-        ShortenCase{"/home/user/file.txt", 90, "\xE2\x80\xA6" "file.txt"},
-        // the tail after the last separator does not fit: the cut stays where it fits
-        ShortenCase{"/home/user/file.txt", 50, "\xE2\x80\xA6.txt"},
-        // backslashes separate as well
-        ShortenCase{"C:\\Users\\Name\\file.txt", 150, "\xE2\x80\xA6\\Name\\file.txt"},
-        ShortenCase{"C:\\Users\\Name\\file.txt", 140, "\xE2\x80\xA6\\file.txt"},
-        // no separator after the cut
-        ShortenCase{"abcdefghij", 50, "\xE2\x80\xA6ghij"},
-        // a separator that is the last byte is not a place to start
-        ShortenCase{"abc/defgh/", 60, "\xE2\x80\xA6" "efgh/"},
-        // narrower than the ellipsis itself, or than the ellipsis and one character
-        ShortenCase{"/home/user/file.txt", 5, "\xE2\x80\xA6"},
-        ShortenCase{"/home/user/file.txt", 19, "\xE2\x80\xA6"},
-        ShortenCase{"/home/user/file.txt", -1, "\xE2\x80\xA6"},
-        ShortenCase{"", 0, ""}, ShortenCase{"x", 0, "\xE2\x80\xA6"}));
+INSTANTIATE_TEST_SUITE_P(Cases, ShortenPath,
+                         ::testing::Values(
+                             // fits exactly: the text itself
+                             ShortenCase{"/home/user/file.txt", 190, "/home/user/file.txt"},
+                             // one pixel short: the tail "ome/user/file.txt" fits and is moved to the next '/'
+                             ShortenCase{"/home/user/file.txt", 189, "\xE2\x80\xA6/user/file.txt"},
+                             ShortenCase{"/home/user/file.txt", 100, "\xE2\x80\xA6/file.txt"},
+                             ShortenCase{"/home/user/file.txt", 90,
+                                         "\xE2\x80\xA6"
+                                         "file.txt"},
+                             // the tail after the last separator does not fit: the cut stays where it fits
+                             ShortenCase{"/home/user/file.txt", 50, "\xE2\x80\xA6.txt"},
+                             // backslashes separate as well
+                             ShortenCase{"C:\\Users\\Name\\file.txt", 150, "\xE2\x80\xA6\\Name\\file.txt"},
+                             ShortenCase{"C:\\Users\\Name\\file.txt", 140, "\xE2\x80\xA6\\file.txt"},
+                             // no separator after the cut
+                             ShortenCase{"abcdefghij", 50, "\xE2\x80\xA6ghij"},
+                             // a separator that is the last byte is not a place to start
+                             ShortenCase{"abc/defgh/", 60,
+                                         "\xE2\x80\xA6"
+                                         "efgh/"},
+                             // narrower than the ellipsis itself, or than the ellipsis and one character
+                             ShortenCase{"/home/user/file.txt", 5, "\xE2\x80\xA6"},
+                             ShortenCase{"/home/user/file.txt", 19, "\xE2\x80\xA6"},
+                             ShortenCase{"/home/user/file.txt", -1, "\xE2\x80\xA6"}, ShortenCase{"", 0, ""},
+                             ShortenCase{"x", 0, "\xE2\x80\xA6"}));
 
 TEST(ShortenPathUtf8, neverCutsAMultiByteCharacter)
 {
@@ -144,21 +147,20 @@ TEST_P(StatusBarLayout, fixedFieldsFirstFlexibleOnesShareTheRest)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StatusBarLayout,
-    ::testing::Values(
-        // the demo's bar in a 1000-pixel window
-        FieldLayoutCase{1000, {-1, 200}, {0, 800}, {800, 200}},
-        // the remainder goes to the last flexible field
-        FieldLayoutCase{100, {-1, -1, -1}, {0, 33, 66}, {33, 33, 34}},
-        FieldLayoutCase{101, {-1, 50, -1}, {0, 25, 75}, {25, 50, 26}},
-        // fixed widths beyond the bar: flexible fields get nothing, fixed ones keep theirs
-        FieldLayoutCase{500, {300, -1, 400}, {0, 300, 300}, {300, 0, 400}},
-        // only fixed fields: the bar's width does not matter
-        FieldLayoutCase{1000, {100, 200}, {0, 100}, {100, 200}},
-        // any negative request is flexible
-        FieldLayoutCase{90, {-5, 0, -1}, {0, 45, 45}, {45, 0, 45}},
-        FieldLayoutCase{100, {}, {}, {}}));
+INSTANTIATE_TEST_SUITE_P(Cases, StatusBarLayout,
+                         ::testing::Values(
+                             // the demo's bar in a 1000-pixel window
+                             FieldLayoutCase{1000, {-1, 200}, {0, 800}, {800, 200}},
+                             // the remainder goes to the last flexible field
+                             FieldLayoutCase{100, {-1, -1, -1}, {0, 33, 66}, {33, 33, 34}},
+                             FieldLayoutCase{101, {-1, 50, -1}, {0, 25, 75}, {25, 50, 26}},
+                             // fixed widths beyond the bar: flexible fields get nothing, fixed ones keep theirs
+                             FieldLayoutCase{500, {300, -1, 400}, {0, 300, 300}, {300, 0, 400}},
+                             // only fixed fields: the bar's width does not matter
+                             FieldLayoutCase{1000, {100, 200}, {0, 100}, {100, 200}},
+                             // any negative request is flexible
+                             FieldLayoutCase{90, {-5, 0, -1}, {0, 45, 45}, {45, 0, 45}},
+                             FieldLayoutCase{100, {}, {}, {}}));
 
 TEST(StatusBar, startsWithOneFlexibleFieldAndTakesItsParentsWidth)
 {

@@ -66,12 +66,23 @@ TEST(WindowSize, parsesSizesWithinOneTo8192AndFullscreen)
         int w, h;
         bool full;
     } cases[] = {
-        {"800x600", true, 800, 600, false}, {"1x1", true, 1, 1, false},     {"8192x8192", true, 8192, 8192, false},
-        {"fullscreen", true, 0, 0, true},   {"8193x600", false, 0, 0, false},            {"800x8193", false, 0, 0, false},
-        {"0x600", false, 0, 0, false},                   {"800X600", false, 0, 0, false},             {"800x", false, 0, 0, false},
-        {"x600", false, 0, 0, false},                    {"800x600x", false, 0, 0, false},            {"800x600 ", false, 0, 0, false},
-        {"", false, 0, 0, false},          {"-800x600", false, 0, 0, false},            {"800xx600", false, 0, 0, false},
-        {"Fullscreen", false, 0, 0, false},              {"99999999999999999999x1", false, 0, 0, false},
+        {"800x600", true, 800, 600, false},
+        {"1x1", true, 1, 1, false},
+        {"8192x8192", true, 8192, 8192, false},
+        {"fullscreen", true, 0, 0, true},
+        {"8193x600", false, 0, 0, false},
+        {"800x8193", false, 0, 0, false},
+        {"0x600", false, 0, 0, false},
+        {"800X600", false, 0, 0, false},
+        {"800x", false, 0, 0, false},
+        {"x600", false, 0, 0, false},
+        {"800x600x", false, 0, 0, false},
+        {"800x600 ", false, 0, 0, false},
+        {"", false, 0, 0, false},
+        {"-800x600", false, 0, 0, false},
+        {"800xx600", false, 0, 0, false},
+        {"Fullscreen", false, 0, 0, false},
+        {"99999999999999999999x1", false, 0, 0, false},
     };
     for (const auto& c : cases) {
         int w = -1, h = -1;
@@ -147,18 +158,18 @@ TEST(EventRouting, windowIdComesFromTheEventsOwnField)
         Uint32 type;
         bool carriesId;
     } cases[] = {
-        {SDL_WINDOWEVENT, true},  {SDL_KEYDOWN, true},         {SDL_KEYUP, true},        {SDL_TEXTEDITING, true},
-        {SDL_TEXTINPUT, true},    {SDL_MOUSEMOTION, true},     {SDL_MOUSEBUTTONDOWN, true},
-        {SDL_MOUSEBUTTONUP, true}, {SDL_MOUSEWHEEL, true},     {SDL_DROPFILE, true},     {SDL_DROPTEXT, true},
-        {SDL_DROPBEGIN, true},    {SDL_DROPCOMPLETE, true},    {SDL_QUIT, false},        {SDL_KEYMAPCHANGED, false},
-        {SDL_JOYDEVICEADDED, false}, {SDL_CLIPBOARDUPDATE, false},
+        {SDL_WINDOWEVENT, true},      {SDL_KEYDOWN, true},     {SDL_KEYUP, true},           {SDL_TEXTEDITING, true},
+        {SDL_TEXTINPUT, true},        {SDL_MOUSEMOTION, true}, {SDL_MOUSEBUTTONDOWN, true}, {SDL_MOUSEBUTTONUP, true},
+        {SDL_MOUSEWHEEL, true},       {SDL_DROPFILE, true},    {SDL_DROPTEXT, true},        {SDL_DROPBEGIN, true},
+        {SDL_DROPCOMPLETE, true},     {SDL_QUIT, false},       {SDL_KEYMAPCHANGED, false},  {SDL_JOYDEVICEADDED, false},
+        {SDL_CLIPBOARDUPDATE, false},
     };
     for (const auto& c : cases) {
         SDL_Event e{};
         e.type = c.type;
         // Every event kind keeps its window id at its own offset: fill them all.
-        e.window.windowID = e.key.windowID = e.edit.windowID = e.text.windowID = e.motion.windowID =
-            e.button.windowID = e.wheel.windowID = e.drop.windowID = 7;
+        e.window.windowID = e.key.windowID = e.edit.windowID = e.text.windowID = e.motion.windowID = e.button.windowID =
+            e.wheel.windowID = e.drop.windowID = 7;
         EXPECT_EQ(eventWindowId(e), c.carriesId ? 7u : 0u) << "type " << c.type;
     }
 }

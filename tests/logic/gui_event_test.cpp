@@ -8,10 +8,14 @@ TEST(GuiEventCodes, everyCodeHasItsScriptNameBothWays)
         std::int32_t code;
         const char* name;
     } cases[] = {
-        {1000, "button"},           {1001, "menu"},
-        {1002, "image_panel"},      {1003, "combobox_changed"},
-        {1004, "slider_changed"},   {1015, "propertygrid_changed"},
-        {1016, "treelist_selected"}, {1017, "treelist_expanded"},
+        {1000, "button"},
+        {1001, "menu"},
+        {1002, "image_panel"},
+        {1003, "combobox_changed"},
+        {1004, "slider_changed"},
+        {1015, "propertygrid_changed"},
+        {1016, "treelist_selected"},
+        {1017, "treelist_expanded"},
         {9999, "modal_closed"},
     };
     for (const auto& c : cases) {

@@ -39,7 +39,7 @@ TEST(MessageBoxLayout, lineBreakingCases)
         std::vector<std::string> lines;
     } cases[] = {
         {"", {""}},
-        {"\n", {""}},                            // a final line feed starts no further paragraph
+        {"\n", {""}}, // a final line feed starts no further paragraph
         {"a\n\nb", {"a", "", "b"}},
         {"  viele \t  Leer\x0b\x0c zeichen\r ", {"viele Leer zeichen"}},
         {repeat("x", 60), {repeat("x", 20), repeat("x", 20), repeat("x", 20)}},
@@ -62,8 +62,8 @@ TEST(MessageBoxLayout, sizesFollowLinesIconsAndButtons)
         int buttons;
         int width, height;
     } cases[] = {
-        {1, 0, 0, 1, 320, 130},                        // empty text
-        {1, 0, GUI_MB_ICON_ERROR, 1, 320, 130},        // max(130, 32 + 75)
+        {1, 0, 0, 1, 320, 130},                 // empty text
+        {1, 0, GUI_MB_ICON_ERROR, 1, 320, 130}, // max(130, 32 + 75)
         {3, 10, 0, 1, 320, 135},
         {4, 10, 0, 1, 320, 155},
         {1, 50, 0, 1, 432, 130},                       // text width min(400, 420) = 400

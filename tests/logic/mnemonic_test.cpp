@@ -12,12 +12,12 @@ TEST(Mnemonic, parsesLabelsByUtf8Characters)
     } cases[] = {
         {"Zu&letzt verwendet", "Zuletzt verwendet", 2, 1},
         {"&Datei", "Datei", 0, 1},
-        {"Ö&ffnen...", "Öffnen...", 2, 1},  // Ö takes two bytes
-        {"&Über", "Über", 0, 2},            // the mnemonic is a whole character
+        {"Ö&ffnen...", "Öffnen...", 2, 1}, // Ö takes two bytes
+        {"&Über", "Über", 0, 2},           // the mnemonic is a whole character
         {"Fisch && Chips", "Fisch & Chips", -1, 0},
         {"&&", "&", -1, 0},
-        {"&a&b", "ab", 1, 1},               // a later mark replaces an earlier one
-        {"Ende&", "Ende", -1, 0},           // a trailing mark is dropped
+        {"&a&b", "ab", 1, 1},     // a later mark replaces an earlier one
+        {"Ende&", "Ende", -1, 0}, // a trailing mark is dropped
         {"", "", -1, 0},
         {"D&ialoge", "Dialoge", 1, 1},
     };

@@ -32,24 +32,23 @@ TEST_P(ScrollBarThumb, geometry)
     EXPECT_EQ(h ? bar.thumb.h : bar.thumb.w, 14);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScrollBarThumb,
-    ::testing::Values(
-        // empty content: ratio 1, the thumb fills the track
-        ThumbCase{0, 100, 0, 100, 0, -1, 16, 0, 100},
-        // content equal to the view: maxOffset 0 counts as 1, thumb fills the track at its start
-        ThumbCase{0, 100, 100, 100, 0, -1, 16, 0, 100},
-        // half the content visible, scrolled to the end
-        ThumbCase{0, 100, 200, 100, 100, -1, 16, 50, 50},
-        ThumbCase{1, 100, 200, 100, 100, -1, 16, 50, 50},
-        // rounding halves away from zero: 100 * 100/300 = 33.33 -> 33; 67 * 0.5 = 33.5 -> 34
-        ThumbCase{0, 100, 300, 100, 100, 200, 16, 34, 33},
-        // a tiny ratio is raised to the minimum thumb
-        ThumbCase{0, 100, 100000, 100, 0, -1, 16, 0, 16},
-        // a track shorter than the minimum: the thumb overhangs it
-        ThumbCase{0, 10, 1000, 10, 500, -1, 16, 0, 16},
-        // the text control's minimum
-        ThumbCase{0, 100, 10000, 100, 9900, -1, 20, 80, 20}));
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollBarThumb,
+                         ::testing::Values(
+                             // empty content: ratio 1, the thumb fills the track
+                             ThumbCase{0, 100, 0, 100, 0, -1, 16, 0, 100},
+                             // content equal to the view: maxOffset 0 counts as 1, thumb fills the track at its start
+                             ThumbCase{0, 100, 100, 100, 0, -1, 16, 0, 100},
+                             // half the content visible, scrolled to the end
+                             ThumbCase{0, 100, 200, 100, 100, -1, 16, 50, 50},
+                             ThumbCase{1, 100, 200, 100, 100, -1, 16, 50, 50},
+                             // rounding halves away from zero: 100 * 100/300 = 33.33 -> 33; 67 * 0.5 = 33.5 -> 34
+                             ThumbCase{0, 100, 300, 100, 100, 200, 16, 34, 33},
+                             // a tiny ratio is raised to the minimum thumb
+                             ThumbCase{0, 100, 100000, 100, 0, -1, 16, 0, 16},
+                             // a track shorter than the minimum: the thumb overhangs it
+                             ThumbCase{0, 10, 1000, 10, 500, -1, 16, 0, 16},
+                             // the text control's minimum
+                             ThumbCase{0, 100, 10000, 100, 9900, -1, 20, 80, 20}));
 
 TEST(ScrollBar, dragBeyondEitherEndGivesZeroOrExactlyMax)
 {

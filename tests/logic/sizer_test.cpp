@@ -73,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         // an area below the minimum: no spare, the items run past its end
         RowCase{"areaTooSmall", {100, 100, 100}, {1, 1, 1}, 0, 0, 4, 200, 308, {0, 104, 208}, {100, 100, 100}},
         // a negative proportion is no share and lowers nobody's share either
-        RowCase{"negativeProportionGetsNothing", {10, 10, 10}, {-2, 3, 1}, 0, 0, 0, 40, 30, {0, 10, 27},
-                {10, 17, 13}},
+        RowCase{"negativeProportionGetsNothing", {10, 10, 10}, {-2, 3, 1}, 0, 0, 0, 40, 30, {0, 10, 27}, {10, 17, 13}},
         // only the flagged sides count as border
         RowCase{"leftBorderOnly", {20, 20}, {0, 0}, GUI_SIZER_LEFT, 3, 0, 100, 46, {3, 26}, {20, 20}}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
@@ -116,7 +115,7 @@ TEST(BoxSizer, columnStacksItemsAndCentresHorizontally)
     EXPECT_EQ(b.x, 5 + 10); // (81 - 60) / 2
     EXPECT_EQ(b.y, 34);
     EXPECT_EQ(b.height, 30 + 32); // spare 100 - 68
-    EXPECT_EQ(wide.x, 5 - 19); // larger than its slot: a negative offset, (81 - 120) / 2
+    EXPECT_EQ(wide.x, 5 - 19);    // larger than its slot: a negative offset, (81 - 120) / 2
     EXPECT_EQ(wide.y, 34 + 62 + 4);
 }
 
@@ -238,7 +237,7 @@ TEST(GridSizer, spareRoomGoesEvenlyLeadingTracksTakeTheRemainder)
     GuiGridSizer grid(2, 3, 0, 0);
     for (auto& c : cells)
         grid.add(c.get(), 5, GUI_SIZER_EXPAND, 0); // the grid ignores proportions
-    grid.layout(0, 0, 40, 25); // spare width 10 over 3 columns, spare height 5 over 2 rows
+    grid.layout(0, 0, 40, 25);                     // spare width 10 over 3 columns, spare height 5 over 2 rows
     EXPECT_EQ(cells[0]->width, 14);
     EXPECT_EQ(cells[1]->width, 13);
     EXPECT_EQ(cells[2]->width, 13);

@@ -44,18 +44,25 @@ TEST_P(Utf8Decode, givesOneCharacterPerSequenceAndOnePerBadByte)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8Decode,
-    ::testing::Values(
-        DecodeCase{"ascii", "Ab 1", {U'A', U'b', U' ', U'1'}},
-        DecodeCase{"twoThreeFour", "\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", {0xE4, 0x20AC, 0x1F600}},
-        DecodeCase{"strayContinuations", "\x80\xBF" "a", {bad, bad, U'a'}},
-        DecodeCase{"truncatedAtEnd", "a\xE2\x82", {U'a', bad, bad}},
-        DecodeCase{"truncatedFourByte", "\xF0\x9F\x98", {bad, bad, bad}},
-        DecodeCase{"leadBeforeNonContinuation", "\xC3" "A\xE2\x82" "B", {bad, U'A', bad, bad, U'B'}},
-        DecodeCase{"bytesF8ToFF", "\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF", {bad, bad, bad, bad, bad, bad, bad, bad}},
-        DecodeCase{"fiveByteFormIsBadBytes", "\xF8\x88\x80\x80\x80", {bad, bad, bad, bad, bad}},
-        DecodeCase{"overlongAccepted", "\xC0\xAF", {0x2F}},
-        DecodeCase{"surrogateAccepted", "\xED\xA0\x80", {0xD800}},
-        DecodeCase{"embeddedNul", std::string("a\0b", 3), {U'a', 0, U'b'}}),
+    ::testing::Values(DecodeCase{"ascii", "Ab 1", {U'A', U'b', U' ', U'1'}},
+                      DecodeCase{"twoThreeFour", "\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", {0xE4, 0x20AC, 0x1F600}},
+                      DecodeCase{"strayContinuations",
+                                 "\x80\xBF"
+                                 "a",
+                                 {bad, bad, U'a'}},
+                      DecodeCase{"truncatedAtEnd", "a\xE2\x82", {U'a', bad, bad}},
+                      DecodeCase{"truncatedFourByte", "\xF0\x9F\x98", {bad, bad, bad}},
+                      DecodeCase{"leadBeforeNonContinuation",
+                                 "\xC3"
+                                 "A\xE2\x82"
+                                 "B",
+                                 {bad, U'A', bad, bad, U'B'}},
+                      DecodeCase{
+                          "bytesF8ToFF", "\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF", {bad, bad, bad, bad, bad, bad, bad, bad}},
+                      DecodeCase{"fiveByteFormIsBadBytes", "\xF8\x88\x80\x80\x80", {bad, bad, bad, bad, bad}},
+                      DecodeCase{"overlongAccepted", "\xC0\xAF", {0x2F}},
+                      DecodeCase{"surrogateAccepted", "\xED\xA0\x80", {0xD800}},
+                      DecodeCase{"embeddedNul", std::string("a\0b", 3), {U'a', 0, U'b'}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
 TEST(Utf8ByteOffset, stepsCharacterByCharacterAndStopsAtTheEnd)

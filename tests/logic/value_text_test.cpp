@@ -13,7 +13,7 @@ struct BoolCase {
 TEST(ValueText, parseBoolAcceptsExactlyFourSpellings)
 {
     const BoolCase cases[] = {
-        {"1", true, true},     {"true", true, true},  {"0", true, false},   {"false", true, false},
+        {"1", true, true},      {"true", true, true},   {"0", true, false},   {"false", true, false},
         {"True", false, false}, {"TRUE", false, false}, {" 1", false, false}, {"1 ", false, false},
         {"yes", false, false},  {"", false, false},     {"2", false, false},  {"falsey", false, false},
     };
@@ -33,9 +33,8 @@ TEST(ValueText, parseDoubleRejectsTrailingTextButSkipsLeadingBlanks)
         bool ok;
         double value;
     } cases[] = {
-        {"0.5", true, 0.5}, {"  42", true, 42},  {"-1e3", true, -1000}, {"100", true, 100},
-        {"42 ", false, 0},  {"", false, 0},      {"0,5", false, 0},     {"abc", false, 0},
-        {"1.5x", false, 0}, {"   ", false, 0},
+        {"0.5", true, 0.5}, {"  42", true, 42}, {"-1e3", true, -1000}, {"100", true, 100}, {"42 ", false, 0},
+        {"", false, 0},     {"0,5", false, 0},  {"abc", false, 0},     {"1.5x", false, 0}, {"   ", false, 0},
     };
     for (const auto& c : cases) {
         double value = -7;

@@ -36,22 +36,18 @@ TEST_P(WordBounds, findsTheWordLeftOfDelimiters)
     EXPECT_EQ(ctrl->wordBoundsAt(c.index), std::make_pair(c.start, c.end)) << c.text << " @" << c.index;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WordBounds,
-    ::testing::Values(
-        WordCase{"hello world", 2, 0, 5},     // inside a word
-        WordCase{"hello world", 5, 0, 5},     // on the space after it
-        WordCase{"hello world", 6, 6, 11},    // start of the second word
-        WordCase{"hello world", 99, 6, 11},   // past the end: the last glyph
-        WordCase{"   hello", 0, 0, 0},        // leading spaces: nothing
-        WordCase{"   hello", 2, 2, 2},
-        WordCase{"a.b", 1, 0, 1},             // '.' delimits
-        WordCase{"(x), y", 3, 1, 2},          // walks left over ')' and ','
-        WordCase{"x!\"'-:;?y", 7, 0, 1},      // every punctuation delimiter
-        WordCase{"a/b#c$d%e&f*g+h<i=j>k@l", 0, 0, 23}, // word characters
-        WordCase{"ab\tcd", 2, 0, 2},          // a tab is below 32
-        WordCase{"", 0, 0, 0},
-        WordCase{"abc", -1, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, WordBounds,
+                         ::testing::Values(WordCase{"hello world", 2, 0, 5},   // inside a word
+                                           WordCase{"hello world", 5, 0, 5},   // on the space after it
+                                           WordCase{"hello world", 6, 6, 11},  // start of the second word
+                                           WordCase{"hello world", 99, 6, 11}, // past the end: the last glyph
+                                           WordCase{"   hello", 0, 0, 0},      // leading spaces: nothing
+                                           WordCase{"   hello", 2, 2, 2}, WordCase{"a.b", 1, 0, 1}, // '.' delimits
+                                           WordCase{"(x), y", 3, 1, 2},                   // walks left over ')' and ','
+                                           WordCase{"x!\"'-:;?y", 7, 0, 1},               // every punctuation delimiter
+                                           WordCase{"a/b#c$d%e&f*g+h<i=j>k@l", 0, 0, 23}, // word characters
+                                           WordCase{"ab\tcd", 2, 0, 2},                   // a tab is below 32
+                                           WordCase{"", 0, 0, 0}, WordCase{"abc", -1, 0, 0}));
 
 TEST(WordBounds, lineEndMarkerIsADelimiter)
 {
@@ -62,7 +58,8 @@ TEST(WordBounds, lineEndMarkerIsADelimiter)
 
 TEST(Selection, normalizeOrdersTheEndsAndRecomputesByteOffsets)
 {
-    auto ctrl = control("a\xC3\xA4" "bc");
+    auto ctrl = control("a\xC3\xA4"
+                        "bc");
     ctrl->selectionStart = 3;
     ctrl->selectionEnd = 1;
     ctrl->selectionByteStart = 77; // stale offsets are recomputed
@@ -72,7 +69,8 @@ TEST(Selection, normalizeOrdersTheEndsAndRecomputesByteOffsets)
     EXPECT_EQ(ctrl->selectionEnd, 3);
     EXPECT_EQ(ctrl->selectionByteStart, 1);
     EXPECT_EQ(ctrl->selectionByteEnd, 4);
-    EXPECT_EQ(ctrl->selectedText(), "\xC3\xA4" "b");
+    EXPECT_EQ(ctrl->selectedText(), "\xC3\xA4"
+                                    "b");
 
     ctrl->selectionStart = -1;
     ctrl->selectionEnd = 2;
@@ -105,12 +103,15 @@ TEST(Selection, selectedTextStopsAtNulAndIsEmptyInPasswordMode)
 
 TEST(Selection, deleteSelectionErasesReversedSelectionOfMalformedText)
 {
-    auto ctrl = control("\x80" "ab\xFF" "c");
+    auto ctrl = control("\x80"
+                        "ab\xFF"
+                        "c");
     ASSERT_EQ(ctrl->charCount(), 5);
     ctrl->selectionStart = 4;
     ctrl->selectionEnd = 1;
     EXPECT_TRUE(ctrl->deleteSelection());
-    EXPECT_EQ(ctrl->text, "\x80" "c");
+    EXPECT_EQ(ctrl->text, "\x80"
+                          "c");
     EXPECT_EQ(ctrl->caretIndex, 1);
     EXPECT_EQ(ctrl->selectionStart, -1);
     EXPECT_FALSE(ctrl->deleteSelection());

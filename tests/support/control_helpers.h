@@ -60,8 +60,8 @@ inline PixelRegion readRegion(SDL_Renderer* renderer, const SDL_Rect& area)
 class SolidPicture {
 public:
     SolidPicture(int width, int height, SDL_Color colour)
-        : path(::testing::TempDir() + "tamsel-picture-" + std::to_string(getpid()) + "-" + std::to_string(width) +
-               "x" + std::to_string(height) + ".png")
+        : path(::testing::TempDir() + "tamsel-picture-" + std::to_string(getpid()) + "-" + std::to_string(width) + "x" +
+               std::to_string(height) + ".png")
     {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         if (!surface)

@@ -30,12 +30,12 @@ public:
     void onGuiEvent(AppWindow* window, GuiEvent& event) override;
 
     std::vector<RecordedEvent> widgetEvents;
-    std::vector<Uint32> inputWindows;   // window of every input event routed, in order
-    std::vector<Uint32> inputEventIds;  // GuiEvent::windowId of every input event routed
-    std::vector<Uint32> inputTypes;     // SDL type of every input event routed
+    std::vector<Uint32> inputWindows;                         // window of every input event routed, in order
+    std::vector<Uint32> inputEventIds;                        // GuiEvent::windowId of every input event routed
+    std::vector<Uint32> inputTypes;                           // SDL type of every input event routed
     std::function<void(AppWindow*, GuiEvent&)> onWidgetEvent; // extra handling after recording
-    std::optional<Uint32> fixedTicks;   // the tick windows see; SDL_GetTicks when unset
-    bool closeClosedDialogs = false;    // queue a dialog's window for closing when it ends
+    std::optional<Uint32> fixedTicks;                         // the tick windows see; SDL_GetTicks when unset
+    bool closeClosedDialogs = false;                          // queue a dialog's window for closing when it ends
     int framesDrawn = 0;
     bool present = true;
 };

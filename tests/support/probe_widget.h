@@ -24,8 +24,8 @@ public:
 
     void handleEvent(GuiEvent& event) override
     {
-        received.push_back({event.sdlEvent ? event.sdlEvent->type : 0u, event.localX, event.localY, event.target,
-                            event.targetId});
+        received.push_back(
+            {event.sdlEvent ? event.sdlEvent->type : 0u, event.localX, event.localY, event.target, event.targetId});
     }
     bool isScrollable() override { return scrollable; }
     bool isCached() override { return cached; }

@@ -91,13 +91,10 @@ TEST_P(ButtonReleaseTest, clicksOnlyWhenReleasedStrictlyInside)
 
 INSTANTIATE_TEST_SUITE_P(
     Points, ButtonReleaseTest,
-    ::testing::Values(ReleaseCase{"centre", 50, 12, 50, 12, true},
-                      ReleaseCase{"first inner pixel", 50, 12, 1, 1, true},
+    ::testing::Values(ReleaseCase{"centre", 50, 12, 50, 12, true}, ReleaseCase{"first inner pixel", 50, 12, 1, 1, true},
                       ReleaseCase{"last inner pixel", 50, 12, W - 1, H - 1, true},
-                      ReleaseCase{"left border", 50, 12, 0, 12, false},
-                      ReleaseCase{"top border", 50, 12, 50, 0, false},
-                      ReleaseCase{"right of it", 50, 12, W, 12, false},
-                      ReleaseCase{"below it", 50, 12, 50, H, false},
+                      ReleaseCase{"left border", 50, 12, 0, 12, false}, ReleaseCase{"top border", 50, 12, 50, 0, false},
+                      ReleaseCase{"right of it", 50, 12, W, 12, false}, ReleaseCase{"below it", 50, 12, 50, H, false},
                       ReleaseCase{"far outside", 50, 12, 300, 200, false},
                       ReleaseCase{"pressed and released on the left border", 0, 12, 0, 12, false},
                       ReleaseCase{"pressed and released on the top border", 50, 0, 50, 0, false}),
@@ -192,8 +189,8 @@ TEST_F(ButtonTest, autoRepeatFiresAfterTheDelayThenOncePerInterval)
     const struct {
         Uint32 at;
         std::size_t events;
-    } steps[] = {{0, 0},   {399, 0},  {400, 1},  {401, 1},  {459, 1},  {460, 2},
-                 {519, 2}, {520, 3},  {2000, 4}, // one per tick at most, no catching up
+    } steps[] = {{0, 0},    {399, 0},  {400, 1}, {401, 1},  {459, 1},
+                 {460, 2},  {519, 2},  {520, 3}, {2000, 4}, // one per tick at most, no catching up
                  {2001, 4}, {2059, 4}, {2060, 5}};
     for (const auto& step : steps) {
         root()->tick(t0 + step.at);
@@ -344,10 +341,11 @@ TEST_F(ButtonTest, checkBoxDrawsBoxCrossAndLabel)
     auto* box = add<GuiCheckBox>(1, bx, by, 128, 25, grey, std::string("Option"), defaultFont, 0);
     const Probe probes[] = {
         // unchecked / checked
-        {0, 0, black, black},   {15, 15, black, black}, {1, 8, black, black}, {15, 8, black, black},
-        {14, 8, black, black},  {8, 1, black, black},   {4, 4, white, black}, {7, 7, white, black},
-        {11, 11, white, black}, {4, 11, white, black},  {11, 4, white, black}, {7, 3, white, white},
-        {3, 7, white, white},   {12, 7, white, white},  {20, 8, background, background},
+        {0, 0, black, black},  {15, 15, black, black}, {1, 8, black, black},
+        {15, 8, black, black}, {14, 8, black, black},  {8, 1, black, black},
+        {4, 4, white, black},  {7, 7, white, black},   {11, 11, white, black},
+        {4, 11, white, black}, {11, 4, white, black},  {7, 3, white, white},
+        {3, 7, white, white},  {12, 7, white, white},  {20, 8, background, background},
     };
     expectProbes(bx, by, probes, false, "clear");
     click(bx + 60, by + 8);
@@ -366,10 +364,9 @@ TEST_F(ButtonTest, radioButtonDrawsRingAndDot)
     auto* radio = add<GuiRadioButton>(1, rx, ry, 128, 20, grey, std::string("Eins"), defaultFont, 0);
     const Probe probes[] = {
         // offsets from the centre; clear / selected
-        {0, 0, white, black},   {4, 0, white, black},   {0, -4, white, black},
-        {5, 0, white, white},   {3, 3, white, white},   {7, 0, white, white},
-        {8, 0, black, black},   {0, -8, black, black},  {-8, 0, black, black},
-        {5, 5, black, black},   {6, 6, background, background}, {-7, -7, background, background},
+        {0, 0, white, black},  {4, 0, white, black}, {0, -4, white, black},          {5, 0, white, white},
+        {3, 3, white, white},  {7, 0, white, white}, {8, 0, black, black},           {0, -8, black, black},
+        {-8, 0, black, black}, {5, 5, black, black}, {6, 6, background, background}, {-7, -7, background, background},
     };
     expectProbes(cx, cy, probes, false, "clear");
     click(rx + 60, ry + 8);

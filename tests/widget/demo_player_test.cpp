@@ -103,8 +103,8 @@ protected:
         engine->scriptPlayer = player.get();
         engine->present = false; // pixels are read back from what was drawn
         const std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        scratch = std::filesystem::temp_directory_path() /
-                  ("tamsel-player-" + testName + "-" + std::to_string(getpid()));
+        scratch =
+            std::filesystem::temp_directory_path() / ("tamsel-player-" + testName + "-" + std::to_string(getpid()));
         std::filesystem::create_directories(scratch);
     }
 
@@ -281,7 +281,7 @@ TEST_F(DemoPlayerTest, clickPressesHoldsAndReleasesAtTheSamePlace)
     step(10); // the move is done at once
     step(10); // its motion is routed; the click presses
     EXPECT_DOUBLE_EQ(player->clickFlash, 0.35);
-    steps(10, 10); // 0.1 s held
+    steps(10, 10);                          // 0.1 s held
     ASSERT_EQ(target->received.size(), 2u); // motion and press
     EXPECT_EQ(target->received[1].type, SDL_MOUSEBUTTONDOWN);
     EXPECT_EQ(player->buttonMask, 1);
@@ -731,13 +731,13 @@ TEST_F(DemoPlayerTest, pointerIsDrawnInTwoByTwoCells)
 {
     play("move 100 80 0\nwait 10");
     step();
-    EXPECT_COLOUR(readPixel(100, 80), pointerOutline);  // row 1 "X"
+    EXPECT_COLOUR(readPixel(100, 80), pointerOutline); // row 1 "X"
     EXPECT_COLOUR(readPixel(101, 81), pointerOutline);
-    EXPECT_COLOUR(readPixel(102, 80), background);      // row 1, column 2 "."
-    EXPECT_COLOUR(readPixel(102, 84), pointerFill);     // row 3 "XOX"
+    EXPECT_COLOUR(readPixel(102, 80), background);  // row 1, column 2 "."
+    EXPECT_COLOUR(readPixel(102, 84), pointerFill); // row 3 "XOX"
     EXPECT_COLOUR(readPixel(104, 84), pointerOutline);
     EXPECT_COLOUR(readPixel(110, 80 + 2 * 9), pointerOutline); // row 10 "XOOOOXXXXX"
-    EXPECT_COLOUR(readPixel(112, 108), pointerOutline); // row 15 "......XX.."
+    EXPECT_COLOUR(readPixel(112, 108), pointerOutline);        // row 15 "......XX.."
     EXPECT_COLOUR(readPixel(100, 108), background);
 }
 
@@ -891,7 +891,8 @@ protected:
             argv.push_back(a.data());
         argv.push_back(nullptr);
         ::testing::internal::CaptureStderr();
-        const std::optional<int> result = applyScriptOptions(*engine, player, static_cast<int>(args.size()), argv.data());
+        const std::optional<int> result =
+            applyScriptOptions(*engine, player, static_cast<int>(args.size()), argv.data());
         errors = ::testing::internal::GetCapturedStderr();
         return result;
     }

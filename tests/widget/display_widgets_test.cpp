@@ -47,7 +47,6 @@ protected:
         EXPECT_TRUE(panel->loadImage(renderer(), picture.path));
         return panel;
     }
-
 };
 
 // ---------------------------------------------------------------------------

@@ -142,7 +142,7 @@ TEST_F(EngineRouting, f11TogglesFullscreenOnlyUnmodifiedOnTheMainWindow)
 {
     send(keyDown(SDLK_F11));
     EXPECT_TRUE(fullscreen());
-    EXPECT_TRUE(engine->inputTypes.empty()); // consumed
+    EXPECT_TRUE(engine->inputTypes.empty());  // consumed
     send(keyDown(SDLK_F11, KMOD_NONE, 0, 1)); // held: consumed, no second toggle
     EXPECT_TRUE(fullscreen());
     EXPECT_TRUE(engine->inputTypes.empty());
@@ -276,8 +276,8 @@ TEST_F(EngineRouting, destroyingAModalDialogRestoresTheSavedEditorUnlessItWasThe
     root()->setFocus(editor);
     ASSERT_EQ(engine->activeEditor, static_cast<IEditable*>(editor));
 
-    AppWindow* dialog =
-        engine->createDialogWindow("Dialog", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 100, 80, 0, {1, 2, 3, 255});
+    AppWindow* dialog = engine->createDialogWindow("Dialog", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 100, 80, 0,
+                                                   {1, 2, 3, 255});
     engine->openModal(dialog->root.get());
     EXPECT_EQ(engine->activeEditor, nullptr);
     EXPECT_EQ(engine->savedEditor, static_cast<IEditable*>(editor));

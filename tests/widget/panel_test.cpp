@@ -218,7 +218,7 @@ TEST_F(PanelTest, pressDraggedOutsideKeepsGoingToThePressedChild)
     deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 70, 70));
     EXPECT_EQ(panel->pressedChild, pressed);
     EXPECT_EQ(root()->focusObject, pressed);
-    deliver(mouseMotion(170, 70)); // over the sibling
+    deliver(mouseMotion(170, 70));  // over the sibling
     deliver(mouseMotion(390, 290)); // outside the panel and the window's other children
     deliver(mouseButton(SDL_MOUSEBUTTONUP, 390, 290));
 
@@ -398,14 +398,14 @@ TEST_F(PanelTest, captionDrawsAGroupFrameBrokenByTheCaption)
     const int textW = textSize(defaultFont, "Panel & Sizer").x;
     drawWindow();
 
-    EXPECT_COLOUR(readPixel(200, lineY), frameGrey);        // top line right of the caption
+    EXPECT_COLOUR(readPixel(200, lineY), frameGrey); // top line right of the caption
     EXPECT_COLOUR(readPixel(200, lineY - 2), panelGrey);
-    EXPECT_COLOUR(readPixel(20, 70), frameGrey);            // left
-    EXPECT_COLOUR(readPixel(219, 70), frameGrey);           // right
-    EXPECT_COLOUR(readPixel(120, 99), frameGrey);           // bottom
-    EXPECT_COLOUR(readPixel(20, lineY - 2), panelGrey);     // the sides start at the top line
+    EXPECT_COLOUR(readPixel(20, 70), frameGrey);        // left
+    EXPECT_COLOUR(readPixel(219, 70), frameGrey);       // right
+    EXPECT_COLOUR(readPixel(120, 99), frameGrey);       // bottom
+    EXPECT_COLOUR(readPixel(20, lineY - 2), panelGrey); // the sides start at the top line
     EXPECT_COLOUR(readPixel(120, 70), panelGrey);
-    EXPECT_COLOUR(readPixel(25, lineY), panelGrey);         // the gap before the text
+    EXPECT_COLOUR(readPixel(25, lineY), panelGrey);                 // the gap before the text
     EXPECT_COLOUR(readPixel(20 + 4 + textW + 3, lineY), panelGrey); // the gap's last column
     EXPECT_COLOUR(readPixel(20 + 4 + textW + 4, lineY), frameGrey);
     EXPECT_LT(darkestRed(renderer(), SDL_Rect{26, 20, textW, fh}), 60); // the text itself
@@ -554,15 +554,14 @@ TEST_P(ScrolledPanelBars, showTheBarsTheContentNeeds)
     EXPECT_EQ(panel.scrollY, c.maxY);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScrolledPanelBars,
-    ::testing::Values(BarCase{200, 100, false, false, 0, 0}, // fits exactly
-                      BarCase{-20, -5, false, false, 0, 0},  // negative sizes count as 0
-                      BarCase{180, 300, true, false, 0, 200},
-                      BarCase{190, 300, true, true, 4, 214},  // 190 > 200 - 14
-                      BarCase{400, 100, true, true, 214, 14}, // as tall as the panel, wider: both
-                      BarCase{400, 86, false, true, 200, 0},
-                      BarCase{400, 87, true, true, 214, 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, ScrolledPanelBars,
+                         ::testing::Values(BarCase{200, 100, false, false, 0, 0}, // fits exactly
+                                           BarCase{-20, -5, false, false, 0, 0},  // negative sizes count as 0
+                                           BarCase{180, 300, true, false, 0, 200},
+                                           BarCase{190, 300, true, true, 4, 214},  // 190 > 200 - 14
+                                           BarCase{400, 100, true, true, 214, 14}, // as tall as the panel, wider: both
+                                           BarCase{400, 86, false, true, 200, 0},
+                                           BarCase{400, 87, true, true, 214, 1}));
 
 TEST_F(PanelTest, barPressesPageAndDragWithoutFocusingAChild)
 {

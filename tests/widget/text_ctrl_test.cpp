@@ -309,13 +309,13 @@ TEST_F(TextCtrlTest, indexAtMapsPointsToCharacters)
     struct Case {
         int px, py, index;
     } cases[] = {
-        {20, top0 - 1, 7},                       // above every line: end of text
-        {20, top1 + lineHeight() + 1, 7},        // below every line
-        {0, top0, 0},                            // left of the first line
-        {rightOfLines, top0 + 4, 3},             // right of a line: before its line break
-        {rightOfLines, top1, 3},                 // the boundary belongs to the upper line
-        {rightOfLines, top1 + 1, 7},             // right of the last line: the end
-        {c->glyphs[1].x, top0 + 4, 1},           // a glyph's left edge
+        {20, top0 - 1, 7},                                        // above every line: end of text
+        {20, top1 + lineHeight() + 1, 7},                         // below every line
+        {0, top0, 0},                                             // left of the first line
+        {rightOfLines, top0 + 4, 3},                              // right of a line: before its line break
+        {rightOfLines, top1, 3},                                  // the boundary belongs to the upper line
+        {rightOfLines, top1 + 1, 7},                              // right of the last line: the end
+        {c->glyphs[1].x, top0 + 4, 1},                            // a glyph's left edge
         {(c->glyphs[1].x + c->glyphs[2].x) / 2 - 1, top0 + 4, 1}, // just left of the midpoint
         {(c->glyphs[1].x + c->glyphs[2].x) / 2, top0 + 4, 2},     // on it
     };
@@ -364,14 +364,13 @@ TEST_P(TextCtrlBars, barsFollowTheContentSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextCtrlBars,
-    ::testing::Values(BarCase{"exactlyAsHighNarrow", 3, false, 0, false, false},
-                      BarCase{"exactlyAsHighAndWider", 3, true, 0, true, true},
-                      BarCase{"higher", 4, false, 0, true, false},
-                      BarCase{"widerOnly", 1, true, 0, false, true},
-                      BarCase{"wrappedNeverHorizontal", 2, true, GUI_TEXT_WORDWRAP, true, false}),
-    [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextCtrlBars,
+                         ::testing::Values(BarCase{"exactlyAsHighNarrow", 3, false, 0, false, false},
+                                           BarCase{"exactlyAsHighAndWider", 3, true, 0, true, true},
+                                           BarCase{"higher", 4, false, 0, true, false},
+                                           BarCase{"widerOnly", 1, true, 0, false, true},
+                                           BarCase{"wrappedNeverHorizontal", 2, true, GUI_TEXT_WORDWRAP, true, false}),
+                         [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TextCtrlTest, typingAtTheEndOfALongSingleLineScrollsTheCaretIntoView)
 {
@@ -529,11 +528,13 @@ TEST_F(TextCtrlTest, typingInsertsAtTheCaretAndNotifiesOncePerEvent)
     EXPECT_EQ(c->text, "abc");
     EXPECT_EQ(c->caretIndex, 2);
     type("\xC3\xA4\xE2\x82\xAC"); // two characters in one event
-    EXPECT_EQ(c->text, "ab\xC3\xA4\xE2\x82\xAC" "c");
+    EXPECT_EQ(c->text, "ab\xC3\xA4\xE2\x82\xAC"
+                       "c");
     EXPECT_EQ(c->caretIndex, 4);
     EXPECT_EQ(changes, 2);
     key(SDLK_BACKSPACE);
-    EXPECT_EQ(c->text, "ab\xC3\xA4" "c");
+    EXPECT_EQ(c->text, "ab\xC3\xA4"
+                       "c");
     key(SDLK_LEFT);
     key(SDLK_DELETE);
     EXPECT_EQ(c->text, "abc");
@@ -676,12 +677,9 @@ TEST_F(TextCtrlTest, homeAndEndGoToTheEndsOfTheCaretLine)
         SDL_Keycode key;
         int to;
     } cases[] = {
-        {1, SDLK_END, 3},  // stops before the line break
-        {5, SDLK_HOME, 4},
-        {5, SDLK_END, 7},
-        {8, SDLK_END, 8},  // the empty last line
-        {8, SDLK_HOME, 8},
-        {0, SDLK_LEFT, 0}, // nothing moves at the ends
+        {1, SDLK_END, 3},                                        // stops before the line break
+        {5, SDLK_HOME, 4},  {5, SDLK_END, 7},  {8, SDLK_END, 8}, // the empty last line
+        {8, SDLK_HOME, 8},  {0, SDLK_LEFT, 0},                   // nothing moves at the ends
         {8, SDLK_RIGHT, 8},
     };
     for (const Case& k : cases) {
@@ -706,9 +704,12 @@ TEST_F(TextCtrlTest, shiftExtendsTheSelectionFromTheOldCaretWithEveryMovementKey
         Uint16 shift;
         int from, to;
     } cases[] = {
-        {SDLK_LEFT, KMOD_LSHIFT, 8, 7},   {SDLK_RIGHT, KMOD_RSHIFT, 8, 9},
-        {SDLK_HOME, KMOD_LSHIFT, 8, 6},   {SDLK_END, KMOD_RSHIFT, 8, 11},
-        {SDLK_UP, KMOD_LSHIFT, 14, 8},    {SDLK_DOWN, KMOD_RSHIFT, 8, 14},
+        {SDLK_LEFT, KMOD_LSHIFT, 8, 7},
+        {SDLK_RIGHT, KMOD_RSHIFT, 8, 9},
+        {SDLK_HOME, KMOD_LSHIFT, 8, 6},
+        {SDLK_END, KMOD_RSHIFT, 8, 11},
+        {SDLK_UP, KMOD_LSHIFT, 14, 8},
+        {SDLK_DOWN, KMOD_RSHIFT, 8, 14},
         {SDLK_PAGEDOWN, KMOD_LSHIFT, 8, 6 * (1 + page) + 2},
         {SDLK_PAGEUP, KMOD_RSHIFT, 6 * (1 + page) + 2, 8},
     };
@@ -777,7 +778,10 @@ TEST_F(TextCtrlTest, ctrlArrowKeysScrollWithoutMovingTheCaret)
 
 TEST_F(TextCtrlTest, editingMalformedUtf8CountsEveryBadByteAsOneCharacter)
 {
-    const std::string bad = "\x80" "a\xC3" "b\xE2\x82\xFF\xF8" "c";
+    const std::string bad = "\x80"
+                            "a\xC3"
+                            "b\xE2\x82\xFF\xF8"
+                            "c";
     GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP, bad, 60);
     ASSERT_EQ(c->charCount(), 9);
     ASSERT_EQ(c->glyphs.size(), 9u);
@@ -791,7 +795,10 @@ TEST_F(TextCtrlTest, editingMalformedUtf8CountsEveryBadByteAsOneCharacter)
     c->caretIndex = 4;
     c->clearSelection();
     key(SDLK_DELETE); // the lone 0xE2
-    EXPECT_EQ(c->text, "\x80" "a\xC3" "b\x82\xFF\xF8" "c");
+    EXPECT_EQ(c->text, "\x80"
+                       "a\xC3"
+                       "b\x82\xFF\xF8"
+                       "c");
     type("\xC3\xA9");
     EXPECT_EQ(c->charCount(), 9);
     while (!c->text.empty()) {
@@ -1053,7 +1060,8 @@ TEST_F(TextCtrlTest, insideAClippingPanelTheFieldKeepsToThePanelsClip)
     auto* panel = new GuiPanel(nullptr, -1, 40, 40, 150, 60, SDL_Color{120, 160, 120, 255});
     root()->addChild(panel);
     // Three lines, the lower ones below the panel; then a sibling reaching out of it too.
-    GuiTextCtrl* field = panel->add(new GuiTextCtrl(nullptr, 7, 10, 30, 120, 60, white, defaultFace, GUI_TEXT_MULTILINE));
+    GuiTextCtrl* field =
+        panel->add(new GuiTextCtrl(nullptr, 7, 10, 30, 120, 60, white, defaultFace, GUI_TEXT_MULTILINE));
     field->setText("Wx\nWx\nWx\nWx");
     panel->add(new GuiTextCtrl(nullptr, 8, 20, 50, 100, 40, white, defaultFace, 0));
     drawWindow();
@@ -1129,7 +1137,7 @@ TEST_F(TextCtrlTest, glyphTexturesAreKeptPerRendererUntilItGoes)
 {
     GuiTextCtrl* c = addText(10, 10, 200, 30, 0, "abcabc");
     drawWindow();
-    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 3u); // one per distinct glyph
+    EXPECT_EQ(cachedGlyphSpriteCount(renderer()), 3u);  // one per distinct glyph
     EXPECT_EQ(cachedGlyphTextureCount(renderer()), 1u); // all on one atlas page
     c->markDirty();
     drawWindow();

@@ -85,7 +85,7 @@ TEST_F(WindowTest, aPressFocusesTheTopmostChildAndItKeepsMotionAndReleaseOutside
     EXPECT_EQ(above->received[0].target, above);
     EXPECT_EQ(above->received[0].targetId, 2);
 
-    deliver(mouseMotion(5, 5)); // over the other child, still dragging
+    deliver(mouseMotion(5, 5));                        // over the other child, still dragging
     deliver(mouseButton(SDL_MOUSEBUTTONUP, 300, 250)); // released outside both
     EXPECT_EQ(above->count(SDL_MOUSEMOTION), 1);
     EXPECT_EQ(above->count(SDL_MOUSEBUTTONUP), 1);
@@ -239,8 +239,7 @@ TEST_F(WindowTest, scheduleDeleteTakesAnObjectOnce)
 TEST_F(WindowTest, aDeletedObjectsCachedTextureOutlivesItForTwoFrames)
 {
     Probe* p = add(1, 0, 0, 10, 10);
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, 10, 10);
+    SDL_Texture* texture = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, 10, 10);
     ASSERT_NE(texture, nullptr);
     p->cachedTexture = texture;
     p->deleteLater();
@@ -320,7 +319,7 @@ TEST_F(WindowTest, theTooltipBoxSitsBelowRightOfThePointerOrIsPushedInside)
     root()->tick(0);
     root()->tick(600);
     ASSERT_TRUE(root()->tooltipVisible);
-    EXPECT_COLOUR(pixelAt(64, 78), ink);                     // outline corner at (x + 14, y + 18)
+    EXPECT_COLOUR(pixelAt(64, 78), ink); // outline corner at (x + 14, y + 18)
     EXPECT_COLOUR(readPixel(65, 79), paper);
     EXPECT_COLOUR(readPixel(64 + tw + 12 - 1, 78 + th + 6 - 1), ink);
     EXPECT_COLOUR(readPixel(63, 78), (SDL_Color{200, 200, 200, 255}));
