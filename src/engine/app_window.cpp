@@ -5,9 +5,9 @@
 #include "core/gui_window.h"
 #include "core/ieditable.h"
 #include "engine/centring.h"
+#include "engine/renderer_release.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
-#include "text/glyph_cache.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,7 +35,7 @@ AppWindow::~AppWindow()
     root.reset();
     if (renderer) {
         releaseRendererTextures(renderer.get());
-        dropGlyphTextures(renderer.get());
+        runRendererReleaseHooks(renderer.get());
     }
     canvasTexture.reset();
     releaseCanvas();

@@ -9,6 +9,7 @@
 // [SECTION] Textures
 #include "text/glyph_cache.h"
 
+#include "engine/renderer_release.h"
 #include "engine/sdl_handles.h"
 #include "engine/texture_release_ring.h"
 
@@ -321,6 +322,7 @@ GlyphSprite GlyphSource::sprite(SDL_Renderer* renderer, FT_UInt glyphIndex, cons
         return {texture, {0, 0, image.width, image.rows}, texture != nullptr};
     }
     if (renderer != rendererOfAtlas_) {
+        addRendererReleaseHook(dropGlyphTextures);
         atlas_ = &cache_->atlases[renderer];
         rendererOfAtlas_ = renderer;
     }
