@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Install what is missing, build the normal and the sanitizer build, run every test.
+# Install what is missing, build the normal and the sanitizer build, run every test,
+# then every fuzz target for a few seconds.
 set -euo pipefail
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$TAMSEL_ROOT/scripts/setup.sh"
 
-tamsel_install_packages
+tamsel_install_packages "${tamsel_fuzz_packages[@]}"
 jobs="$(nproc)"
 
 tamsel_build "$TAMSEL_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -13,4 +14,6 @@ tamsel_build "$TAMSEL_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAMSEL_SANITIZ
 status=0
 ctest --test-dir "$TAMSEL_ROOT/build" --output-on-failure -j "$jobs" || status=1
 ctest --test-dir "$TAMSEL_ROOT/build-asan" --output-on-failure -j "$jobs" || status=1
+# Every fuzz target briefly; scripts/fuzz.sh SECONDS runs them longer.
+"$TAMSEL_ROOT/scripts/fuzz.sh" 5 || status=1
 exit $status

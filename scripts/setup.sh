@@ -9,11 +9,14 @@ tamsel_packages=(
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
   ttf-bitstream-vera fonts-dejavu-core
 )
+# The fuzz targets need clang and its libFuzzer runtime.
+tamsel_fuzz_packages=(clang libclang-rt-14-dev)
 
+# tamsel_install_packages [extra packages...]
 tamsel_install_packages() {
   local missing=()
   local p
-  for p in "${tamsel_packages[@]}"; do
+  for p in "${tamsel_packages[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
