@@ -2,6 +2,7 @@
 // every glyph on every layout and makes a texture per glyph on every drawing. Both run
 // in one process, by default on SDL's dummy driver with the software renderer; with
 // SDL_VIDEODRIVER=offscreen (or x11 under Xvfb) the drawing runs on the OpenGL renderer.
+#include "bench_support.h"
 #include "core/gui_event.h"
 #include "engine/texture_release_ring.h"
 #include "text/glyph_cache.h"
@@ -17,10 +18,52 @@
 
 namespace {
 
-SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-FT_Library library = nullptr;
-FT_Face face = nullptr;
+// One window with its renderer and the font's face, made by the first text benchmark
+// and kept for the rest of the run.
+struct TextBench {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    TextBench()
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FT_Init_FreeType(&library) != 0 ||
+            FT_New_Face(library, TAMSEL_BENCH_FONT, 0, &face) != 0) {
+            std::fprintf(stderr, "set-up failed: %s\n", SDL_GetError());
+            std::exit(1);
+        }
+        FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+        FT_Set_Pixel_Sizes(face, 0, 14);
+        window = SDL_CreateWindow("bench", 0, 0, 800, 300, 0);
+        renderer = window ? SDL_CreateRenderer(window, -1, benchRendererFlags()) : nullptr;
+        if (!renderer) {
+            std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
+            std::exit(1);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    ~TextBench()
+    {
+        dropGlyphTextures(renderer);
+        releaseRendererTextures(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+TextBench& bench()
+{
+    static TextBench* instance = nullptr;
+    if (!instance) {
+        instance = new TextBench;
+        atBenchEnd([] { delete instance; });
+    }
+    return *instance;
+}
 
 const SDL_Color white{255, 255, 255, 255};
 
@@ -51,7 +94,7 @@ std::string sampleText(std::size_t characters)
 
 std::unique_ptr<GuiTextCtrl> makeControl(int width, int height, unsigned flags)
 {
-    return std::make_unique<GuiTextCtrl>(nullptr, 1, 0, 0, width, height, white, face, flags);
+    return std::make_unique<GuiTextCtrl>(nullptr, 1, 0, 0, width, height, white, bench().face, flags);
 }
 
 void useCache(benchmark::State& state, int argument)
@@ -67,7 +110,7 @@ void layout(benchmark::State& state)
     const std::string text = sampleText(static_cast<std::size_t>(state.range(0)));
     auto ctrl = makeControl(620, 400, GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP);
     for (auto _ : state) {
-        ctrl->layoutGlyphs(face, text);
+        ctrl->layoutGlyphs(bench().face, text);
         benchmark::DoNotOptimize(ctrl->glyphs.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -121,6 +164,7 @@ void redraw(benchmark::State& state)
     for (int i = 0; i < 200; ++i)
         log->appendText((i ? "\n" : "") + std::string("Knopf: Button ") + std::to_string(i) +
                         " wurde gedrückt, Wert 1, Größe 620 x 100");
+    SDL_Renderer* renderer = bench().renderer;
     log->draw(renderer);
     SDL_RenderFlush(renderer);
     for (auto _ : state) {
@@ -140,44 +184,3 @@ BENCHMARK(layout)
 BENCHMARK(keystroke)->ArgNames({"cached"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(appendLine)->ArgNames({"cached"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(redraw)->ArgNames({"cached"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    const bool software = std::strcmp(std::getenv("SDL_VIDEODRIVER"), "dummy") == 0;
-    if (software) {
-        setenv("SDL_RENDER_DRIVER", "software", 0);
-        setenv("SDL_RENDER_BATCHING", "1", 0);
-    }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || FT_Init_FreeType(&library) != 0 ||
-        FT_New_Face(library, TAMSEL_BENCH_FONT, 0, &face) != 0) {
-        std::fprintf(stderr, "set-up failed: %s\n", SDL_GetError());
-        return 1;
-    }
-    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
-    FT_Set_Pixel_Sizes(face, 0, 14);
-    window = SDL_CreateWindow("bench", 0, 0, 800, 300, 0);
-    renderer =
-        window ? SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    benchmark::AddCustomContext("renderer", info.name ? info.name : "?");
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    dropGlyphTextures(renderer);
-    releaseRendererTextures(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    SDL_Quit();
-    return 0;
-}

@@ -1,0 +1,12 @@
+#pragma once
+// What every benchmark file shares: the renderer flags of the chosen video driver (the
+// dummy driver and the software renderer by default; SDL_VIDEODRIVER=offscreen or x11
+// under Xvfb for the OpenGL renderer) and clean-up run before SDL shuts down.
+#include <SDL.h>
+
+#include <functional>
+
+Uint32 benchRendererFlags();
+bool benchSoftwareRenderer();
+// Runs after the last benchmark, in reverse order of registration.
+void atBenchEnd(std::function<void()> cleanUp);
