@@ -185,7 +185,7 @@ TEST_F(WindowTest, popupsTakeInputAndAClickOutsideClosesThemAndReachesTheControl
     deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 20));
     EXPECT_TRUE(root()->popups.empty());
     EXPECT_EQ(root()->activePopup, nullptr);
-    EXPECT_EQ(root()->children, std::vector<GuiObject*>{control}); // deleted after the event
+    EXPECT_EQ(childrenOf(root()), std::vector<GuiObject*>{control}); // deleted after the event
     EXPECT_EQ(control->count(SDL_MOUSEBUTTONDOWN), 1);
     EXPECT_EQ(root()->focusObject, control);
 }
