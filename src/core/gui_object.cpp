@@ -70,6 +70,7 @@ void GuiObject::onMouseEnter(int, int) {}
 void GuiObject::onMouseLeave() {}
 void GuiObject::focusLost(GuiObject*) {}
 void GuiObject::relayout() {}
+SDL_Rect GuiObject::drawnArea() { return rect(); }
 std::unique_ptr<GuiObject> GuiObject::detach(GuiObject*) { return nullptr; }
 
 void GuiObject::markDirty()

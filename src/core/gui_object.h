@@ -43,6 +43,8 @@ public:
     virtual void focusLost(GuiObject* newFocus);
     // Recomputes inner geometry after the object was added, moved or resized.
     virtual void relayout();
+    // The part of the window that draw touches: the bounds, unless the object draws past them.
+    virtual SDL_Rect drawnArea();
     // Lets go of an object that is about to be deleted: drops every reference to it, or
     // to anything inside it, held here or further down, and hands it over if it is held
     // here. Holders of objects override it; the default holds nothing.

@@ -564,6 +564,8 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
 // ---------------------------------------------------------------------------
 // [SECTION] Drawing and resizing
 
+void GuiWindow::setCachePolicy(CachePolicy policy) { cachePolicy = policy; }
+
 bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
 {
     if (!cacheCheckDone) {
@@ -571,7 +573,8 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
         cacheAllowed = SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
         cacheCheckDone = true;
     }
-    if (!cacheAllowed || cacheHoldoff > 0) {
+    const bool allowed = cachePolicy == CachePolicy::Always || (cachePolicy == CachePolicy::ByRenderer && cacheAllowed);
+    if (!allowed || cacheHoldoff > 0) {
         if (cacheHoldoff > 0)
             --cacheHoldoff;
         return false;
@@ -591,18 +594,24 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
     return true;
 }
 
+// The texture holds what the child draws, past its bounds too (a button's outline), as
+// far as the window reaches.
 void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
 {
+    const SDL_Rect r = child->rect();
+    SDL_Rect area = child->drawnArea();
+    SDL_UnionRect(&area, &r, &area);
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_IntersectRect(&area, &whole, &area);
+
     int tw = 0, th = 0;
     SDL_Texture*& cached = child->cachedTexture;
-    if (cached &&
-        (SDL_QueryTexture(cached, nullptr, nullptr, &tw, &th) != 0 || tw != child->width || th != child->height)) {
+    if (cached && (SDL_QueryTexture(cached, nullptr, nullptr, &tw, &th) != 0 || tw != area.w || th != area.h)) {
         deferTextureRelease(renderer, cached);
         cached = nullptr;
     }
     if (!cached) {
-        cached = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, child->width,
-                                   child->height);
+        cached = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         child->dirty = true;
         if (!cached) {
             child->draw(renderer);
@@ -610,7 +619,6 @@ void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
         }
         SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect r = child->rect();
     if (r.x < 0 || r.y < 0 || r.x + r.w > width || r.y + r.h > height) {
         child->draw(renderer);
         return;
@@ -619,16 +627,16 @@ void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
         SDL_SetRenderTarget(renderer, scratchTexture);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderFillRect(renderer, &r);
+        SDL_RenderFillRect(renderer, &area);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         child->draw(renderer);
         SDL_SetRenderTarget(renderer, cached);
-        const SDL_Rect whole{0, 0, r.w, r.h};
-        SDL_RenderCopy(renderer, scratchTexture, &r, &whole);
+        const SDL_Rect texture{0, 0, area.w, area.h};
+        SDL_RenderCopy(renderer, scratchTexture, &area, &texture);
         SDL_SetRenderTarget(renderer, nullptr);
         child->dirty = false;
     }
-    SDL_RenderCopy(renderer, cached, nullptr, &r);
+    SDL_RenderCopy(renderer, cached, nullptr, &area);
 }
 
 void GuiWindow::draw(SDL_Renderer* renderer)

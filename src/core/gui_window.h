@@ -55,6 +55,12 @@ public:
     // the engine's active or saved editor.
     std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
+    // Which frames draw cached children through their textures. Shipped: every frame
+    // (bar the ones after a resize) unless the renderer is a software one; tests force
+    // the cached path on the software renderer, or the direct one anywhere.
+    enum class CachePolicy { ByRenderer, Always, Never };
+    void setCachePolicy(CachePolicy policy);
+
     void updateTooltip(Uint32 ticks);
     void drawTooltip(SDL_Renderer* renderer);
 
@@ -101,4 +107,6 @@ private:
     void handleWindowEvent(GuiEvent& event, SDL_Event& sdl);
     bool cachingThisFrame(SDL_Renderer* renderer);
     void drawChildCached(SDL_Renderer* renderer, GuiObject* child);
+
+    CachePolicy cachePolicy = CachePolicy::ByRenderer;
 };

@@ -117,11 +117,15 @@ protected:
         EXPECT_EQ(w->findByName("victim"), nullptr);
     }
 
-    // Everything that could still reach a forgotten object: drawing, input at
+    // Everything that could still reach a forgotten object: drawing both ways, input at
     // its place and next to it, the tooltip's timing, focus loss, resizing and relayout.
     void exercise(const GuiObject* gone)
     {
-        drawWindow();
+        for (auto policy : {GuiWindow::CachePolicy::Never, GuiWindow::CachePolicy::Always}) {
+            root()->setCachePolicy(policy);
+            drawWindow();
+        }
+        root()->setCachePolicy(GuiWindow::CachePolicy::ByRenderer);
         deliver(mouseMotion(at.x + 1, at.y + 1));
         deliver(mouseButton(SDL_MOUSEBUTTONUP, at.x, at.y));
         deliver(mouseMotion(at.x, at.y));
