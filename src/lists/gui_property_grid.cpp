@@ -16,6 +16,7 @@
 #include "lists/gui_pg_text_editor.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -184,7 +185,12 @@ int GuiPropertyGrid::rowAt(int offsetY) const
     return index < rowCount() ? static_cast<int>(index) : -1;
 }
 
-SDL_Rect GuiPropertyGrid::rowRect(int index) const { return {x, y + index * rowHeight - scrollY, width, rowHeight}; }
+SDL_Rect GuiPropertyGrid::rowRect(int index) const
+{
+    // Far-off indices saturate instead of overflowing.
+    const long long top = y + static_cast<long long>(index) * rowHeight - scrollY;
+    return {x, static_cast<int>(std::clamp<long long>(top, INT_MIN, INT_MAX)), width, rowHeight};
+}
 
 void GuiPropertyGrid::setRowHeight(int h)
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,8 @@ TEST(PropertyGridLogic, scrollingStaysWithinTheContent)
     const SDL_Rect r = grid.rowRect(52);
     EXPECT_EQ(r.y, 52 * 22 - grid.scrollY);
     EXPECT_EQ(r.w, 640);
+    EXPECT_EQ(grid.rowRect(1 << 30).y, INT_MAX) << "saturates";
+    EXPECT_EQ(grid.rowRect(-(1 << 30)).y, INT_MIN);
 
     grid.setRowHeight(3);
     EXPECT_EQ(grid.rowHeight, 16);

@@ -266,7 +266,15 @@ TEST_F(PropertyGridTest, editorsOpenOnlyOnEditableRows)
         EXPECT_EQ(grid->editor, nullptr) << "row " << row;
     }
     grid->beginEdit(2, nullptr);
+    GuiPGTextEditor* first = grid->editor;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(root()->focusObject, first);
+    // Another row while the editor has the focus: the old one's focus loss stores
+    // nothing and leaves the new one open.
+    grid->beginEdit(1, nullptr);
     ASSERT_NE(grid->editor, nullptr);
+    EXPECT_NE(grid->editor, first);
+    EXPECT_EQ(grid->editRow, 1);
     EXPECT_EQ(root()->focusObject, grid->editor);
 
     auto* faceless = add<GuiPropertyGrid>(8, GX, 330, 300, 50, white, defaultFont, nullptr);
@@ -430,6 +438,8 @@ TEST_F(PropertyGridTest, longTextsEndInDotsWithinTheirColumnAndNarrowColumnsShow
     auto* grid = add<GuiPropertyGrid>(gridId, GX, GY, GW, GH, white, defaultFont, defaultFace);
     const std::string longName = "Eine sehr lange Eigenschaft mit noch mehr Wörtern";
     grid->addText(longName, std::string(100000, 'W'));
+    grid->addText("\xFF\xFE kaputt", std::string(100000, '\xE4'));
+    grid->addText("", "");
     drawWindow();
     const int rh = grid->rowHeight;
     const SDL_Rect name = textBounds({GX + 1, GY + 1, grid->labelWidth - 1, rh - 2});
@@ -440,6 +450,10 @@ TEST_F(PropertyGridTest, longTextsEndInDotsWithinTheirColumnAndNarrowColumnsShow
     ASSERT_GT(value.w, 0);
     EXPECT_LE(value.x + value.w, GX + grid->labelWidth + 7 + valueMax);
     EXPECT_GT(value.x + value.w, GX + grid->labelWidth + 7 + valueMax - 20) << "the longest prefix that fits";
+
+    const SDL_Rect broken = textBounds({GX + 1, GY + rh + 1, GW - 15, rh - 2});
+    EXPECT_GT(broken.w, 0) << "invalid UTF-8 is drawn with replacement glyphs";
+    EXPECT_LE(broken.x + broken.w, GX + grid->labelWidth + 7 + valueMax);
 
     grid->setLabelWidth(GW - 18); // the value column has less than nothing left
     drawWindow();
