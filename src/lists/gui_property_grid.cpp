@@ -28,7 +28,6 @@ constexpr SDL_Color categoryFill{210, 210, 210, 255};
 constexpr SDL_Color selectedFill{190, 220, 255, 255};
 constexpr SDL_Color rowLine{200, 200, 200, 255};
 constexpr SDL_Color cellText{20, 20, 20, 255};
-constexpr SDL_Color columnLine{120, 120, 120, 255};
 constexpr SDL_Color stripFill{230, 230, 230, 255};
 constexpr SDL_Color stripFrame{140, 140, 140, 255};
 constexpr SDL_Color editorColour{240, 240, 240, 255};
@@ -609,7 +608,7 @@ void GuiPropertyGrid::draw(SDL_Renderer* renderer)
     fillRect(renderer, rect(), backgroundColour);
     drawRect(renderer, rect(), frameColour);
     drawRows(renderer);
-    drawLine(renderer, x + labelWidth, y, x + labelWidth, y + height, columnLine);
+    drawLine(renderer, x + labelWidth, y, x + labelWidth, y + height, palette::frame);
     placeScrollBar();
     if (!scrollBar.visible)
         return;
