@@ -79,3 +79,5 @@ std::unique_ptr<GuiObject> detachFromChildren(std::vector<std::unique_ptr<GuiObj
 bool parseBool(const std::string& text, bool& value);
 std::string formatDouble(double value);
 bool parseDouble(const std::string& text, double& value);
+// Fixed notation with that many decimals in the classic locale, as C's "%.*f" there.
+std::string formatFixed(double value, int decimals);
