@@ -7,12 +7,18 @@
 #include "controls/gui_button.h"
 #include "controls/gui_cairo_panel.h"
 #include "controls/gui_color_swatch.h"
+#include "controls/gui_gauge.h"
 #include "controls/gui_image_panel.h"
 #include "controls/gui_label.h"
+#include "controls/gui_slider.h"
+#include "controls/gui_spin_box.h"
 #include "controls/gui_status_bar.h"
 #include "core/gui_menu.h"
+#include "layout/gui_notebook.h"
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
+#include "layout/gui_splitter_window.h"
+#include "lists/gui_property_grid.h"
 #include "text/gui_search_ctrl.h"
 #include "text/gui_text_ctrl.h"
 
@@ -23,6 +29,8 @@ namespace {
 constexpr SDL_Color white{255, 255, 255, 255};
 constexpr SDL_Color bevelled{0, 0, 0, 0};
 constexpr SDL_Color panelGrey{230, 230, 230, 255};
+constexpr SDL_Color black{0, 0, 0, 255};
+constexpr SDL_Color green{40, 160, 60, 255};
 
 class CachedDrawingTest : public ControlTest {
 public:
@@ -192,6 +200,51 @@ void searchField(CachedDrawingTest& t)
     t.add<GuiSearchCtrl>(1, 20, 20, 200, 26, white, defaultFace)->setValue("Apfel");
 }
 
+void gauges(CachedDrawingTest& t)
+{
+    t.add<GuiGauge>(1, 20, 20, 200, 24, panelGrey, green, black, defaultFont, false)->setPercent(42);
+    t.add<GuiGauge>(2, 240, 20, 24, 150, panelGrey, green, black, defaultFont, true)->setPercent(70);
+}
+
+void sliders(CachedDrawingTest& t)
+{
+    t.add<GuiSlider>(1, 20, 20, 200, 24, panelGrey, black, green, 0.0, 100.0, 25.0, false);
+    t.add<GuiSlider>(2, 240, 20, 24, 150, panelGrey, black, green, 0.0, 100.0, 60.0, true);
+}
+
+void spinBox(CachedDrawingTest& t)
+{
+    t.add<GuiSpinBox>(1, 20, 20, 120, 24, white, black, black, defaultFont, 0.0, 100.0, 42.0, 1.0);
+}
+
+void propertyGridWithItsEditor(CachedDrawingTest& t)
+{
+    auto* grid = t.add<GuiPropertyGrid>(1, 20, 20, 300, 200, white, defaultFont, defaultFace);
+    grid->addCategory("Form");
+    grid->addText("Name", "QUORBEX");
+    grid->addInt("Breite", 120);
+    grid->addBool("Sichtbar", true);
+    grid->addChoice("Fluss", {"Keiner", "Konstant", "Puls"}, 1);
+    for (int i = 0; i < 20; ++i)
+        grid->addText("Eintrag " + std::to_string(i), "Wert");
+    grid->beginEdit(1, nullptr); // the in-place editor is a child of the window
+}
+
+void notebook(CachedDrawingTest& t)
+{
+    auto* book = t.add<GuiNotebook>(-1, 20, 20, 300, 180, white, defaultFont);
+    book->addPage("Allgemein", "tab_general")
+        ->add(new GuiButton(nullptr, 1, 10, 10, 100, 30, bevelled, "Seite 1", defaultFont, 0));
+    book->addPage("Info", "tab_info");
+}
+
+void splitter(CachedDrawingTest& t)
+{
+    auto* split = t.add<GuiSplitterWindow>(-1, 20, 20, 300, 150, white, false);
+    split->firstPane->add(new GuiButton(nullptr, 1, 10, 10, 100, 30, bevelled, "Links", defaultFont, 0));
+    split->secondPane->add(new GuiCheckBox(nullptr, 2, 10, 10, 120, 20, panelGrey, "Rechts", defaultFont, 0));
+}
+
 GuiMenuBar* menuBarWithFileMenu(CachedDrawingTest& t)
 {
     auto* bar = t.add<GuiMenuBar>(-1, SDL_Color{192, 192, 192, 255}, "MenuBar", defaultFont);
@@ -249,5 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"singleLineText", singleLineText},
                       LookCase{"multiLineTextWithSelection", multiLineTextWithSelection},
                       LookCase{"passwordText", passwordText}, LookCase{"searchField", searchField},
-                      LookCase{"menuBar", menuBar}, LookCase{"openMenuAndSubmenu", openMenuAndSubmenu}),
+                      LookCase{"gauges", gauges}, LookCase{"sliders", sliders}, LookCase{"spinBox", spinBox},
+                      LookCase{"propertyGridWithItsEditor", propertyGridWithItsEditor}, LookCase{"notebook", notebook},
+                      LookCase{"splitter", splitter}, LookCase{"menuBar", menuBar},
+                      LookCase{"openMenuAndSubmenu", openMenuAndSubmenu}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -5,8 +5,10 @@
 #include "support/probe_widget.h"
 
 #include "core/gui_menu.h"
+#include "layout/gui_notebook.h"
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
+#include "layout/gui_splitter_window.h"
 #include "text/gui_search_ctrl.h"
 
 #include <algorithm>
@@ -101,6 +103,12 @@ protected:
         for (const IEditable* editor : {engine->activeEditor, engine->savedEditor})
             EXPECT_TRUE(editor == nullptr || dynamic_cast<const GuiObject*>(editor) != gone);
         std::function<void(GuiObject*)> walk = [&](GuiObject* object) {
+            if (auto* notebook = dynamic_cast<GuiNotebook*>(object))
+                for (const NotebookPage& page : notebook->pages)
+                    walk(page.panel.get());
+            if (auto* splitter = dynamic_cast<GuiSplitterWindow*>(object))
+                for (GuiObject* pane : {splitter->firstPane.get(), splitter->secondPane.get()})
+                    walk(pane);
             auto* container = dynamic_cast<GuiContainer*>(object);
             if (!container)
                 return;
@@ -186,6 +194,18 @@ GuiObject* pressedIn(DeferredDeleteTest& t, GuiContainer* holder)
 
 GuiObject* inPanel(DeferredDeleteTest& t) { return pressedIn(t, t.panel()); }
 GuiObject* inScrolledPanel(DeferredDeleteTest& t) { return pressedIn(t, t.scrolled()); }
+
+GuiObject* onANotebookPage(DeferredDeleteTest& t)
+{
+    auto* notebook = t.root()->addChild(new GuiNotebook(nullptr, -1, 20, 14, 250, 180, panelGrey, defaultFont));
+    return pressedIn(t, notebook->addPage("Seite", "seite"));
+}
+
+GuiObject* inASplitterPane(DeferredDeleteTest& t)
+{
+    auto* splitter = t.root()->addChild(new GuiSplitterWindow(nullptr, -1, 20, 40, 300, 150, panelGrey, false));
+    return pressedIn(t, splitter->firstPane.get());
+}
 
 GuiObject* inPanelInScrolledPanel(DeferredDeleteTest& t)
 {
@@ -312,6 +332,8 @@ INSTANTIATE_TEST_SUITE_P(Holders, DeferredDeleteHolders,
                          ::testing::Values(HolderCase{"topLevel", topLevel, 1, background},
                                            HolderCase{"panel", inPanel, 1, panelGrey},
                                            HolderCase{"scrolledPanel", inScrolledPanel, 1, panelGrey},
+                                           HolderCase{"notebookPage", onANotebookPage, 1, panelGrey},
+                                           HolderCase{"splitterPane", inASplitterPane, 1, panelGrey},
                                            HolderCase{"panelInScrolledPanel", inPanelInScrolledPanel, 1, panelGrey},
                                            HolderCase{"sizer", inSizer, 1, panelGrey},
                                            HolderCase{"nestedSizer", inNestedSizer, 1, panelGrey},
