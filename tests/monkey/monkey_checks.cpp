@@ -192,13 +192,14 @@ struct Metric {
     double slackFraction; // of the first half's peak
 };
 
-// Textures: the main window's own set, which is the same in every rest state. Memory:
-// text typed into the fields and the log's 150 to 200 lines change what is in use a
-// little; a leak of a few bytes per event passes these bounds within a long run.
+// What the main window holds at rest differs a little with its state (the rows in view,
+// the pages shown once, the text typed, the log's 150 to 200 lines); a leak of a texture
+// every few hundred events or of a few bytes per event passes these bounds within a
+// long run. The resident size follows the allocator more than the program.
 constexpr Metric metrics[] = {
-    {"live textures", &MonkeySample::textures, 0, 0.0},
-    {"heap bytes", &MonkeySample::heapBytes, 256 * 1024, 0.02},
-    {"resident bytes", &MonkeySample::residentBytes, 8 * 1024 * 1024, 0.05},
+    {"live textures", &MonkeySample::textures, 2, 0.1},
+    {"heap bytes", &MonkeySample::heapBytes, 256 * 1024, 0.05},
+    {"resident bytes", &MonkeySample::residentBytes, 8 * 1024 * 1024, 0.1},
 };
 
 std::size_t peak(const std::vector<MonkeySample>& samples, std::size_t from, std::size_t to, const Metric& metric)

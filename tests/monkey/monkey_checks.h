@@ -37,7 +37,7 @@ struct MonkeySample {
     std::size_t event = 0;
     std::size_t textures = 0;
     std::size_t texturesCreated = 0;
-    std::size_t heapBytes = 0;
+    std::size_t heapBytes = 0; // without the pixels of live textures, which the texture count covers
     std::size_t residentBytes = 0;
 };
 

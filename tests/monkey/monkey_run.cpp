@@ -244,7 +244,7 @@ void MonkeyRun::sample()
         return;
     const SdlLedger& ledger = sdlLedger();
     const MonkeySample taken{given, ledger.liveTextures.size() - texturesAwaitingRelease(), ledger.texturesCreated,
-                             heapBytesInUse(), residentBytes()};
+                             heapBytesInUse() - ledger.liveTextureBytes, residentBytes()};
     growth.add(taken);
     if (trace) {
         std::string text;

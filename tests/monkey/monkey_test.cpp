@@ -114,7 +114,7 @@ TEST(MonkeyGrowth, steadyFiguresPassAndFiguresThatKeepGrowingFail)
     };
     EXPECT_EQ(judge(0, 0), "");
     EXPECT_NE(judge(1, 0).find("live textures keep growing"), std::string::npos);
-    EXPECT_NE(judge(0, 20'000).find("heap bytes keep growing"), std::string::npos);
+    EXPECT_NE(judge(0, 50'000).find("heap bytes keep growing"), std::string::npos);
 
     GrowthCheck tooShort;
     tooShort.add({0, 1, 0, 1, 1});
@@ -130,9 +130,12 @@ TEST_F(MonkeyChecks, theLedgerCountsTexturesAndTheOnesLeftToTheirRenderer)
     SDL_Texture* t = SDL_CreateTexture(main->renderer.get(), SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(ledger.texturesCreated, created + 1);
-    EXPECT_EQ(ledger.liveTextures.count(t), 1u);
+    ASSERT_EQ(ledger.liveTextures.count(t), 1u);
+    EXPECT_EQ(ledger.liveTextures.at(t).bytes, 64u);
+    const std::size_t bytes = ledger.liveTextureBytes;
     SDL_DestroyTexture(t);
     EXPECT_EQ(ledger.liveTextures.count(t), 0u);
+    EXPECT_EQ(ledger.liveTextureBytes, bytes - 64);
 
     SDL_Window* other = SDL_CreateWindow("Andere", 0, 0, 50, 50, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = SDL_CreateRenderer(other, -1, 0);

@@ -10,7 +10,12 @@
 #include <unordered_set>
 
 struct SdlLedger {
-    std::unordered_map<SDL_Texture*, SDL_Renderer*> liveTextures;
+    struct Texture {
+        SDL_Renderer* renderer;
+        std::size_t bytes; // of its pixels
+    };
+    std::unordered_map<SDL_Texture*, Texture> liveTextures;
+    std::size_t liveTextureBytes = 0;
     std::unordered_set<SDL_Renderer*> liveRenderers;
     std::unordered_set<SDL_Window*> liveWindows;
     std::size_t texturesCreated = 0;
