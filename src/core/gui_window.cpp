@@ -16,6 +16,7 @@
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
 #include "core/ieditable.h"
+#include "core/palette.h"
 #include "demo_player/demo_player.h"
 #include "engine/app_window.h"
 #include "engine/texture_release_ring.h"
@@ -26,6 +27,13 @@
 #include <algorithm>
 
 namespace {
+
+constexpr Uint32 tooltipDelay = 500; // the pointer rests this long before the tooltip shows
+constexpr int tooltipPadX = 6;       // between the tooltip's text and its box
+constexpr int tooltipPadY = 3;
+constexpr int tooltipOffsetX = 14; // the box's corner from the pointer
+constexpr int tooltipOffsetY = 18;
+constexpr int cacheHoldoffFrames = 15; // drawn without caching after a resize
 
 template <typename T>
 bool containsPointer(const std::vector<T*>& list, const GuiObject* object)
@@ -480,7 +488,7 @@ void GuiWindow::updateTooltip(Uint32 ticks)
         tooltipVisible = false;
         return;
     }
-    if (!tooltipVisible && static_cast<Uint32>(ticks - tooltipSince) > 499)
+    if (!tooltipVisible && static_cast<Uint32>(ticks - tooltipSince) >= tooltipDelay)
         tooltipVisible = true;
 }
 
@@ -492,27 +500,25 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     int tw = 0, th = 0;
     if (TTF_SizeUTF8(defaultFont, text, &tw, &th) != 0)
         return;
-    const int bw = tw + 12;
-    const int bh = th + 6;
-    int bx = mouseX + 14;
+    const int bw = tw + 2 * tooltipPadX;
+    const int bh = th + 2 * tooltipPadY;
+    int bx = mouseX + tooltipOffsetX;
     if (bx + bw > width)
         bx = width - bw;
-    int by = mouseY + 18;
+    int by = mouseY + tooltipOffsetY;
     if (by + bh > height)
         by = height - bh;
     bx = std::max(bx, 0);
     by = std::max(by, 0);
 
-    SDL_Texture* texture = renderTextTexture(renderer, defaultFont, tooltipObject->tooltip, SDL_Color{0, 0, 0, 255});
+    SDL_Texture* texture = renderTextTexture(renderer, defaultFont, tooltipObject->tooltip, palette::black);
     if (!texture)
         return;
     const SDL_Rect box{bx, by, bw, bh};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 225, 255);
-    SDL_RenderFillRect(renderer, &box);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderDrawRect(renderer, &box);
-    const SDL_Rect textRect{bx + 6, by + 3, tw, th};
+    fillRect(renderer, box, palette::tooltip);
+    drawRect(renderer, box, palette::black);
+    const SDL_Rect textRect{bx + tooltipPadX, by + tooltipPadY, tw, th};
     SDL_RenderCopy(renderer, texture, nullptr, &textRect);
     SDL_DestroyTexture(texture);
 }
@@ -632,7 +638,7 @@ void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
                 panel->setSize(renderer, w, h);
         }
     }
-    cacheHoldoff = 15;
+    cacheHoldoff = cacheHoldoffFrames;
 }
 
 // ---------------------------------------------------------------------------

@@ -3,16 +3,32 @@
 // draws with. Widgets take their colours from here rather than spelling them out.
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace palette {
 
 inline constexpr SDL_Color black{0, 0, 0, 255};
 inline constexpr SDL_Color white{255, 255, 255, 255};
-inline constexpr SDL_Color face{192, 192, 192, 255};   // button face, the dialogs' grey
+inline constexpr SDL_Color face{192, 192, 192, 255};   // button face
+inline constexpr SDL_Color dialog{200, 200, 200, 255}; // the standard dialogs' background
 inline constexpr SDL_Color shadow{128, 128, 128, 255}; // the dark edge of a bevel
 inline constexpr SDL_Color tooltip{255, 255, 225, 255};
-inline constexpr SDL_Color selection{0, 0, 255, 255}; // selected text and rows
+inline constexpr SDL_Color selection{0, 0, 255, 255};       // selected text and rows
+inline constexpr SDL_Color scrollTrack{230, 230, 230, 255}; // also the corner between two bars
+inline constexpr SDL_Color scrollThumb{160, 160, 160, 255};
+inline constexpr SDL_Color separator{160, 160, 160, 255}; // between status-bar fields
+inline constexpr SDL_Color frame{120, 120, 120, 255};     // a panel's group frame
+inline constexpr SDL_Color symbol{100, 100, 100, 255};    // drawn symbols: magnifier, clear cross
+inline constexpr SDL_Color outline{80, 80, 80, 255};      // the edge of fields and swatches
 
 } // namespace palette
+
+// A colour as one 32-bit value: red in the lowest byte, alpha in the highest.
+constexpr std::uint32_t packedColour(SDL_Color colour)
+{
+    return static_cast<std::uint32_t>(colour.r) | static_cast<std::uint32_t>(colour.g) << 8 |
+           static_cast<std::uint32_t>(colour.b) << 16 | static_cast<std::uint32_t>(colour.a) << 24;
+}
 
 void setDrawColour(SDL_Renderer* renderer, SDL_Color colour);
 void fillRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour);

@@ -15,9 +15,9 @@
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
 #include "core/gui_window.h"
+#include "core/rounding.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
-#include "layout/gui_scroll_bar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,8 @@
 #include "layout/gui_scroll_bar.h"
 
-#include <algorithm>
-#include <cmath>
+#include "core/rounding.h"
 
-int roundHalfAway(float value) { return static_cast<int>(std::round(value)); }
+#include <algorithm>
 
 namespace {
 

@@ -6,9 +6,15 @@
 
 #include <cstdint>
 
+// Orientations: every test compares with GUI_SCROLLBAR_HORIZONTAL, any other value is vertical.
+enum : int {
+    GUI_SCROLLBAR_VERTICAL = 0,
+    GUI_SCROLLBAR_HORIZONTAL = 1,
+};
+
 struct GuiScrollBar {
     bool visible = false;
-    int orientation = 0; // 1 horizontal, anything else vertical
+    int orientation = GUI_SCROLLBAR_VERTICAL;
     int minThumb = 0;
     SDL_Rect track{0, 0, 0, 0};
     SDL_Rect thumb{0, 0, 0, 0};
@@ -26,12 +32,9 @@ struct GuiScrollBar {
     int dragTo(int coord, int content, int view, int maxOffset) const;
     int pageClick(int coord, int offset, int page) const;
 
-    bool horizontal() const { return orientation == 1; }
+    bool horizontal() const { return orientation == GUI_SCROLLBAR_HORIZONTAL; }
     int trackStart() const { return horizontal() ? track.x : track.y; }
     int trackLength() const { return horizontal() ? track.w : track.h; }
     int thumbStart() const { return horizontal() ? thumb.x : thumb.y; }
     int thumbLength() const { return horizontal() ? thumb.w : thumb.h; }
 };
-
-// Nearest integer, halves away from zero, in single precision.
-int roundHalfAway(float value);

@@ -1,13 +1,11 @@
 #include "layout/gui_scrolled_panel.h"
 
 #include "core/gui_event.h"
+#include "core/palette.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::uint32_t trackColour = 0xFFE6E6E6; // (230, 230, 230, 255)
-constexpr std::uint32_t thumbColour = 0xFFA0A0A0; // (160, 160, 160, 255)
 
 GuiScrollBar makeBar(int orientation)
 {
@@ -23,8 +21,8 @@ GuiScrolledPanel::GuiScrolledPanel(GuiObject* parent, int id, int x, int y, int 
     : GuiContainer(parent, id, x, y, width, height, colour),
       contentWidth(width),
       contentHeight(height),
-      verticalBar(makeBar(0)),
-      horizontalBar(makeBar(1))
+      verticalBar(makeBar(GUI_SCROLLBAR_VERTICAL)),
+      horizontalBar(makeBar(GUI_SCROLLBAR_HORIZONTAL))
 {
 }
 
@@ -191,13 +189,13 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
 {
     GuiObject::draw(renderer);
     drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
+    constexpr std::uint32_t track = packedColour(palette::scrollTrack);
+    constexpr std::uint32_t thumb = packedColour(palette::scrollThumb);
     if (verticalBar.visible)
-        verticalBar.render(renderer, trackColour, thumbColour);
+        verticalBar.render(renderer, track, thumb);
     if (horizontalBar.visible)
-        horizontalBar.render(renderer, trackColour, thumbColour);
-    if (verticalBar.visible && horizontalBar.visible) {
-        const SDL_Rect corner{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness};
-        SDL_SetRenderDrawColor(renderer, 230, 230, 230, 255);
-        SDL_RenderFillRect(renderer, &corner);
-    }
+        horizontalBar.render(renderer, track, thumb);
+    if (verticalBar.visible && horizontalBar.visible)
+        fillRect(renderer, SDL_Rect{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness},
+                 palette::scrollTrack);
 }

@@ -47,8 +47,7 @@ void EngineTest::SetUp()
     ASSERT_EQ(chdir(TAMSEL_RUN_DIR), 0) << "run directory " << TAMSEL_RUN_DIR;
     engine = std::make_unique<TestEngine>();
     engine->framesPerSecond = 1000;
-    window =
-        engine->createWindow("Test", 0, 0, windowWidth, windowHeight, SDL_WINDOW_SHOWN, SDL_Color{200, 200, 200, 255});
+    window = engine->createWindow("Test", 0, 0, windowWidth, windowHeight, SDL_WINDOW_SHOWN, testWindowColour);
     ASSERT_NE(window, nullptr);
     mainWindow = window;
     engine->startLoop();

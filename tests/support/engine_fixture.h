@@ -23,6 +23,9 @@ struct RecordedEvent {
     GuiObject* source;
 };
 
+// The background of the fixture's window.
+constexpr SDL_Color testWindowColour{200, 200, 200, 255};
+
 // The application the tests run: it draws like the demo and routes like the demo.
 class TestEngine : public VezIravav {
 public:

@@ -74,7 +74,7 @@ public:
     std::vector<SDL_Event> received;
 };
 
-constexpr SDL_Color background{200, 200, 200, 255};
+constexpr SDL_Color background = testWindowColour;
 constexpr SDL_Color pointerOutline{7, 12, 15, 255};
 constexpr SDL_Color pointerFill{245, 250, 243, 255};
 
