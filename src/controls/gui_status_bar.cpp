@@ -79,6 +79,12 @@ void GuiStatusBar::relayout()
     markDirty();
 }
 
+void GuiStatusBar::windowResized(SDL_Renderer*, int, int, int, int newHeight)
+{
+    y = newHeight - height;
+    relayout();
+}
+
 void GuiStatusBar::draw(SDL_Renderer* renderer)
 {
     if (!renderer)

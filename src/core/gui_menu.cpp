@@ -365,6 +365,8 @@ void GuiMenuBar::relayout()
     markDirty();
 }
 
+void GuiMenuBar::windowResized(SDL_Renderer*, int, int, int, int) { relayout(); }
+
 bool GuiMenuBar::openMenu(int index)
 {
     auto* w = dynamic_cast<GuiWindow*>(parent);

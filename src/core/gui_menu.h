@@ -92,6 +92,8 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void handleEvent(GuiEvent& event) override;
     void relayout() override;
+    // Takes the window's new width.
+    void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight) override;
 
     std::vector<GuiMenuBarEntry> entries;
     std::string caption;

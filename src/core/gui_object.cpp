@@ -65,6 +65,7 @@ void GuiObject::onMouseEnter(int, int) {}
 void GuiObject::onMouseLeave() {}
 void GuiObject::focusLost(GuiObject*) {}
 void GuiObject::relayout() {}
+void GuiObject::windowResized(SDL_Renderer*, int, int, int, int) {}
 
 void GuiObject::markDirty()
 {

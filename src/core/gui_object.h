@@ -41,6 +41,9 @@ public:
     virtual void focusLost(GuiObject* newFocus);
     // Recomputes inner geometry after the object was added, moved or resized.
     virtual void relayout();
+    // Called on the children of a window that changed its size, for those that keep to
+    // its edges (menu bar, status bar, cairo panel); sizers and panels are left alone.
+    virtual void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
     void markDirty();
     void deleteLater();

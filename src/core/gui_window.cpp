@@ -1,4 +1,4 @@
-// GuiWindow and GuiDialog.
+// GuiWindow.
 //
 // [SECTION] Children, focus and posting
 // [SECTION] Input routing
@@ -6,19 +6,15 @@
 // [SECTION] Popups
 // [SECTION] Tooltips
 // [SECTION] Drawing and resizing
-// [SECTION] Modal protocol
 #include "core/gui_window.h"
 
-#include "controls/gui_cairo_panel.h"
-#include "controls/gui_status_bar.h"
 #include "core/draw_text.h"
-#include "core/gui_dialog.h"
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
 #include "core/ieditable.h"
 #include "core/palette.h"
-#include "demo_player/demo_player.h"
 #include "engine/app_window.h"
+#include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
@@ -620,52 +616,7 @@ void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
     const int oldHeight = height;
     width = newWidth;
     height = newHeight;
-    for (GuiObject* child : children) {
-        if (auto* bar = dynamic_cast<GuiMenuBar*>(child)) {
-            bar->relayout();
-        } else if (auto* status = dynamic_cast<GuiStatusBar*>(child)) {
-            status->y = newHeight - status->height;
-            status->relayout();
-        } else if (auto* panel = dynamic_cast<GuiCairoPanel*>(child)) {
-            // Keep the margins to the right and bottom edges.
-            int w = panel->width;
-            int h = panel->height;
-            if (panel->followWidth)
-                w = std::max(1, newWidth - panel->x - (oldWidth - (panel->x + panel->width)));
-            if (panel->followHeight)
-                h = std::max(1, newHeight - panel->y - (oldHeight - (panel->y + panel->height)));
-            if (w != panel->width || h != panel->height)
-                panel->setSize(renderer, w, h);
-        }
-    }
+    for (GuiObject* child : children)
+        child->windowResized(renderer, oldWidth, oldHeight, newWidth, newHeight);
     cacheHoldoff = cacheHoldoffFrames;
 }
-
-// ---------------------------------------------------------------------------
-// [SECTION] Modal protocol
-
-void VezIravav::openModal(GuiWindow* dialog)
-{
-    requestRedraw();
-    savedEditor = activeEditor;
-    activeEditor = nullptr;
-    modalDialog = dialog;
-    for (const auto& [id, window] : windows)
-        if (window->root && window->root.get() != dialog)
-            window->root->cancelPress();
-}
-
-bool GuiDialog::finishModal(int result)
-{
-    if (!engine || engine->modalDialog != this)
-        return false;
-    engine->modalDialog = nullptr;
-    requestRedraw();
-    postEvent(GUI_EVENT_MODAL_CLOSED, result, 0, this);
-    engine->activeEditor = engine->savedEditor;
-    return true;
-}
-
-void GuiDialog::accept() { finishModal(GUI_RESULT_OK); }
-void GuiDialog::cancel() { finishModal(GUI_RESULT_CANCEL); }
-void GuiDialog::onChildCommand(GuiEvent&) {}

@@ -55,9 +55,17 @@ DemoPlayer::DemoPlayer(VezIravav* engine)
 // that cannot be closed any more.
 DemoPlayer::~DemoPlayer()
 {
+    if (engine && engine->scriptPlayer == this)
+        engine->scriptPlayer = nullptr;
     captionTexture = nullptr;
     if (!TTF_WasInit())
         static_cast<void>(captionFont.release());
+}
+
+void DemoPlayer::engineClosing()
+{
+    closeCaptionFont();
+    engine = nullptr;
 }
 
 bool DemoPlayer::loadScriptFile(const std::string& path)

@@ -1,12 +1,13 @@
-// VezIravav: start-up, the paced main loop, event routing, full-screen switching,
-// the window-size option and shutdown. The window operations are in app_window.cpp.
+// VezIravav: start-up, the paced main loop, event routing, the modal dialog,
+// full-screen switching, the window-size option and shutdown. The window operations
+// are in app_window.cpp.
 #include "engine/vez_iravav.h"
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
-#include "demo_player/demo_player.h"
 #include "engine/app_window.h"
 #include "engine/event_routing.h"
+#include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
 
 #include <SDL_image.h>
@@ -99,7 +100,7 @@ VezIravav::~VezIravav()
     while (!windows.empty())
         destroyWindow(windows.begin()->first);
     if (scriptPlayer)
-        scriptPlayer->closeCaptionFont();
+        scriptPlayer->engineClosing();
 
     // Released here rather than left to the process end, so that an engine can be
     // constructed again in the same process (the old handles die with TTF_Quit).
@@ -273,6 +274,20 @@ void VezIravav::routeEvent(SDL_Event& event)
     } else if (event.type == SDL_QUIT) {
         quitRequested = true;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Modal dialogs
+
+void VezIravav::openModal(GuiWindow* dialog)
+{
+    requestRedraw();
+    savedEditor = activeEditor;
+    activeEditor = nullptr;
+    modalDialog = dialog;
+    for (const auto& [id, window] : windows)
+        if (window->root && window->root.get() != dialog)
+            window->root->cancelPress();
 }
 
 // ---------------------------------------------------------------------------

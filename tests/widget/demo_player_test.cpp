@@ -381,6 +381,27 @@ TEST_F(DemoPlayerTest, theEndOfAScriptLeavesTheApplicationRunning)
     EXPECT_TRUE(engine->loopTurn());
 }
 
+// An application may declare the player after the engine, so that it goes first.
+TEST_F(DemoPlayerTest, aPlayerThatGoesBeforeItsEngineDetachesItself)
+{
+    play("scene Eins\nwait 10");
+    step();
+    ASSERT_NE(player->captionFont, nullptr);
+    player.reset();
+    EXPECT_EQ(engine->scriptPlayer, nullptr);
+    EXPECT_TRUE(engine->loopTurn());
+}
+
+TEST_F(DemoPlayerTest, anEngineThatGoesFirstClosesTheCaptionFontAndIsForgotten)
+{
+    play("scene Eins\nwait 10");
+    step();
+    ASSERT_NE(player->captionFont, nullptr);
+    engine.reset();
+    EXPECT_EQ(player->captionFont, nullptr);
+    EXPECT_EQ(player->engine, nullptr);
+}
+
 TEST_F(DemoPlayerTest, nextCommandWaitsUntilInjectedEventsAreRouted)
 {
     TestWidget* focus = addWidget("focus", 10, 10, 50, 50);
