@@ -17,9 +17,11 @@ inline constexpr SDL_Color selection{0, 0, 255, 255};       // selected text and
 inline constexpr SDL_Color scrollTrack{230, 230, 230, 255}; // also the corner between two bars
 inline constexpr SDL_Color scrollThumb{160, 160, 160, 255};
 inline constexpr SDL_Color separator{160, 160, 160, 255}; // between status-bar fields
-inline constexpr SDL_Color frame{120, 120, 120, 255};     // a panel's group frame
-inline constexpr SDL_Color symbol{100, 100, 100, 255};    // drawn symbols: magnifier, clear cross
-inline constexpr SDL_Color outline{80, 80, 80, 255};      // the edge of fields and swatches
+inline constexpr SDL_Color frame{120, 120, 120, 255};     // group frames, tab and sash outlines
+inline constexpr SDL_Color inactiveTab{210, 210, 210, 255};
+inline constexpr SDL_Color sash{200, 200, 200, 255};
+inline constexpr SDL_Color symbol{100, 100, 100, 255}; // drawn symbols: magnifier, clear cross
+inline constexpr SDL_Color outline{80, 80, 80, 255};   // the edge of fields and swatches
 
 } // namespace palette
 
