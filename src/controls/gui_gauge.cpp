@@ -1,5 +1,6 @@
 #include "controls/gui_gauge.h"
 
+#include "core/draw_text.h"
 #include "core/palette.h"
 
 #include <cmath>
@@ -82,3 +83,14 @@ void GuiGauge::draw(SDL_Renderer* renderer)
 }
 
 void GuiGauge::handleEvent(GuiEvent&) {}
+
+SDL_Rect GuiGauge::drawnArea()
+{
+    SDL_Rect area = rect();
+    if (!showText || !font)
+        return area;
+    const SDL_Point size = textSize(font, percentText());
+    const SDL_Rect label{x + (width - size.x) / 2, y + (height - size.y) / 2, size.x, size.y};
+    SDL_UnionRect(&area, &label, &area);
+    return area;
+}

@@ -31,6 +31,8 @@ public:
     const char* className() const override { return "GuiGauge"; }
     void draw(SDL_Renderer* renderer) override;
     void handleEvent(GuiEvent& event) override;
+    // The bounds and the centred percentage, which a narrow gauge does not hold.
+    SDL_Rect drawnArea() override;
 
     SDL_Color backgroundColour;
     SDL_Color barColour;

@@ -6,6 +6,7 @@
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iomanip>
 #include <locale>
@@ -66,6 +67,8 @@ void GuiObject::onMouseEnter(int, int) {}
 void GuiObject::onMouseLeave() {}
 void GuiObject::focusLost(GuiObject*) {}
 void GuiObject::relayout() {}
+SDL_Rect GuiObject::drawnArea() { return rect(); }
+std::unique_ptr<GuiObject> GuiObject::detach(GuiObject*) { return nullptr; }
 void GuiObject::windowResized(SDL_Renderer*, int, int, int, int) {}
 
 void GuiObject::markDirty()
@@ -78,6 +81,28 @@ void GuiObject::deleteLater()
 {
     if (window)
         window->scheduleDelete(this);
+}
+
+bool GuiObject::isPartOf(const GuiObject* whole) const
+{
+    for (const GuiObject* o = this; o; o = o->parent)
+        if (o == whole)
+            return true;
+    return false;
+}
+
+std::unique_ptr<GuiObject> detachFromChildren(std::vector<std::unique_ptr<GuiObject>>& children, GuiObject* doomed)
+{
+    std::unique_ptr<GuiObject> released;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (auto inner = children[i]->detach(doomed))
+            released = std::move(inner);
+    auto it = std::find_if(children.begin(), children.end(), [doomed](const auto& c) { return c.get() == doomed; });
+    if (it != children.end()) {
+        released = std::move(*it);
+        children.erase(it);
+    }
+    return released;
 }
 
 bool parseBool(const std::string& text, bool& value)

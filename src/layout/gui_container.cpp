@@ -54,6 +54,17 @@ void GuiContainer::moveChildren(int dx, int dy)
 
 void GuiContainer::relayout() { followContainer(); }
 
+std::unique_ptr<GuiObject> GuiContainer::detach(GuiObject* doomed)
+{
+    if (pressedChild && pressedChild->isPartOf(doomed))
+        pressedChild = nullptr;
+    if (hoveredChild && hoveredChild->isPartOf(doomed))
+        hoveredChild = nullptr;
+    if (sizer)
+        sizer->detach(doomed);
+    return detachFromChildren(children, doomed);
+}
+
 GuiObject* GuiContainer::childAt(int px, int py)
 {
     for (auto it = children.rbegin(); it != children.rend(); ++it)

@@ -49,6 +49,9 @@ public:
     // Hands the container's window to its children and moves them along when the
     // container itself was moved; it does not lay them out again.
     void relayout() override;
+    // Forgets the object in the press and hover tracking and the sizer (which is not laid
+    // out again), asks the children, and gives the object up if it is one of them.
+    std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
     std::vector<std::unique_ptr<GuiObject>> children;
     std::unique_ptr<GuiSizer> sizer;

@@ -191,6 +191,15 @@ void GuiNotebook::handleEvent(GuiEvent& event)
     }
 }
 
+std::unique_ptr<GuiObject> GuiNotebook::detach(GuiObject* doomed)
+{
+    std::unique_ptr<GuiObject> released;
+    for (NotebookPage& page : pages)
+        if (auto inner = page.panel->detach(doomed))
+            released = std::move(inner);
+    return released;
+}
+
 void GuiNotebook::onMouseLeave()
 {
     if (GuiPanel* panel = currentPanel())

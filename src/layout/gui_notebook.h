@@ -59,6 +59,8 @@ public:
     void onMouseLeave() override;
     // Measures the tabs and gives every page panel the area below them.
     void relayout() override;
+    // The pages' panels let go of the object; a page's panel is part of the notebook.
+    std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
     std::vector<NotebookPage> pages; // in insertion order
     int currentPage = -1;

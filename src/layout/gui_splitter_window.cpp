@@ -201,6 +201,14 @@ void GuiSplitterWindow::handleRelease(GuiEvent& event)
     pressedPane = nullptr;
 }
 
+std::unique_ptr<GuiObject> GuiSplitterWindow::detach(GuiObject* doomed)
+{
+    std::unique_ptr<GuiObject> released = firstPane->detach(doomed);
+    if (auto inner = secondPane->detach(doomed))
+        released = std::move(inner);
+    return released;
+}
+
 void GuiSplitterWindow::onMouseLeave()
 {
     GuiPanel* pane = hoveredPane;

@@ -42,6 +42,8 @@ public:
     // Places the sash (in the middle the first time), clamps it and gives the panes the
     // room on either side.
     void relayout() override;
+    // The panes let go of the object; a pane is part of the splitter.
+    std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
     std::unique_ptr<GuiPanel> firstPane;  // left or top
     std::unique_ptr<GuiPanel> secondPane; // right or bottom

@@ -536,6 +536,31 @@ TEST_F(DemoPlayerTest, moveToAControlScrolledOutOfItsPanelIsUnreachable)
     EXPECT_EQ(player->errorText, "Zeile 1: Control \"tief\" nicht erreichbar (Mitte 60,200 trifft GuiWindow)");
 }
 
+TEST_F(DemoPlayerTest, aControlDeletedFromItsPanelIsNoLongerFoundOrHit)
+{
+    // Deletes itself when pressed, as a control closing itself would.
+    class Closing : public TestWidget {
+    public:
+        using TestWidget::TestWidget;
+        void handleEvent(GuiEvent& event) override
+        {
+            TestWidget::handleEvent(event);
+            if (event.sdlEvent && event.sdlEvent->type == SDL_MOUSEBUTTONDOWN)
+                deleteLater();
+        }
+    };
+    auto* panel = root()->addChild(new GuiScrolledPanel(nullptr, -1, 20, 40, 200, 100, SDL_Color{255, 255, 255, 255}));
+    panel->setContentSize(200, 300);
+    auto* closing = panel->add(new Closing(10, 10, 60, 20, SDL_Color{90, 120, 150, 255}));
+    closing->name = "schliessen";
+    closing->value = "offen";
+    play("expect schliessen offen\nmove_to schliessen 0\nclick\nexpect schliessen offen");
+    runUntilStopped();
+    EXPECT_TRUE(panel->children.empty());
+    EXPECT_EQ(player->errorText, "Zeile 4: Control \"schliessen\" nicht gefunden");
+    EXPECT_EQ(root()->hitTest(60, 60), panel);
+}
+
 TEST_F(DemoPlayerTest, controlsInNotebookPagesAndSplitterPanesAreReachedThroughTabAndSash)
 {
     const SDL_Color white{255, 255, 255, 255};

@@ -63,7 +63,8 @@ protected:
 
     bool isChild(const GuiObject* object) const
     {
-        return std::find(root()->children.begin(), root()->children.end(), object) != root()->children.end();
+        const std::vector<GuiObject*> children = childrenOf(root());
+        return std::find(children.begin(), children.end(), object) != children.end();
     }
 
     void expectChanged(std::size_t index, int row)
