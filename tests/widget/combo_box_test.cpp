@@ -433,3 +433,24 @@ TEST_F(ComboBoxTest, clearLeavesAnOpenDropDownAndItsChoiceDoesNoHarm)
     EXPECT_EQ(c->selected, -1) << "the row is no item of the combo box any more";
     EXPECT_EQ(events(), 0u);
 }
+
+TEST_F(ComboBoxTest, anyTextAsAnItemIsDrawnAndFound)
+{
+    GuiComboBox* c = combo(0);
+    const std::string texts[] = {"", "\xFF\xFE ung\xC3ltig \xE2\x82", std::string(100000, 'x')};
+    for (const std::string& text : texts)
+        c->addItem(1, text);
+    for (int i = 0; i < c->itemCount(); ++i) {
+        c->setSelection(i, false);
+        drawWindow();
+        EXPECT_EQ(c->selectedText(), texts[i]);
+    }
+    EXPECT_TRUE(c->setValue(texts[2]));
+    EXPECT_EQ(c->selected, 2);
+    EXPECT_TRUE(c->setValue(texts[1]));
+    EXPECT_EQ(c->selected, 1);
+    c->openDropDown();
+    ASSERT_NE(c->dropDown(), nullptr);
+    EXPECT_TRUE(c->dropDown()->horizontalBar.visible) << "the long item is measured";
+    drawWindow();
+}
