@@ -5,6 +5,7 @@
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
+#include <charconv>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -115,4 +116,14 @@ bool parseDouble(const std::string& text, double& value)
         return false;
     value = parsed;
     return true;
+}
+
+std::string formatFixed(double value, int decimals)
+{
+    // Wide enough for the largest double with six decimals and more.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return formatDouble(value);
+    return std::string(buffer, result.ptr);
 }

@@ -65,3 +65,5 @@ public:
 bool parseBool(const std::string& text, bool& value);
 std::string formatDouble(double value);
 bool parseDouble(const std::string& text, double& value);
+// Fixed notation with that many decimals in the classic locale, as C's "%.*f" there.
+std::string formatFixed(double value, int decimals);

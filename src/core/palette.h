@@ -14,9 +14,12 @@ inline constexpr SDL_Color shadow{128, 128, 128, 255}; // the dark edge of a bev
 inline constexpr SDL_Color tooltip{255, 255, 225, 255};
 inline constexpr SDL_Color selection{0, 0, 255, 255};      // selected text and rows
 inline constexpr SDL_Color rowSelection{0, 120, 215, 255}; // the selected row of lists and trees
+inline constexpr SDL_Color frame{120, 120, 120, 255};      // group frames, tab and sash outlines
+inline constexpr SDL_Color fieldBorder{80, 80, 80, 255};   // outline of a field, its arrow separator
+inline constexpr SDL_Color inactiveTab{210, 210, 210, 255};
+inline constexpr SDL_Color sash{200, 200, 200, 255};
 inline constexpr SDL_Color barTrack{230, 230, 230, 255};
 inline constexpr SDL_Color barThumb{160, 160, 160, 255};
-inline constexpr SDL_Color frame{80, 80, 80, 255}; // outline of a field, its arrow separator
 inline constexpr SDL_Color headerFace{225, 225, 225, 255};
 inline constexpr SDL_Color gridLine{210, 210, 210, 255};
 inline constexpr SDL_Color expander{90, 90, 90, 255}; // a tree's plus and minus boxes

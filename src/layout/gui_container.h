@@ -9,6 +9,13 @@
 #include <memory>
 #include <vector>
 
+// Hands an event to a child the way containers do: with the point relative to the child,
+// the child as target and its id.
+void deliverToChild(GuiEvent& event, GuiObject* child);
+// A pointer motion at (-1, -1) without target, so that a container lets go of its
+// hovered child when the pointer left the container's owner.
+void sendMotionAway(GuiObject* container);
+
 class GuiContainer : public GuiObject {
 public:
     GuiContainer(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour);
@@ -56,7 +63,6 @@ protected:
     void followContainer();
     void moveChildren(int dx, int dy);
 
-    void deliverToChild(GuiEvent& event, GuiObject* child);
     void releaseHover();
     // Draws the children clipped to the area (and to any clip already set).
     void drawChildren(SDL_Renderer* renderer, const SDL_Rect& area);

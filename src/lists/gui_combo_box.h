@@ -48,7 +48,7 @@ public:
     TTF_Font* font;
     SDL_Color backgroundColour;
     SDL_Color textColour;
-    SDL_Color borderColour = palette::frame;
+    SDL_Color borderColour = palette::fieldBorder;
     // Set while the drop-down shows. When the window closes it on a press, the flag
     // stays until the next tick, so that a press on the field itself closes and does
     // not open again.
