@@ -78,15 +78,7 @@ struct ListBench {
     }
 };
 
-ListBench& bench()
-{
-    static ListBench* instance = nullptr;
-    if (!instance) {
-        instance = new ListBench;
-        atBenchEnd([] { delete instance; });
-    }
-    return *instance;
-}
+ListBench& bench() { return benchSetUp<ListBench>(); }
 
 void ListDraw(benchmark::State& state)
 {
