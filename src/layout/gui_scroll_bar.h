@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// Where a press fell on a bar.
+enum class ScrollBarHit { none, thumb, track };
+
 struct GuiScrollBar {
     bool visible = false;
     int orientation = 0; // 1 horizontal, anything else vertical
@@ -25,6 +28,9 @@ struct GuiScrollBar {
     int beginDrag(int coord);
     int dragTo(int coord, int content, int view, int maxOffset) const;
     int pageClick(int coord, int offset, int page) const;
+    // A press at the point: on the thumb a drag begins; elsewhere on the track the offset
+    // moves by a page as pageClick says.
+    ScrollBarHit press(int px, int py, int& offset, int page);
 
     bool horizontal() const { return orientation == 1; }
     int trackStart() const { return horizontal() ? track.x : track.y; }
