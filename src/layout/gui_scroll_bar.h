@@ -12,6 +12,9 @@ enum : int {
     GUI_SCROLLBAR_HORIZONTAL = 1,
 };
 
+// Where a press fell on a bar.
+enum class ScrollBarHit { none, thumb, track };
+
 struct GuiScrollBar {
     bool visible = false;
     int orientation = GUI_SCROLLBAR_VERTICAL;
@@ -31,6 +34,9 @@ struct GuiScrollBar {
     int beginDrag(int coord);
     int dragTo(int coord, int content, int view, int maxOffset) const;
     int pageClick(int coord, int offset, int page) const;
+    // A press at the point: on the thumb a drag begins; elsewhere on the track the offset
+    // moves by a page as pageClick says.
+    ScrollBarHit press(int px, int py, int& offset, int page);
 
     bool horizontal() const { return orientation == GUI_SCROLLBAR_HORIZONTAL; }
     int trackStart() const { return horizontal() ? track.x : track.y; }
