@@ -44,3 +44,8 @@ struct GuiScrollBar {
     int thumbStart() const { return horizontal() ? thumb.x : thumb.y; }
     int thumbLength() const { return horizontal() ? thumb.w : thumb.h; }
 };
+
+// A control's shown bars in the toolkit's track and thumb colours; with both shown, the
+// square of the given thickness where they meet is filled like a track.
+void renderScrollBars(SDL_Renderer* renderer, const GuiScrollBar& vertical, const GuiScrollBar& horizontal,
+                      int thickness);

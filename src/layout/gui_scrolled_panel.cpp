@@ -1,7 +1,6 @@
 #include "layout/gui_scrolled_panel.h"
 
 #include "core/gui_event.h"
-#include "core/palette.h"
 
 #include <algorithm>
 
@@ -178,13 +177,5 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
 {
     GuiObject::draw(renderer);
     drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
-    constexpr std::uint32_t track = packedColour(palette::barTrack);
-    constexpr std::uint32_t thumb = packedColour(palette::barThumb);
-    if (verticalBar.visible)
-        verticalBar.render(renderer, track, thumb);
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, track, thumb);
-    if (verticalBar.visible && horizontalBar.visible)
-        fillRect(renderer, SDL_Rect{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness},
-                 palette::barTrack);
+    renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
 }

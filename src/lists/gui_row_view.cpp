@@ -138,14 +138,7 @@ SDL_Color GuiRowView::drawRowFill(SDL_Renderer* renderer, int rowTop, bool isSel
 
 void GuiRowView::drawBars(SDL_Renderer* renderer) const
 {
-    const std::uint32_t track = packedColour(palette::barTrack);
-    const std::uint32_t thumb = packedColour(palette::barThumb);
-    if (verticalBar.visible)
-        verticalBar.render(renderer, track, thumb);
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, track, thumb);
-    if (verticalBar.visible && horizontalBar.visible)
-        fillRect(renderer, {verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness}, palette::barTrack);
+    renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
 }
 
 // ---------------------------------------------------------------------------
