@@ -1,4 +1,5 @@
-// hello: a text field, a button and a label; the button greets the name in the field.
+// hello: a text field, a list, a button and a label; the button greets the name in the
+// field with the greeting chosen in the list.
 // Started with --script FILE, the player drives it and its exit code tells the result.
 #include <tamsel/demo_player/demo_player.h>
 #include <tamsel/demo_player/script_options.h>
@@ -17,10 +18,10 @@ public:
     // the window needs nothing here: the engine ends the application by itself.
     void onGuiEvent(AppWindow* window, GuiEvent& event) override
     {
-        std::string name;
+        std::string name, greeting;
         if (event.kind == GUI_EVENT_WIDGET) {
-            if (event.source == button && field->getValue(name))
-                label->setValue("Hello, " + name + "!");
+            if (event.source == button && field->getValue(name) && greetings->getValue(greeting))
+                label->setValue(greeting + ", " + name + "!");
             return;
         }
         const SDL_Event& sdl = *event.sdlEvent;
@@ -35,6 +36,7 @@ public:
     }
 
     GuiTextCtrl* field = nullptr;
+    GuiListCtrl* greetings = nullptr;
     GuiButton* button = nullptr;
     GuiLabel* label = nullptr;
 };
@@ -62,6 +64,11 @@ int main(int argc, char** argv)
     app.button =
         add(root, "greet", new GuiButton(nullptr, 1, 290, 20, 110, 25, palette::face, "Greet", defaultFont, 0));
     app.label = add(root, "greeting", new GuiLabel(nullptr, -1, 20, 60, 380, 24, palette::white, "", defaultFont, 0));
+    app.greetings =
+        add(root, "greetings", new GuiListCtrl(nullptr, -1, 20, 100, 380, 120, palette::white, defaultFont));
+    for (const char* greeting : {"Hello", "Good morning", "Welcome"})
+        app.greetings->addItem(0, greeting);
+    app.greetings->setSelection(0);
     root->setFocus(app.field);
     // Until the window is closed, Ctrl+C, SIGTERM or the script's "finish"; 1 after a failed script.
     app.run();
