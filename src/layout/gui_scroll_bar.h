@@ -33,5 +33,9 @@ struct GuiScrollBar {
     int thumbLength() const { return horizontal() ? thumb.w : thumb.h; }
 };
 
+// The colours every scrolling control paints its bars in.
+inline constexpr std::uint32_t scrollBarTrackColour = 0xFFE6E6E6; // (230, 230, 230, 255)
+inline constexpr std::uint32_t scrollBarThumbColour = 0xFFA0A0A0; // (160, 160, 160, 255)
+
 // Nearest integer, halves away from zero, in single precision.
 int roundHalfAway(float value);

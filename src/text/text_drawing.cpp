@@ -14,9 +14,6 @@ void fill(SDL_Renderer* renderer, const SDL_Rect& r, Uint8 red, Uint8 green, Uin
     SDL_RenderFillRect(renderer, &r);
 }
 
-constexpr std::uint32_t barTrack = 0xFFE6E6E6;
-constexpr std::uint32_t barThumb = 0xFFA0A0A0;
-
 } // namespace
 
 void GuiTextCtrl::draw(SDL_Renderer* renderer)
@@ -43,9 +40,9 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
     if (!multiLine)
         return;
     if (verticalBar.visible)
-        verticalBar.render(renderer, barTrack, barThumb);
+        verticalBar.render(renderer, scrollBarTrackColour, scrollBarThumbColour);
     if (horizontalBar.visible)
-        horizontalBar.render(renderer, barTrack, barThumb);
+        horizontalBar.render(renderer, scrollBarTrackColour, scrollBarThumbColour);
     if (verticalBar.visible && horizontalBar.visible)
         fill(renderer, {verticalBar.track.x, horizontalBar.track.y, scrollBarThickness, scrollBarThickness}, 230, 230,
              230);
