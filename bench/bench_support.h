@@ -10,3 +10,15 @@ Uint32 benchRendererFlags();
 bool benchSoftwareRenderer();
 // Runs after the last benchmark, in reverse order of registration.
 void atBenchEnd(std::function<void()> cleanUp);
+
+// One T for the whole run: made on first use, destroyed after the last benchmark.
+template <typename T>
+T& sharedBench()
+{
+    static T* instance = nullptr;
+    if (!instance) {
+        instance = new T;
+        atBenchEnd([] { delete instance; });
+    }
+    return *instance;
+}
