@@ -273,6 +273,24 @@ TEST_F(HtmlBoxTest, wheelScrollsFortyPixelsAStepAndStopsAtTheEnd)
     EXPECT_EQ(b->scrollY, 0);
 }
 
+TEST_F(HtmlBoxTest, barPagesByTheHeightLessTwentyAndDragsToTheEnd)
+{
+    std::string html;
+    for (int i = 1; i <= 60; ++i)
+        html += "<p>Zeile " + std::to_string(i) + "</p>";
+    GuiHtmlBox* b = box(300, 120, html);
+    ASSERT_TRUE(b->bar.visible);
+    EXPECT_EQ(b->bar.track.x, b->x + 300 - 14);
+    const int barX = b->bar.track.x + 7;
+    click(barX, b->y + 118);
+    EXPECT_EQ(b->scrollY, 100) << "a page below the thumb";
+    EXPECT_FALSE(b->hasSelection());
+    const SDL_Rect thumb = b->bar.thumb;
+    drag(barX, thumb.y + 2, barX, b->y + 400);
+    EXPECT_EQ(b->scrollY, b->contentHeight - 120);
+    EXPECT_FALSE(b->bar.dragging);
+}
+
 // Every document shows whole, whatever the renderer's largest texture; only the bands in
 // view are kept.
 TEST_F(HtmlBoxTest, documentTallerThanTheTextureLimitShowsItsLastLine)
@@ -293,10 +311,13 @@ TEST_F(HtmlBoxTest, documentTallerThanTheTextureLimitShowsItsLastLine)
     const SDL_Rect shown{b->x, b->y + last.rect.y - b->scrollY, 250, last.rect.h};
     EXPECT_GT(textBounds(shown).w, 0) << "the last line is drawn";
     EXPECT_LE(b->bands.size(), 2u);
+    int keptRows = 0;
     for (const HtmlBand& band : b->bands) {
         EXPECT_LE(band.height, b->bandHeight());
         EXPECT_NE(band.texture, nullptr);
+        keptRows += band.height;
     }
+    EXPECT_LT(keptRows, b->contentHeight / 4) << "texture memory follows the view, not the document";
     if (info.max_texture_height > 0) {
         EXPECT_LE(b->bandHeight(), info.max_texture_height);
     }
