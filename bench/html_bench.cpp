@@ -58,25 +58,65 @@ std::string dataUriPicture()
     return page.substr(start, page.find('"', start) - start);
 }
 
-// Sections of a heading, styled paragraphs, two lists and a table, to the given size;
-// the picture once at the top.
+// Text with the word statistics of prose: common short words most of the time, and
+// rare ones, made of syllables, that seldom come again.
+class ProseWords {
+public:
+    std::string next()
+    {
+        static const char* const common[] = {"der",   "die",  "und",  "in",   "den",  "von",  "zu",   "das",
+                                             "mit",   "sich", "des",  "auf",  "für",  "ist",  "im",   "dem",
+                                             "nicht", "ein",  "eine", "als",  "auch", "es",   "an",   "werden",
+                                             "aus",   "er",   "hat",  "dass", "sie",  "nach", "wird", "bei"};
+        static const char* const syllables[] = {"ver",  "an",   "ge",   "schaf", "ten",  "lich",  "keit", "fen",
+                                                "ster", "wert", "zei",  "chen",  "bild", "knopf", "lei",  "ste",
+                                                "mel",  "dung", "rah",  "men",   "spal", "te",    "feld", "grö",
+                                                "ße",   "text", "maus", "rad",   "tas",  "ta",    "tur",  "ein"};
+        if (random() % 10 < 6)
+            return common[random() % std::size(common)];
+        std::string word;
+        for (unsigned n = 2 + random() % 3; n > 0; --n)
+            word += syllables[random() % std::size(syllables)];
+        return word;
+    }
+
+    std::string sentence(int words)
+    {
+        std::string text;
+        for (int i = 0; i < words; ++i)
+            text += (i ? " " : "") + next();
+        return text + ".";
+    }
+
+private:
+    unsigned random()
+    {
+        state = state * 1103515245u + 12345u;
+        return state >> 16;
+    }
+    unsigned state = 1;
+};
+
+// Sections of a heading, styled paragraphs of prose, two lists and a table, to the
+// given size; the picture once at the top.
 std::string sampleDocument(std::size_t bytes)
 {
+    ProseWords words;
     std::string html = "<p>Ein Bild im Text:</p><img src=\"" + dataUriPicture() + "\">";
     for (int section = 1; html.size() < bytes; ++section) {
         const std::string n = std::to_string(section);
-        html += "<h2>Abschnitt " + n + "</h2>";
-        html += "<p>Das Ereignis <b>Knopf gedrückt</b> wird mit seinem Wert in das Protokoll geschrieben, "
-                "<i>kursiv</i> erscheint der Name des Fensters und <u>unterstrichen</u> die Größe, "
-                "<font color=\"#cc0000\">rot</font> markiert ein Fehler. Mehr dazu unter "
-                "<a href=\"https://example.org/abschnitt/" +
-                n + "\">diesem Verweis</a>.</p>";
-        html += "<p>Zweiter Absatz mit gewöhnlichem Text, der über mehrere Zeilen umbricht, weil er länger "
-                "ist als die Breite der Ansicht von sechshundert Pixeln, und danach endet.</p>";
-        html += "<ul><li>Erster Punkt</li><li>Zweiter Punkt mit mehr Text</li><li>Dritter Punkt</li></ul>";
-        html += "<ol><li>Schritt eins</li><li>Schritt zwei</li></ol>";
+        html += "<h2>Abschnitt " + n + ": " + words.sentence(3) + "</h2>";
+        html += "<p>" + words.sentence(12) + " <b>" + words.sentence(3) + "</b> " + words.sentence(8) + " <i>" +
+                words.sentence(2) + "</i> " + words.sentence(10) + " <u>" + words.next() +
+                "</u> <font color=\"#cc0000\">" + words.next() + "</font> " + words.sentence(6) +
+                " <a href=\"https://example.org/abschnitt/" + n + "\">" + words.sentence(2) + "</a></p>";
+        html += "<p>" + words.sentence(30) + " " + words.sentence(20) + "</p>";
+        html += "<ul><li>" + words.sentence(4) + "</li><li>" + words.sentence(7) + "</li><li>" + words.sentence(3) +
+                "</li></ul>";
+        html += "<ol><li>" + words.sentence(3) + "</li><li>" + words.sentence(5) + "</li></ol>";
         html += "<table border=\"1\" cellpadding=\"6\"><tr><th>Spalte A</th><th>Spalte B</th><th>Spalte C</th></tr>"
-                "<tr><td>1</td><td>zwei</td><td>drei Wörter hier</td></tr></table>";
+                "<tr><td>" +
+                n + "</td><td>" + words.next() + "</td><td>" + words.sentence(3) + "</td></tr></table>";
     }
     return html;
 }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Font style bits of a fragment; the same values as SDL_ttf's.
@@ -160,6 +161,7 @@ private:
     void placeToken(std::string_view token, const HtmlRun& run, TTF_Font* font, LineState& line);
     void addFragment(std::string_view text, const HtmlRun& run, TTF_Font* font, SDL_Point size, LineState& line);
     void resetFontStyles();
+    SDL_Point measureToken(TTF_Font* font, std::string_view text);
     int layoutImage(const HtmlBlock& block, int top, int layoutWidth, PictureCache& cache);
     static void applyStyle(TTF_Font* font, int style);
 
@@ -180,4 +182,5 @@ private:
     static constexpr int glyphStyles = 4; // regular, bold, italic, bold italic
     std::array<std::array<TtfFontPtr, glyphStyles>, 4> fonts;
     std::array<std::array<bool, glyphStyles>, 4> fontTried{};
+    std::unordered_map<std::string, SDL_Point> measured; // during a layout
 };

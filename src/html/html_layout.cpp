@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -41,6 +42,16 @@ std::string_view firstPiece(std::string_view token)
 }
 
 SDL_Point measure(TTF_Font* font, std::string_view text) { return textSize(font, std::string(text)); }
+
+// The key of a measured token: the font handle, its style, the text.
+std::string measureKey(TTF_Font* font, std::string_view text)
+{
+    std::string key(sizeof font + 1 + text.size(), '\0');
+    std::memcpy(key.data(), &font, sizeof font);
+    key[sizeof font] = static_cast<char>(TTF_GetFontStyle(font));
+    std::memcpy(key.data() + sizeof font + 1, text.data(), text.size());
+    return key;
+}
 
 } // namespace
 
@@ -77,6 +88,7 @@ void GuiHtmlBox::layoutDocument()
     links.clear();
     selectionAnchor = selectionEnd = HtmlPosition{};
     selecting = false;
+    measured.clear();
     ++counters.layouts;
 
     const int layoutWidth = width < barWidth + 1 ? 1 : width - barWidth;
@@ -112,6 +124,16 @@ void GuiHtmlBox::layoutDocument()
         }
     }
     contentHeight = y > 0 ? y : 1;
+    measured.clear();
+}
+
+// Words recur; a word is measured once per layout and font.
+SDL_Point GuiHtmlBox::measureToken(TTF_Font* font, std::string_view text)
+{
+    auto [entry, isNew] = measured.try_emplace(measureKey(font, text));
+    if (isNew)
+        entry->second = measure(font, text);
+    return entry->second;
 }
 
 // Each source is decoded once per layout; the picture is kept at the size it is shown
@@ -190,11 +212,11 @@ void GuiHtmlBox::placeToken(std::string_view token, const HtmlRun& run, TTF_Font
         return;
     // A long word is measured in its pieces; their sum decides whether it wraps.
     std::string_view piece = firstPiece(token);
-    SDL_Point size = measure(font, piece);
+    SDL_Point size = measureToken(font, piece);
     int tokenWidth = size.x;
     for (std::string_view rest = token.substr(piece.size()); !rest.empty();) {
         const std::string_view next = firstPiece(rest);
-        tokenWidth += measure(font, next).x;
+        tokenWidth += measureToken(font, next).x;
         rest.remove_prefix(next.size());
     }
     bool wrapped = false;
@@ -206,7 +228,7 @@ void GuiHtmlBox::placeToken(std::string_view token, const HtmlRun& run, TTF_Font
         if (token.empty())
             return;
         piece = firstPiece(token);
-        size = measure(font, piece);
+        size = measureToken(font, piece);
         wrapped = true;
     }
     for (;;) {
@@ -217,7 +239,7 @@ void GuiHtmlBox::placeToken(std::string_view token, const HtmlRun& run, TTF_Font
         if (token.empty())
             return;
         piece = firstPiece(token);
-        size = measure(font, piece);
+        size = measureToken(font, piece);
     }
 }
 
