@@ -11,9 +11,10 @@ bool benchSoftwareRenderer();
 // Runs after the last benchmark, in reverse order of registration.
 void atBenchEnd(std::function<void()> cleanUp);
 
-// One T for the whole run: made on first use, destroyed after the last benchmark.
+// A file's set-up (window, renderer, fonts): made by its first benchmark, kept for the
+// rest of the run and destroyed after the last one.
 template <typename T>
-T& sharedBench()
+T& benchSetUp()
 {
     static T* instance = nullptr;
     if (!instance) {

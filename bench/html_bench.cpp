@@ -48,7 +48,7 @@ struct HtmlBench {
     }
 };
 
-HtmlBench& bench() { return sharedBench<HtmlBench>(); }
+HtmlBench& bench() { return benchSetUp<HtmlBench>(); }
 
 // The showcase's embedded picture, one data URI.
 std::string dataUriPicture()

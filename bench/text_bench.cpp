@@ -55,7 +55,7 @@ struct TextBench {
     }
 };
 
-TextBench& bench() { return sharedBench<TextBench>(); }
+TextBench& bench() { return benchSetUp<TextBench>(); }
 
 const SDL_Color white{255, 255, 255, 255};
 

@@ -210,7 +210,7 @@ void GuiHtmlBox::draw(SDL_Renderer* target)
     }
     drawSelection(target);
     if (bar.visible)
-        bar.render(target, scrollBarTrackColour, scrollBarThumbColour);
+        bar.render(target, packedColour(palette::barTrack), packedColour(palette::barThumb));
 }
 
 void GuiHtmlBox::drawSelection(SDL_Renderer* target)

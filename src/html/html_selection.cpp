@@ -153,14 +153,12 @@ void GuiHtmlBox::handleMouseDown(const SDL_MouseButtonEvent& button)
 {
     focused = true;
     markDirty();
-    if (bar.visible && bar.thumbContains(button.x, button.y)) {
-        bar.beginDrag(button.y);
-        return;
-    }
-    if (bar.visible && bar.trackContains(button.x, button.y)) {
-        scrollY = bar.pageClick(button.y, scrollY, std::max(height - pageOverlap, 1));
-        updateScroll();
-        return;
+    if (bar.visible) {
+        const ScrollBarHit hit = bar.press(button.x, button.y, scrollY, std::max(height - pageOverlap, 1));
+        if (hit == ScrollBarHit::track)
+            updateScroll();
+        if (hit != ScrollBarHit::none)
+            return;
     }
     pressX = button.x;
     pressY = button.y;

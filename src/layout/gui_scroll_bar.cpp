@@ -76,3 +76,16 @@ int GuiScrollBar::pageClick(int coord, int offset, int page) const
         return offset + page;
     return offset;
 }
+
+ScrollBarHit GuiScrollBar::press(int px, int py, int& offset, int page)
+{
+    const int coord = horizontal() ? px : py;
+    if (thumbContains(px, py)) {
+        beginDrag(coord);
+        return ScrollBarHit::thumb;
+    }
+    if (!trackContains(px, py))
+        return ScrollBarHit::none;
+    offset = pageClick(coord, offset, page);
+    return ScrollBarHit::track;
+}

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// Where a press fell on a bar.
+enum class ScrollBarHit { none, thumb, track };
+
 struct GuiScrollBar {
     bool visible = false;
     int orientation = 0; // 1 horizontal, anything else vertical
@@ -25,6 +28,9 @@ struct GuiScrollBar {
     int beginDrag(int coord);
     int dragTo(int coord, int content, int view, int maxOffset) const;
     int pageClick(int coord, int offset, int page) const;
+    // A press at the point: on the thumb a drag begins; elsewhere on the track the offset
+    // moves by a page as pageClick says.
+    ScrollBarHit press(int px, int py, int& offset, int page);
 
     bool horizontal() const { return orientation == 1; }
     int trackStart() const { return horizontal() ? track.x : track.y; }
@@ -32,10 +38,6 @@ struct GuiScrollBar {
     int thumbStart() const { return horizontal() ? thumb.x : thumb.y; }
     int thumbLength() const { return horizontal() ? thumb.w : thumb.h; }
 };
-
-// The colours every scrolling control paints its bars in.
-inline constexpr std::uint32_t scrollBarTrackColour = 0xFFE6E6E6; // (230, 230, 230, 255)
-inline constexpr std::uint32_t scrollBarThumbColour = 0xFFA0A0A0; // (160, 160, 160, 255)
 
 // Nearest integer, halves away from zero, in single precision.
 int roundHalfAway(float value);

@@ -1,5 +1,6 @@
 // GuiTextCtrl: drawing the field, the selection, the glyphs, the caret and the bars.
 #include "core/clip_scope.h"
+#include "core/palette.h"
 #include "engine/texture_release_ring.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
@@ -40,9 +41,9 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
     if (!multiLine)
         return;
     if (verticalBar.visible)
-        verticalBar.render(renderer, scrollBarTrackColour, scrollBarThumbColour);
+        verticalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
     if (horizontalBar.visible)
-        horizontalBar.render(renderer, scrollBarTrackColour, scrollBarThumbColour);
+        horizontalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
     if (verticalBar.visible && horizontalBar.visible)
         fill(renderer, {verticalBar.track.x, horizontalBar.track.y, scrollBarThickness, scrollBarThickness}, 230, 230,
              230);
