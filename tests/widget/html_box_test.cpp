@@ -27,6 +27,15 @@ std::string fileBytes(const std::string& path)
     return bytes;
 }
 
+// Paragraphs "Zeile 1" … "Zeile count", each followed by the tail.
+std::string numberedLines(int count, const std::string& tail)
+{
+    std::string html;
+    for (int i = 1; i <= count; ++i)
+        html += "<p>Zeile " + std::to_string(i) + tail + "</p>";
+    return html;
+}
+
 std::string clipboard()
 {
     char* text = SDL_GetClipboardText();
@@ -259,10 +268,7 @@ TEST_F(HtmlBoxTest, linkIsClickedOnlyWhenReleasedWithinThreePixels)
 
 TEST_F(HtmlBoxTest, wheelScrollsFortyPixelsAStepAndStopsAtTheEnd)
 {
-    std::string html;
-    for (int i = 1; i <= 30; ++i)
-        html += "<p>Zeile " + std::to_string(i) + "</p>";
-    GuiHtmlBox* b = box(300, 100, html);
+    GuiHtmlBox* b = box(300, 100, numberedLines(30, ""));
     ASSERT_TRUE(b->bar.visible);
     send(mouseWheel(b->x + 10, b->y + 10, -1));
     EXPECT_EQ(b->scrollY, 40);
@@ -275,10 +281,7 @@ TEST_F(HtmlBoxTest, wheelScrollsFortyPixelsAStepAndStopsAtTheEnd)
 
 TEST_F(HtmlBoxTest, barPagesByTheHeightLessTwentyAndDragsToTheEnd)
 {
-    std::string html;
-    for (int i = 1; i <= 60; ++i)
-        html += "<p>Zeile " + std::to_string(i) + "</p>";
-    GuiHtmlBox* b = box(300, 120, html);
+    GuiHtmlBox* b = box(300, 120, numberedLines(60, ""));
     ASSERT_TRUE(b->bar.visible);
     EXPECT_EQ(b->bar.track.x, b->x + 300 - 14);
     const int barX = b->bar.track.x + 7;
@@ -295,10 +298,7 @@ TEST_F(HtmlBoxTest, barPagesByTheHeightLessTwentyAndDragsToTheEnd)
 // view are kept.
 TEST_F(HtmlBoxTest, documentTallerThanTheTextureLimitShowsItsLastLine)
 {
-    std::string html;
-    for (int i = 1; i <= 1000; ++i)
-        html += "<p>Zeile " + std::to_string(i) + " mit etwas Text</p>";
-    GuiHtmlBox* b = box(300, 200, html);
+    GuiHtmlBox* b = box(300, 200, numberedLines(1000, " mit etwas Text"));
     SDL_RendererInfo info;
     ASSERT_EQ(SDL_GetRendererInfo(renderer(), &info), 0);
     ASSERT_GT(b->contentHeight, std::max(16384, info.max_texture_height));
