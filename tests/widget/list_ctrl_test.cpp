@@ -76,10 +76,11 @@ TEST_P(ListBars, showWhatTheRowsAndTheWidestTextNeed)
     }
     drawWindow();
     // The corner square where both bars meet has the track colour too.
-    if (c.vertical && c.horizontal)
+    if (c.vertical && c.horizontal) {
         EXPECT_COLOUR(readPixel(20 + w - 1, 30 + h - 1), track);
-    else if (!c.vertical && !c.horizontal)
+    } else if (!c.vertical && !c.horizontal) {
         EXPECT_COLOUR(readPixel(20 + w - 1, 30 + h - 1), white);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, ListBars,
@@ -123,8 +124,9 @@ TEST_F(ListCtrlTest, selectingTheLastRowPutsItsBottomOnTheViewsBottom)
         EXPECT_COLOUR(readPixel(x + 150, viewBottom - 1), selectionBlue) << "bottom row of the view";
         EXPECT_COLOUR(readPixel(x + 150, viewBottom - rowHeight()), selectionBlue) << "top of the selected row";
         EXPECT_COLOUR(readPixel(x + 150, viewBottom - rowHeight() - 1), white) << "the row above";
-        if (wide)
+        if (wide) {
             EXPECT_COLOUR(readPixel(x + 5, viewBottom), thumb) << "the horizontal bar below";
+        }
         // Going back up puts the row at the top.
         l->setSelection(0);
         EXPECT_EQ(l->scrollY, 0);
