@@ -1039,6 +1039,38 @@ TEST_F(TextCtrlTest, dragFromRightToLeftLeavesTheCaretAtTheRightEnd)
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(TextCtrlTest, aDragThatDidNotBeginOnTheTextSelectsNothingToCopyOrCut)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "Zeile\n";
+    // Ways of moving over the text with the left button held, the press not on the text.
+    const std::function<void(GuiTextCtrl*)> drags[] = {
+        [this](GuiTextCtrl* c) {
+            const SDL_Rect track = c->verticalBar.track;
+            pressAt(track.x + 5, track.y + track.h - 2, 1000);
+            ASSERT_TRUE(c->barPressed);
+            dragTo(50, 60);
+            releaseAt(50, 60);
+        },
+        [this](GuiTextCtrl*) { dragTo(50, 60); },
+    };
+    for (const auto& drag : drags) {
+        GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
+        drag(c);
+        EXPECT_EQ(c->selectionEnd, -1);
+        SDL_SetClipboardText("vorher");
+        key(SDLK_c, KMOD_LCTRL);
+        key(SDLK_x, KMOD_LCTRL);
+        char* clip = SDL_GetClipboardText();
+        EXPECT_STREQ(clip, "vorher");
+        SDL_free(clip);
+        EXPECT_EQ(c->text, text);
+        c->deleteLater();
+        root()->flushDeletes();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] Focus look and drawing
 
