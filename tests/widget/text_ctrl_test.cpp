@@ -1194,6 +1194,27 @@ TEST_F(TextCtrlTest, insideAClippingPanelTheFieldKeepsToThePanelsClip)
         << "the field's first line is drawn";
 }
 
+TEST_F(TextCtrlTest, aFieldTooSmallForItsContentsPaintsNothingOutsideItsBounds)
+{
+    const SDL_Color ground{200, 200, 200, 255};
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "eine recht lange Zeile\n";
+    // Smaller than the bars' thickness and their thumbs' minimum length; and empty ones.
+    const SDL_Rect fields[] = {{20, 20, 22, 4}, {80, 20, 6, 30}, {140, 20, 0, 30}, {200, 20, 30, 0}};
+    for (const SDL_Rect& r : fields)
+        addText(r.x, r.y, r.w, r.h, GUI_TEXT_MULTILINE, text);
+    drawWindow();
+    const PixelRegion region = readRegion(renderer(), {0, 0, 260, 80});
+    for (int py = 0; py < 80; ++py)
+        for (int px = 0; px < 260; ++px) {
+            const SDL_Point p{px, py};
+            if (std::none_of(std::begin(fields), std::end(fields),
+                             [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); }))
+                ASSERT_TRUE(colourNear(region.at(px, py), ground)) << px << "," << py;
+        }
+}
+
 TEST_F(TextCtrlTest, drawsScrollBarsAndTheCornerInTheirColours)
 {
     std::string text = "a very long first line, much wider than the field\n";
