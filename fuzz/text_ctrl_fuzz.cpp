@@ -5,15 +5,16 @@
 // - the caret and both selection ends lie inside the text, and the byte offsets of the
 //   ends are those of their characters;
 // - the glyphs are the text's characters in order (or the mask), on lines one line height
-//   apart, and a wrapped line keeps to the wrap limit unless it holds a single glyph;
+//   apart, and a glyph that ends past the wrap limit begins its line;
 // - the scroll offsets of a multi-line field stay within its content;
 // - typing, pasting, Tab, Return, Backspace and Delete change the text as the caret and
 //   the visible selection say; copy and cut act on the visible selection only;
 // - drawing paints nothing outside the control.
 // At the end the layout equals a fresh one of the same text, made without the glyph cache.
 //
-// Input: six header bytes (style flags, face, x, y, width, height), then steps: an opcode
-// byte and its arguments; a text argument is a length byte followed by that many bytes.
+// Input: a header (style flags, face, x and y a byte each, width and height two bytes
+// each), then steps: an opcode byte and its arguments; a text argument is a length byte
+// followed by that many bytes.
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
 #include "text/utf8_decode.h"
@@ -41,7 +42,7 @@ void failAt(int line)
     std::fprintf(stderr, "invariant broken: %s:%d\n", __FILE__, line);
     std::abort();
 }
-#define check(condition) ((condition) ? void() : failAt(__LINE__))
+#define CHECK(condition) ((condition) ? void() : failAt(__LINE__))
 
 // ---------------------------------------------------------------------------
 // Input
@@ -86,20 +87,20 @@ World& world()
     static World* w = [] {
         auto* made = new World;
         std::freopen("/dev/null", "w", stdout);
-        check(SDL_Init(SDL_INIT_VIDEO) == 0);
-        check(FT_Init_FreeType(&made->library) == 0);
+        CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+        CHECK(FT_Init_FreeType(&made->library) == 0);
         for (int pixels : {14, 8, 1, 30}) {
             FT_Face face = nullptr;
-            check(FT_New_Face(made->library, "data/fonts/Vera.ttf", 0, &face) == 0);
+            CHECK(FT_New_Face(made->library, "data/fonts/Vera.ttf", 0, &face) == 0);
             FT_Select_Charmap(face, FT_ENCODING_UNICODE);
             FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
             made->faces.push_back(face);
         }
         made->faces.push_back(nullptr);
         made->canvas = SDL_CreateRGBSurfaceWithFormat(0, canvasWidth, canvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        check(made->canvas != nullptr);
+        CHECK(made->canvas != nullptr);
         made->renderer = SDL_CreateSoftwareRenderer(made->canvas);
-        check(made->renderer != nullptr);
+        CHECK(made->renderer != nullptr);
         return made;
     }();
     return *w;
@@ -124,11 +125,11 @@ int byteOf(const std::string& text, int index)
 void checkSelectionAndCaret(const GuiTextCtrl& c)
 {
     const int count = c.charCount();
-    check(c.caretIndex >= 0 && c.caretIndex <= count);
+    CHECK(c.caretIndex >= 0 && c.caretIndex <= count);
     const auto checkEnd = [&](int index, int byte) {
-        check(index >= -1 && index <= count);
+        CHECK(index >= -1 && index <= count);
         if (index >= 0)
-            check(byte == byteOf(c.text, index));
+            CHECK(byte == byteOf(c.text, index));
     };
     checkEnd(c.selectionStart, c.selectionByteStart);
     checkEnd(c.selectionEnd, c.selectionByteEnd);
@@ -150,11 +151,11 @@ void checkLayout(const GuiTextCtrl& c)
 {
     const std::string& text = c.text;
     const bool endMarker = !c.password && !text.empty() && text.back() == '\n';
-    check(c.glyphs.size() == utf8CharCount(text) + (endMarker ? 1 : 0));
+    CHECK(c.glyphs.size() == utf8CharCount(text) + (endMarker ? 1 : 0));
     if (c.glyphs.empty())
         return;
     const FontMetrics fm = c.metrics();
-    check(c.glyphs[0].baseline == c.y + fm.ascender + 5);
+    CHECK(c.glyphs[0].baseline == c.y + fm.ascender + 5);
     const int wrapLimit = c.x + 5 + std::max(1, c.width - 22);
     std::size_t pos = 0;
     for (std::size_t i = 0; i < c.glyphs.size(); ++i) {
@@ -163,43 +164,43 @@ void checkLayout(const GuiTextCtrl& c)
             const Utf8Char decoded = decodeUtf8At(text, pos);
             pos += static_cast<std::size_t>(decoded.length);
             if (c.password)
-                check(g.codePoint == c.glyphs[0].codePoint && (g.codePoint == 0x2022 || g.codePoint == '*'));
+                CHECK(g.codePoint == c.glyphs[0].codePoint && (g.codePoint == 0x2022 || g.codePoint == '*'));
             else
-                check(g.codePoint == decoded.codePoint);
+                CHECK(g.codePoint == decoded.codePoint);
         } else {
-            check(endMarker && i + 1 == c.glyphs.size() && g.codePoint == 32 && g.cellWidth == 0);
+            CHECK(endMarker && i + 1 == c.glyphs.size() && g.codePoint == 32 && g.cellWidth == 0);
         }
         if (i == 0)
             continue;
         const GuiGlyph& previous = c.glyphs[i - 1];
         const int step = g.baseline - previous.baseline;
         if (!c.password && previous.codePoint == 10)
-            check(step == fm.lineHeight);
+            CHECK(step == fm.lineHeight);
         else if (c.wordWrap)
-            check(step == 0 || step == fm.lineHeight);
+            CHECK(step == 0 || step == fm.lineHeight);
         else
-            check(step == 0);
+            CHECK(step == 0);
         // A glyph that ends past the limit starts its line (spaces and tabs may overhang).
         const bool firstOnLine = step != 0;
         if (c.wordWrap && !firstOnLine && g.codePoint != ' ' && g.codePoint != 9 && g.codePoint != 10 &&
             !(endMarker && i + 1 == c.glyphs.size())) {
             const GlyphMetrics m = metricsOf(c.fontFace, g.codePoint);
-            check(g.x - m.bearing + m.advance <= wrapLimit);
+            CHECK(g.x - m.bearing + m.advance <= wrapLimit);
         }
     }
 }
 
 void checkScroll(const GuiTextCtrl& c)
 {
-    check(c.scrollX >= 0 && c.scrollY >= 0);
+    CHECK(c.scrollX >= 0 && c.scrollY >= 0);
     if (!c.multiLine) {
-        check(!c.verticalBar.visible && !c.horizontalBar.visible);
+        CHECK(!c.verticalBar.visible && !c.horizontalBar.visible);
         return;
     }
-    check(c.scrollY <= std::max(0, c.contentHeight() - c.viewHeight()));
-    check(c.scrollX <= std::max(0, c.contentWidth() - c.viewWidth() + GuiTextCtrl::caretWidth));
+    CHECK(c.scrollY <= std::max(0, c.contentHeight() - c.viewHeight()));
+    CHECK(c.scrollX <= std::max(0, c.contentWidth() - c.viewWidth() + GuiTextCtrl::caretWidth));
     if (c.wordWrap)
-        check(c.scrollX == 0 && !c.horizontalBar.visible);
+        CHECK(c.scrollX == 0 && !c.horizontalBar.visible);
 }
 
 void checkAll(const GuiTextCtrl& c)
@@ -216,11 +217,11 @@ void checkSameLayout(const GuiTextCtrl& edited, FT_Face face, unsigned flags)
                       flags);
     fresh.setText(edited.text);
     setGlyphCacheEnabled(true);
-    check(fresh.glyphs.size() == edited.glyphs.size());
+    CHECK(fresh.glyphs.size() == edited.glyphs.size());
     for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
         const GuiGlyph& a = fresh.glyphs[i];
         const GuiGlyph& b = edited.glyphs[i];
-        check(a.x == b.x && a.baseline == b.baseline && a.cellWidth == b.cellWidth && a.codePoint == b.codePoint);
+        CHECK(a.x == b.x && a.baseline == b.baseline && a.cellWidth == b.cellWidth && a.codePoint == b.codePoint);
     }
 }
 
@@ -246,9 +247,9 @@ void drawAndCheck(GuiTextCtrl& c)
     const int right = std::clamp(r.x + std::max(r.w, 0), 0, canvasWidth);
     for (int py = 0; py < canvasHeight; ++py) {
         if (py < r.y || py >= r.y + r.h)
-            check(untouched(w.canvas, py, 0, canvasWidth));
+            CHECK(untouched(w.canvas, py, 0, canvasWidth));
         else
-            check(untouched(w.canvas, py, 0, left) && untouched(w.canvas, py, right, canvasWidth - right));
+            CHECK(untouched(w.canvas, py, 0, left) && untouched(w.canvas, py, right, canvasWidth - right));
     }
     advanceTextureReleaseRing(w.renderer);
 }
@@ -356,8 +357,8 @@ void pressKey(GuiTextCtrl& c, SDL_Keycode key, Uint16 mod)
     e.key.keysym.mod = mod;
     deliver(c, e);
 
-    check(c.text == expected);
-    check(clipboard() == expectedClip);
+    CHECK(c.text == expected);
+    CHECK(clipboard() == expectedClip);
 }
 
 void typeText(GuiTextCtrl& c, const std::string& bytes, bool ctrlHeld)
@@ -372,7 +373,7 @@ void typeText(GuiTextCtrl& c, const std::string& bytes, bool ctrlHeld)
     SDL_SetModState(ctrlHeld ? KMOD_LCTRL : KMOD_NONE);
     deliver(c, e);
     SDL_SetModState(KMOD_NONE);
-    check(c.text == expected);
+    CHECK(c.text == expected);
 }
 
 struct Session {
@@ -417,13 +418,13 @@ void callDirectly(GuiTextCtrl& c, Reader& in)
     case 2: {
         const std::string expected = replaced(c, "");
         const bool had = c.hasSelection();
-        check(c.deleteSelection() == had);
-        check(c.text == expected);
+        CHECK(c.deleteSelection() == had);
+        CHECK(c.text == expected);
         break;
     }
     case 3: {
         const std::string selected = c.selectedText();
-        check(c.password ? selected.empty() : c.text.find(selected) != std::string::npos);
+        CHECK(c.password ? selected.empty() : c.text.find(selected) != std::string::npos);
         break;
     }
     case 4:
@@ -435,21 +436,21 @@ void callDirectly(GuiTextCtrl& c, Reader& in)
     case 6: {
         const int index = static_cast<int>(a) - 5;
         const auto [start, end] = c.wordBoundsAt(index);
-        check(start >= 0 && start <= end && end <= static_cast<int>(c.glyphs.size()));
+        CHECK(start >= 0 && start <= end && end <= static_cast<int>(c.glyphs.size()));
         break;
     }
     case 7: {
         // A line by number from 1, or the last one.
         std::string line;
         if (c.getItemValue(a == 0 ? "last" : std::to_string(a), line))
-            check(line.find('\n') == std::string::npos && c.text.find(line) != std::string::npos);
+            CHECK(line.find('\n') == std::string::npos && c.text.find(line) != std::string::npos);
         else
-            check(a > 0 && a > static_cast<unsigned>(std::count(c.text.begin(), c.text.end(), '\n')) + 1);
+            CHECK(a > 0 && a > static_cast<unsigned>(std::count(c.text.begin(), c.text.end(), '\n')) + 1);
         break;
     }
     default: {
         const int index = c.indexAt(around(a, c.x, c.width), around(b, c.y, c.height));
-        check(index >= 0 && index <= c.charCount());
+        CHECK(index >= 0 && index <= c.charCount());
         c.debugInfo();
         break;
     }
