@@ -11,6 +11,9 @@ inline constexpr SDL_Color face{192, 192, 192, 255};   // button face, the dialo
 inline constexpr SDL_Color shadow{128, 128, 128, 255}; // the dark edge of a bevel
 inline constexpr SDL_Color tooltip{255, 255, 225, 255};
 inline constexpr SDL_Color selection{0, 0, 255, 255}; // selected text and rows
+inline constexpr SDL_Color frame{120, 120, 120, 255}; // group frames, tab and sash outlines
+inline constexpr SDL_Color inactiveTab{210, 210, 210, 255};
+inline constexpr SDL_Color sash{200, 200, 200, 255};
 
 } // namespace palette
 

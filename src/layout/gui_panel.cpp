@@ -1,5 +1,7 @@
 #include "layout/gui_panel.h"
 
+#include "core/palette.h"
+
 GuiPanel::GuiPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
                    std::string caption, TTF_Font* font)
     : GuiContainer(parent, id, x, y, width, height, colour), caption(std::move(caption)), font(font)
@@ -57,17 +59,15 @@ void GuiPanel::drawFrame(SDL_Renderer* renderer)
     const int top = y + fh / 2;
     const int right = x + width - 1;
     const int bottom = y + height - 1;
-    SDL_SetRenderDrawColor(renderer, 120, 120, 120, 255);
-    SDL_RenderDrawLine(renderer, x, top, right, top);
-    SDL_RenderDrawLine(renderer, x, top, x, bottom);
-    SDL_RenderDrawLine(renderer, right, top, right, bottom);
-    SDL_RenderDrawLine(renderer, x, bottom, right, bottom);
+    drawLine(renderer, x, top, right, top, palette::frame);
+    drawLine(renderer, x, top, x, bottom, palette::frame);
+    drawLine(renderer, right, top, right, bottom, palette::frame);
+    drawLine(renderer, x, bottom, right, bottom, palette::frame);
 
     captionTexture.update(renderer, font, caption, SDL_Color{0, 0, 0, 255});
     // The caption breaks the top line.
     const SDL_Rect gap{x + 4, y, captionTexture.width() + 4, fh};
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRect(renderer, &gap);
+    fillRect(renderer, gap, colour);
     captionTexture.draw(renderer, x + 6, y);
 }
 

@@ -345,8 +345,8 @@ TEST_F(DemoTest, widgetEventsBecomeLogLines)
     root()->postEvent(GUI_EVENT_BUTTON, 7, 0, named);
     root()->postEvent(GUI_EVENT_BUTTON, 8, 0, unnamed);
     root()->postEvent(GUI_EVENT_SLIDER_CHANGED, 8, ~0ull, unnamed);
-    root()->postEvent(GUI_EVENT_MENU, 4711, 0, mainMenuBar->entries[0].menu); // no such entry
-    root()->postEvent(GUI_EVENT_IMAGE_PANEL, 1, 0, named);                    // no line for this code
+    root()->postEvent(GUI_EVENT_MENU, 4711, 0, mainMenuBar->entries[0].menu.get()); // no such entry
+    root()->postEvent(GUI_EVENT_IMAGE_PANEL, 1, 0, named);                          // no line for this code
     EXPECT_EQ(logLines(), (std::vector<std::string>{"Button: button1", "Button: GuiButton", "GuiButton = 0"}));
 }
 

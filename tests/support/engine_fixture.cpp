@@ -64,6 +64,14 @@ void EngineTest::TearDown()
     window = nullptr;
 }
 
+std::vector<GuiObject*> EngineTest::childrenOf(const GuiWindow* window)
+{
+    std::vector<GuiObject*> list;
+    for (const auto& child : window->children)
+        list.push_back(child.get());
+    return list;
+}
+
 void EngineTest::turn(int count)
 {
     for (int i = 0; i < count; ++i)

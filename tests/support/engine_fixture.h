@@ -46,6 +46,8 @@ protected:
     void TearDown() override;
 
     GuiWindow* root() const { return window->root.get(); }
+    // The window's top-level children, in order.
+    static std::vector<GuiObject*> childrenOf(const GuiWindow* window);
     SDL_Renderer* renderer() const { return window->renderer.get(); }
 
     // One turn of the main loop (budget 1 ms).

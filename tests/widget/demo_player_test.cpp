@@ -6,8 +6,10 @@
 #include "demo_player/demo_player.h"
 #include "demo_player/script_options.h"
 #include "demo_player/x11_window_id.h"
+#include "layout/gui_notebook.h"
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
+#include "layout/gui_splitter_window.h"
 #include "support/engine_fixture.h"
 
 #include <SDL_image.h>
@@ -511,6 +513,70 @@ TEST_F(DemoPlayerTest, moveToAControlScrolledOutOfItsPanelIsUnreachable)
     play("move_to tief");
     step();
     EXPECT_EQ(player->errorText, "Zeile 1: Control \"tief\" nicht erreichbar (Mitte 60,200 trifft GuiWindow)");
+}
+
+TEST_F(DemoPlayerTest, aControlDeletedFromItsPanelIsNoLongerFoundOrHit)
+{
+    // Deletes itself when pressed, as a control closing itself would.
+    class Closing : public TestWidget {
+    public:
+        using TestWidget::TestWidget;
+        void handleEvent(GuiEvent& event) override
+        {
+            TestWidget::handleEvent(event);
+            if (event.sdlEvent && event.sdlEvent->type == SDL_MOUSEBUTTONDOWN)
+                deleteLater();
+        }
+    };
+    auto* panel = root()->addChild(new GuiScrolledPanel(nullptr, -1, 20, 40, 200, 100, SDL_Color{255, 255, 255, 255}));
+    panel->setContentSize(200, 300);
+    auto* closing = panel->add(new Closing(10, 10, 60, 20, SDL_Color{90, 120, 150, 255}));
+    closing->name = "schliessen";
+    closing->value = "offen";
+    play("expect schliessen offen\nmove_to schliessen 0\nclick\nexpect schliessen offen");
+    runUntilStopped();
+    EXPECT_TRUE(panel->children.empty());
+    EXPECT_EQ(player->errorText, "Zeile 4: Control \"schliessen\" nicht gefunden");
+    EXPECT_EQ(root()->hitTest(60, 60), panel);
+}
+
+TEST_F(DemoPlayerTest, controlsInNotebookPagesAndSplitterPanesAreReachedThroughTabAndSash)
+{
+    const SDL_Color white{255, 255, 255, 255};
+    auto* notebook =
+        static_cast<GuiNotebook*>(root()->addChild(new GuiNotebook(nullptr, -1, 10, 10, 380, 130, white, defaultFont)));
+    notebook->name = "notebook";
+    notebook->addPage("Allgemein", "tab_general");
+    TestWidget* onPage = notebook->addPage("Info", "tab_info")->add(new TestWidget(20, 20, 80, 30, background));
+    onPage->name = "auf_seite";
+    auto* splitter = static_cast<GuiSplitterWindow*>(
+        root()->addChild(new GuiSplitterWindow(nullptr, -1, 10, 150, 380, 120, white, false)));
+    splitter->name = "splitter";
+    TestWidget* inPane = splitter->secondPane->add(new TestWidget(20, 20, 80, 30, background));
+    inPane->name = "im_fenster";
+
+    play("move_to tab_info 0.1\nclick\nexpect notebook tab_info\nmove_to auf_seite 0.1\nclick\n"
+         "set splitter 100\nexpect splitter 100\nmove_to im_fenster 0.1\nclick\nwait 10");
+    for (int i = 0; i < 300 && player->commandIndex < 9 && player->playerState <= DemoPlayer::Playing; ++i)
+        step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    EXPECT_EQ(notebook->currentPage, 1);
+    EXPECT_EQ(splitter->sashPosition, 100);
+    for (TestWidget* reached : {onPage, inPane}) {
+        const auto pressed = std::count_if(reached->received.begin(), reached->received.end(),
+                                           [](const SDL_Event& e) { return e.type == SDL_MOUSEBUTTONDOWN; });
+        EXPECT_EQ(pressed, 1) << reached->name;
+    }
+    // The pane moved with the sash before the pointer went there.
+    EXPECT_EQ(inPane->x, 10 + 106 + 20);
+
+    // On a page that is not shown the control is found but cannot be reached.
+    notebook->setValue("tab_general");
+    player = std::make_unique<DemoPlayer>(engine.get());
+    engine->scriptPlayer = player.get();
+    play("move_to auf_seite");
+    step();
+    EXPECT_EQ(player->errorText, "Zeile 1: Control \"auf_seite\" nicht erreichbar (Mitte 70,71 trifft GuiPanel)");
 }
 
 // ---------------------------------------------------------------------------
