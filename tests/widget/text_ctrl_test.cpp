@@ -1209,9 +1209,11 @@ TEST_F(TextCtrlTest, aFieldTooSmallForItsContentsPaintsNothingOutsideItsBounds)
     for (int py = 0; py < 80; ++py)
         for (int px = 0; px < 260; ++px) {
             const SDL_Point p{px, py};
-            if (std::none_of(std::begin(fields), std::end(fields),
-                             [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); }))
-                ASSERT_TRUE(colourNear(region.at(px, py), ground)) << px << "," << py;
+            const bool inField = std::any_of(std::begin(fields), std::end(fields),
+                                             [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+            if (inField)
+                continue;
+            ASSERT_TRUE(colourNear(region.at(px, py), ground)) << px << "," << py;
         }
 }
 
