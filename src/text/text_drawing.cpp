@@ -19,9 +19,12 @@ void fill(SDL_Renderer* renderer, const SDL_Rect& r, Uint8 red, Uint8 green, Uin
 
 void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
+    advanceBlink();
+    // Software renderers paint an empty rectangle as a line of one pixel.
+    if (width <= 0 || height <= 0)
+        return;
     fill(renderer, rect(), 255, 255, 255);
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
-    advanceBlink();
     {
         // Inside a panel that clips its children the field keeps to that clip as well.
         const ClipScope clip(renderer, view);
@@ -39,6 +42,10 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
     }
 
     if (!multiLine)
+        return;
+    // A field smaller than its bars (their thickness, the thumb's minimum) cuts them off.
+    const ClipScope clip(renderer, rect());
+    if (clip.empty)
         return;
     if (verticalBar.visible)
         verticalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
