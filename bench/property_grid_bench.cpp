@@ -43,15 +43,7 @@ struct GridBench {
     }
 };
 
-GridBench& bench()
-{
-    static GridBench* instance = nullptr;
-    if (!instance) {
-        instance = new GridBench;
-        atBenchEnd([] { delete instance; });
-    }
-    return *instance;
-}
+GridBench& bench() { return benchSetUp<GridBench>(); }
 
 // The demo's rows, then text rows up to the count.
 void fillRows(GuiPropertyGrid& grid, int count)

@@ -1,13 +1,11 @@
 #include "layout/gui_scrolled_panel.h"
 
 #include "core/gui_event.h"
+#include "core/palette.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::uint32_t trackColour = 0xFFE6E6E6; // (230, 230, 230, 255)
-constexpr std::uint32_t thumbColour = 0xFFA0A0A0; // (160, 160, 160, 255)
 
 GuiScrollBar makeBar(int orientation)
 {
@@ -23,8 +21,8 @@ GuiScrolledPanel::GuiScrolledPanel(GuiObject* parent, int id, int x, int y, int 
     : GuiContainer(parent, id, x, y, width, height, colour),
       contentWidth(width),
       contentHeight(height),
-      verticalBar(makeBar(0)),
-      horizontalBar(makeBar(1))
+      verticalBar(makeBar(GUI_SCROLLBAR_VERTICAL)),
+      horizontalBar(makeBar(GUI_SCROLLBAR_HORIZONTAL))
 {
 }
 
@@ -120,27 +118,16 @@ GuiObject* GuiScrolledPanel::childAt(int px, int py)
 
 bool GuiScrolledPanel::pressBar(int px, int py)
 {
-    if (verticalBar.visible) {
-        if (verticalBar.thumbContains(px, py)) {
-            verticalBar.beginDrag(py);
-            return true;
-        }
-        if (verticalBar.trackContains(px, py)) {
-            scrollTo(scrollX, verticalBar.pageClick(py, scrollY, std::max(1, viewHeight())));
-            return true;
-        }
-    }
-    if (horizontalBar.visible) {
-        if (horizontalBar.thumbContains(px, py)) {
-            horizontalBar.beginDrag(px);
-            return true;
-        }
-        if (horizontalBar.trackContains(px, py)) {
-            scrollTo(horizontalBar.pageClick(px, scrollX, std::max(1, viewWidth())), scrollY);
-            return true;
-        }
-    }
-    return false;
+    int newX = scrollX;
+    int newY = scrollY;
+    ScrollBarHit hit = ScrollBarHit::none;
+    if (verticalBar.visible)
+        hit = verticalBar.press(px, py, newY, std::max(1, viewHeight()));
+    if (hit == ScrollBarHit::none && horizontalBar.visible)
+        hit = horizontalBar.press(px, py, newX, std::max(1, viewWidth()));
+    if (hit == ScrollBarHit::track)
+        scrollTo(newX, newY);
+    return hit != ScrollBarHit::none;
 }
 
 void GuiScrolledPanel::dragBar(const SDL_Event& s)
@@ -191,13 +178,5 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
 {
     GuiObject::draw(renderer);
     drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
-    if (verticalBar.visible)
-        verticalBar.render(renderer, trackColour, thumbColour);
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, trackColour, thumbColour);
-    if (verticalBar.visible && horizontalBar.visible) {
-        const SDL_Rect corner{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness};
-        SDL_SetRenderDrawColor(renderer, 230, 230, 230, 255);
-        SDL_RenderFillRect(renderer, &corner);
-    }
+    renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
 }

@@ -18,7 +18,10 @@
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
 #include "layout/gui_splitter_window.h"
+#include "lists/gui_combo_box.h"
+#include "lists/gui_list_ctrl.h"
 #include "lists/gui_property_grid.h"
+#include "lists/gui_tree_list_ctrl.h"
 #include "text/gui_search_ctrl.h"
 #include "text/gui_text_ctrl.h"
 
@@ -230,6 +233,43 @@ void propertyGridWithItsEditor(CachedDrawingTest& t)
     grid->beginEdit(1, nullptr); // the in-place editor is a child of the window
 }
 
+void listSelectedAndScrolled(CachedDrawingTest& t)
+{
+    auto* list = t.add<GuiListCtrl>(1, 20, 20, 200, 150, white, defaultFont);
+    for (int i = 0; i < 40; ++i)
+        list->addItem(-1, "Eintrag " + std::to_string(i) + (i == 7 ? " mit einem sehr langen Text" : ""));
+    list->setSelection(12);
+}
+
+GuiComboBox* comboBox(CachedDrawingTest& t)
+{
+    auto* combo = t.add<GuiComboBox>(1, 20, 20, 200, 24, SDL_Color{240, 240, 240, 255}, black, defaultFont, 150);
+    for (int i = 0; i < 20; ++i)
+        combo->addItem(-1, "Eintrag " + std::to_string(i));
+    combo->setSelection(3, false);
+    return combo;
+}
+
+void closedComboBox(CachedDrawingTest& t) { comboBox(t); }
+
+void comboBoxWithItsDropDown(CachedDrawingTest& t) { comboBox(t)->openDropDown(); }
+
+void treeWithColumns(CachedDrawingTest& t)
+{
+    auto* tree = t.add<GuiTreeListCtrl>(1, 20, 20, 360, 200, SDL_Color{240, 240, 240, 255}, defaultFont);
+    tree->addColumn("Name", 160);
+    tree->addColumn("Typ", 120);
+    tree->addColumn("Größe", 120);
+    const int documents = tree->addNode(-1, 1, {"Dokumente", "Ordner", ""});
+    tree->addNode(documents, 11, {"Bericht.docx", "Word-Dokument", "128 KB"});
+    const int archive = tree->addNode(documents, 13, {"Archiv", "Ordner", ""});
+    tree->addNode(archive, 131, {"alt.docx", "Word-Dokument", "32 KB"});
+    const int pictures = tree->addNode(-1, 2, {"Bilder", "Ordner", ""});
+    tree->addNode(pictures, 21, {"urlaub.png", "PNG-Bild", "2,1 MB"});
+    tree->setExpanded(pictures, false, false); // one box of each kind
+    tree->setSelection(archive, false);
+}
+
 void notebook(CachedDrawingTest& t)
 {
     auto* book = t.add<GuiNotebook>(-1, 20, 20, 300, 180, white, defaultFont);
@@ -292,18 +332,19 @@ TEST_P(CachedLooks, drawnThroughTheCacheAsDrawnDirectly)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWidgetClass, CachedLooks,
-    ::testing::Values(LookCase{"pushButtons", pushButton}, LookCase{"pressedButton", pressedButton},
-                      LookCase{"flatButton", flatButton}, LookCase{"buttonAtTheWindowEdge", buttonAtTheWindowEdge},
-                      LookCase{"checkBoxes", checkBoxes}, LookCase{"radioButtons", radioButtons},
-                      LookCase{"imageButton", imageButton}, LookCase{"labels", labels},
-                      LookCase{"statusBar", statusBar}, LookCase{"imagePanel", imagePanel},
-                      LookCase{"cairoPanel", cairoPanel}, LookCase{"colorSwatch", colorSwatch},
-                      LookCase{"panelWithCaption", panelWithCaption}, LookCase{"scrolledPanel", scrolledPanel},
-                      LookCase{"singleLineText", singleLineText},
-                      LookCase{"multiLineTextWithSelection", multiLineTextWithSelection},
-                      LookCase{"passwordText", passwordText}, LookCase{"searchField", searchField},
-                      LookCase{"gauges", gauges}, LookCase{"sliders", sliders}, LookCase{"spinBox", spinBox},
-                      LookCase{"propertyGridWithItsEditor", propertyGridWithItsEditor}, LookCase{"notebook", notebook},
-                      LookCase{"splitter", splitter}, LookCase{"menuBar", menuBar},
-                      LookCase{"openMenuAndSubmenu", openMenuAndSubmenu}),
+    ::testing::Values(
+        LookCase{"pushButtons", pushButton}, LookCase{"pressedButton", pressedButton},
+        LookCase{"flatButton", flatButton}, LookCase{"buttonAtTheWindowEdge", buttonAtTheWindowEdge},
+        LookCase{"checkBoxes", checkBoxes}, LookCase{"radioButtons", radioButtons},
+        LookCase{"imageButton", imageButton}, LookCase{"labels", labels}, LookCase{"statusBar", statusBar},
+        LookCase{"imagePanel", imagePanel}, LookCase{"cairoPanel", cairoPanel}, LookCase{"colorSwatch", colorSwatch},
+        LookCase{"panelWithCaption", panelWithCaption}, LookCase{"scrolledPanel", scrolledPanel},
+        LookCase{"singleLineText", singleLineText}, LookCase{"multiLineTextWithSelection", multiLineTextWithSelection},
+        LookCase{"passwordText", passwordText}, LookCase{"searchField", searchField}, LookCase{"gauges", gauges},
+        LookCase{"sliders", sliders}, LookCase{"spinBox", spinBox},
+        LookCase{"propertyGridWithItsEditor", propertyGridWithItsEditor},
+        LookCase{"listSelectedAndScrolled", listSelectedAndScrolled}, LookCase{"closedComboBox", closedComboBox},
+        LookCase{"comboBoxWithItsDropDown", comboBoxWithItsDropDown}, LookCase{"treeWithColumns", treeWithColumns},
+        LookCase{"notebook", notebook}, LookCase{"splitter", splitter}, LookCase{"menuBar", menuBar},
+        LookCase{"openMenuAndSubmenu", openMenuAndSubmenu}),
     [](const auto& info) { return std::string(info.param.name); });
