@@ -47,4 +47,9 @@ private:
     void releaseTexture();
 
     SDL_Renderer* textureRenderer = nullptr;
+    // Where the last window resize left the panel, and the margins it kept; a panel moved
+    // or resized since takes its margins afresh.
+    SDL_Rect followedRect{0, 0, -1, -1};
+    int rightMargin = 0;
+    int bottomMargin = 0;
 };
