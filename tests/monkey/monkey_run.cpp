@@ -150,6 +150,9 @@ void MonkeyRun::endSession(bool endedByItself)
         fail(std::to_string(ledger.liveRenderers.size()) + " renderers outlive the engine");
     if (!ledger.liveTextures.empty())
         fail(std::to_string(ledger.liveTextures.size()) + " textures outlive the engine");
+    // SDL frees them with their renderer, but they are textures the toolkit lost track of.
+    if (ledger.texturesLeftToRenderer > 0)
+        fail(std::to_string(ledger.texturesLeftToRenderer) + " textures were never destroyed (their renderer took them along)");
 
     // What a run of the demo leaves behind in the process must not add up.
     eventHistory = {};
