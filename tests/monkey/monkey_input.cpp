@@ -52,20 +52,12 @@ const SDL_Keycode plainKeys[] = {
     SDLK_F6,       SDLK_F7,     SDLK_F8,       SDLK_F9,    SDLK_F10,       SDLK_F11,    SDLK_F12,
 };
 const SDL_Keycode dialogKeys[] = {SDLK_F3, SDLK_F4, SDLK_F7, SDLK_F8, SDLK_F9};
-const Uint16 modifierSets[] = {KMOD_NONE,
-                               KMOD_NONE,
-                               KMOD_NONE,
-                               KMOD_NONE,
-                               KMOD_LSHIFT,
-                               KMOD_RSHIFT,
-                               KMOD_LCTRL,
-                               KMOD_RCTRL,
-                               KMOD_LALT,
-                               KMOD_RALT,
-                               KMOD_LCTRL | KMOD_LSHIFT,
-                               KMOD_LGUI,
-                               KMOD_MODE,
-                               KMOD_CAPS};
+// Mostly none; otherwise one at a time, as people press them, and the lock keys.
+constexpr Uint16 ctrlShift = KMOD_LCTRL | KMOD_LSHIFT;
+const Uint16 modifierSets[] = {
+    KMOD_NONE,  KMOD_NONE, KMOD_NONE, KMOD_NONE, KMOD_LSHIFT, KMOD_RSHIFT, KMOD_LCTRL,
+    KMOD_RCTRL, KMOD_LALT, KMOD_RALT, ctrlShift, KMOD_LGUI,   KMOD_MODE,   KMOD_CAPS,
+};
 const Uint8 otherWindowEvents[] = {SDL_WINDOWEVENT_ENTER,     SDL_WINDOWEVENT_LEAVE,    SDL_WINDOWEVENT_EXPOSED,
                                    SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN,
                                    SDL_WINDOWEVENT_HIDDEN,    SDL_WINDOWEVENT_MOVED,    SDL_WINDOWEVENT_TAKE_FOCUS};

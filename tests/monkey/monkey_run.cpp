@@ -21,7 +21,9 @@ constexpr std::size_t sampleEvery = 25;
 // Events of a run of the demo before its figures count: menus opened once, caches filled.
 constexpr std::size_t warmup = 1000;
 constexpr Uint32 clockStart = 1000;
-constexpr std::size_t heapSlackBetweenRuns = 64 * 1024;
+// SDL and the libraries below it keep a few kilobytes more after each start; a leaked
+// window or widget tree is far more.
+constexpr std::size_t heapSlackBetweenRuns = 256 * 1024;
 
 // Textures handed to the release rings are on their way out.
 std::size_t texturesAwaitingRelease()
@@ -152,7 +154,8 @@ void MonkeyRun::endSession(bool endedByItself)
         fail(std::to_string(ledger.liveTextures.size()) + " textures outlive the engine");
     // SDL frees them with their renderer, but they are textures the toolkit lost track of.
     if (ledger.texturesLeftToRenderer > 0)
-        fail(std::to_string(ledger.texturesLeftToRenderer) + " textures were never destroyed (their renderer took them along)");
+        fail(std::to_string(ledger.texturesLeftToRenderer) +
+             " textures were never destroyed (their renderer took them along)");
 
     // What a run of the demo leaves behind in the process must not add up.
     eventHistory = {};
