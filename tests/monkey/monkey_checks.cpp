@@ -14,8 +14,10 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 // From AddressSanitizer's runtime: the bytes of the blocks the program holds, without
-// what its allocator keeps back.
+// what its allocator keeps back; and handing what it keeps back (the quarantine of
+// freed blocks, free pages) to the system.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_purge_allocator();
 #else
 #include <malloc.h>
 #endif
@@ -177,6 +179,12 @@ std::size_t heapBytesInUse()
 
 std::size_t residentBytes()
 {
+    // Otherwise the figure follows how much the allocator keeps in reserve.
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;

@@ -42,6 +42,7 @@ struct MonkeySample {
 };
 
 std::size_t heapBytesInUse();
+// After the allocator has given back what it holds in reserve.
 std::size_t residentBytes();
 
 // Samples taken after the warm-up in comparable states (only the main window, no popup

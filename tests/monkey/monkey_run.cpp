@@ -128,9 +128,9 @@ void MonkeyRun::chooseDrawingPath(AppWindow* window)
 
 void MonkeyRun::endSession(bool endedByItself)
 {
-    if (endedByItself)
+    if (endedByItself) {
         endings.push_back(endingStep.empty() ? "?" : endingStep);
-    if (!endedByItself) {
+    } else {
         demo->requestQuit();
         int turns = 0;
         while (demo->loopTurn())
@@ -271,6 +271,7 @@ void MonkeyRun::check(const std::string& problem)
 void MonkeyRun::fail(const std::string& problem)
 {
     std::fprintf(stderr, "monkey: FAILED after event %zu: %s\n", given, problem.c_str());
+    std::fprintf(stderr, "monkey: this run of the demo, %s\n", growth.summary().c_str());
     printWhereItFailed();
     std::exit(1);
 }
