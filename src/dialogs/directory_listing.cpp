@@ -42,33 +42,32 @@ bool listDirectory(const std::string& directory, const std::vector<std::string>&
                    std::vector<GuiFileEntry>& entries)
 {
     entries.clear();
-    std::error_code error;
-    fs::directory_iterator it(nativePath(directory), error);
-    if (error)
+    std::vector<DirectoryItem> items;
+    if (!readDirectory(directory, items))
         return false;
     std::vector<GuiFileEntry> folders;
     std::vector<GuiFileEntry> files;
     const bool atRoot = isFileSystemRoot(directory);
     if (!atRoot)
         folders.push_back({"..", true});
-    for (const fs::directory_iterator end; it != end; it.increment(error)) {
-        std::string name = utf8Path(it->path().filename());
-        if (name.empty() || name.front() == '.')
+    for (DirectoryItem& item : items) {
+        if (item.name.empty() || item.name.front() == '.')
             continue;
-        // The type the directory read gave, or for links and unknown types the status
-        // of what the entry leads to.
-        std::error_code statusError;
-        const bool isDirectory = it->is_directory(statusError);
-        if (statusError)
-            continue;
+        bool isDirectory = item.kind == DirectoryItem::Directory;
+        // Links and entries of a type the directory does not tell count as what they
+        // lead to; what leads nowhere (or was removed since) is left out.
+        if (item.kind == DirectoryItem::Unknown) {
+            std::error_code error;
+            const fs::file_status status = fs::status(nativePath(directory) / nativePath(item.name), error);
+            if (error || !fs::exists(status))
+                continue;
+            isDirectory = fs::is_directory(status);
+        }
         if (isDirectory)
-            folders.push_back({std::move(name), true});
-        else if (passesFilters(name, filters))
-            files.push_back({std::move(name), false});
+            folders.push_back({std::move(item.name), true});
+        else if (passesFilters(item.name, filters))
+            files.push_back({std::move(item.name), false});
     }
-    // A directory that went away or failed while it was read is not shown in part.
-    if (error)
-        return false;
     std::sort(folders.begin() + (atRoot ? 0 : 1), folders.end(), byName);
     std::sort(files.begin(), files.end(), byName);
     entries = std::move(folders);

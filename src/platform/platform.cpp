@@ -1,5 +1,13 @@
 #include "platform/platform.h"
 
+#include <string_view>
+#include <system_error>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <dirent.h>
+#endif
+
 namespace {
 
 int argumentCount = 0;
@@ -44,4 +52,49 @@ std::string utf8Path(const std::filesystem::path& path)
 #else
 std::filesystem::path nativePath(const std::string& utf8) { return std::filesystem::path(utf8); }
 std::string utf8Path(const std::filesystem::path& path) { return path.native(); }
+#endif
+
+#ifdef _WIN32
+bool readDirectory(const std::string& directory, std::vector<DirectoryItem>& items)
+{
+    items.clear();
+    std::error_code error;
+    std::filesystem::directory_iterator it(nativePath(directory), error);
+    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        const auto type = it->symlink_status(typeError).type();
+        const DirectoryItem::Kind kind =
+            typeError || type == std::filesystem::file_type::symlink
+                ? DirectoryItem::Unknown
+                : (type == std::filesystem::file_type::directory ? DirectoryItem::Directory : DirectoryItem::Other);
+        items.push_back({utf8Path(it->path().filename()), kind});
+    }
+    return !error;
+}
+#else
+bool readDirectory(const std::string& directory, std::vector<DirectoryItem>& items)
+{
+    items.clear();
+    DIR* dir = opendir(directory.c_str());
+    if (!dir)
+        return false;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir);
+        if (!entry)
+            break;
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        DirectoryItem::Kind kind = DirectoryItem::Other;
+        if (entry->d_type == DT_DIR)
+            kind = DirectoryItem::Directory;
+        else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            kind = DirectoryItem::Unknown;
+        items.push_back({std::string(name), kind});
+    }
+    const bool complete = errno == 0;
+    closedir(dir);
+    return complete;
+}
 #endif

@@ -33,3 +33,15 @@ std::vector<FileSystemRoot> fileSystemRoots();
 // same bytes, so a name that is not valid UTF-8 goes to and from the disk unchanged.
 std::filesystem::path nativePath(const std::string& utf8);
 std::string utf8Path(const std::filesystem::path& path);
+
+// One name in a directory with the type the directory read tells: Unknown for a link and
+// wherever the system does not say.
+struct DirectoryItem {
+    enum Kind { Directory, Other, Unknown };
+    std::string name;
+    Kind kind;
+};
+// The names of a directory but "." and ".."; false when it cannot be read to its end.
+// Where there is POSIX readdir no path is built per name, which counts in a folder of
+// 100,000 files.
+bool readDirectory(const std::string& directory, std::vector<DirectoryItem>& items);
