@@ -84,8 +84,10 @@ GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int wid
     cancelButton =
         addChild(new GuiButton(nullptr, 0, w - 110, h - 35, 100, 25, buttonGrey, "Abbrechen", defaultFont, 0));
     driveSelector->name = "drive";
+    pathLabel->name = "path"; // the labels too, so that scripts can read them
     fileList->name = "files";
     nameField->name = "filename";
+    statusLabel->name = "status";
     okButton->name = "ok";
     cancelButton->name = "cancel";
     refreshListing();
