@@ -1,13 +1,11 @@
 #include "layout/gui_scrolled_panel.h"
 
 #include "core/gui_event.h"
+#include "core/palette.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr std::uint32_t trackColour = 0xFFE6E6E6; // (230, 230, 230, 255)
-constexpr std::uint32_t thumbColour = 0xFFA0A0A0; // (160, 160, 160, 255)
 
 GuiScrollBar makeBar(int orientation)
 {
@@ -181,9 +179,9 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
     GuiObject::draw(renderer);
     drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
     if (verticalBar.visible)
-        verticalBar.render(renderer, trackColour, thumbColour);
+        verticalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
     if (horizontalBar.visible)
-        horizontalBar.render(renderer, trackColour, thumbColour);
+        horizontalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
     if (verticalBar.visible && horizontalBar.visible) {
         const SDL_Rect corner{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness};
         SDL_SetRenderDrawColor(renderer, 230, 230, 230, 255);

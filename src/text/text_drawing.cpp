@@ -1,5 +1,6 @@
 // GuiTextCtrl: drawing the field, the selection, the glyphs, the caret and the bars.
 #include "core/clip_scope.h"
+#include "core/palette.h"
 #include "engine/texture_release_ring.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
@@ -14,16 +15,16 @@ void fill(SDL_Renderer* renderer, const SDL_Rect& r, Uint8 red, Uint8 green, Uin
     SDL_RenderFillRect(renderer, &r);
 }
 
-constexpr std::uint32_t barTrack = 0xFFE6E6E6;
-constexpr std::uint32_t barThumb = 0xFFA0A0A0;
-
 } // namespace
 
 void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
+    advanceBlink();
+    // Software renderers paint an empty rectangle as a line of one pixel.
+    if (width <= 0 || height <= 0)
+        return;
     fill(renderer, rect(), 255, 255, 255);
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
-    advanceBlink();
     {
         // Inside a panel that clips its children the field keeps to that clip as well.
         const ClipScope clip(renderer, view);
@@ -42,10 +43,14 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
 
     if (!multiLine)
         return;
+    // A field smaller than its bars (their thickness, the thumb's minimum) cuts them off.
+    const ClipScope clip(renderer, rect());
+    if (clip.empty)
+        return;
     if (verticalBar.visible)
-        verticalBar.render(renderer, barTrack, barThumb);
+        verticalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
     if (horizontalBar.visible)
-        horizontalBar.render(renderer, barTrack, barThumb);
+        horizontalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
     if (verticalBar.visible && horizontalBar.visible)
         fill(renderer, {verticalBar.track.x, horizontalBar.track.y, scrollBarThickness, scrollBarThickness}, 230, 230,
              230);
