@@ -74,8 +74,9 @@ GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int wid
         new GuiComboBox(nullptr, -1, 10, 10, 140, 22, SDL_Color{240, 240, 240, 255}, palette::black, defaultFont, 150));
     for (const FileSystemRoot& root : fileSystemRoots())
         driveSelector->addItem(root.key, root.path);
-    pathLabel = addChild(new GuiLabel(nullptr, -1, 158, 10, w - 168, 22, palette::black, currentDirectory, defaultFont,
-                                      GUI_LABEL_LEFT | GUI_LABEL_ELIDE_PATH));
+    pathLabel =
+        addChild(new GuiLabel(nullptr, -1, 158, 10, w - 168, 22, palette::black, utf8Displayable(currentDirectory),
+                              defaultFont, GUI_LABEL_LEFT | GUI_LABEL_ELIDE_PATH));
     fileList = addChild(new GuiListCtrl(nullptr, -1, 10, 40, w - 20, h - 113, fieldWhite, defaultFont));
     nameField = addChild(new GuiTextCtrl(nullptr, -1, 10, h - 65, w - 20, 22, fieldWhite, defaultFace, 0u));
     statusLabel =
