@@ -1,5 +1,7 @@
 #include "controls/gui_label.h"
 
+#include "core/palette.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -75,7 +77,7 @@ const std::string& GuiLabel::displayText()
 
 void GuiLabel::draw(SDL_Renderer* renderer)
 {
-    if (!renderer || !textTexture.update(renderer, font, displayText(), SDL_Color{0, 0, 0, 255}))
+    if (!renderer || !textTexture.update(renderer, font, displayText(), palette::black))
         return;
     const int tx = (flags & GUI_LABEL_LEFT) ? x : x + (width - textTexture.width()) / 2;
     textTexture.draw(renderer, tx, y + (height - textTexture.height()) / 2);

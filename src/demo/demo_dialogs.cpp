@@ -106,11 +106,11 @@ bool Demo::dispatchMenuCommand(AppWindow* window, int commandId)
 void Demo::openTestDialog(AppWindow*)
 {
     AppWindow* window = createDialogWindow("VezIravav 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, SDL_Color{200, 200, 200, 255});
+                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, palette::dialog);
     if (!window)
         return;
     auto* dialog = static_cast<GuiDialog*>(window->root.get());
-    auto* bar = new GuiMenuBar(nullptr, -1, SDL_Color{192, 192, 192, 255}, "MenuBar", defaultFont);
+    auto* bar = new GuiMenuBar(nullptr, -1, palette::face, "MenuBar", defaultFont);
     dialog->addChild(bar);
     GuiMenu* file = demoMenu(
         "Datei", 220, "file",
@@ -123,16 +123,15 @@ void Demo::openTestDialog(AppWindow*)
     bar->addMenu("&Datei", file);
     bar->addMenu("&Bearbeiten", edit);
 
-    const SDL_Color grey{192, 192, 192, 255};
-    auto* ok = new GuiButton(nullptr, 1, 10, 50, 100, 25, grey, "Ok", defaultFont, 0);
+    auto* ok = new GuiButton(nullptr, 1, 10, 50, 100, 25, palette::face, "Ok", defaultFont, 0);
     ok->tooltip = "Übernehmen und schließen";
     ok->name = "ok";
     dialog->addChild(ok);
-    auto* cancel = new GuiButton(nullptr, 0, 10, 80, 100, 25, grey, "Cancel", defaultFont, 0);
+    auto* cancel = new GuiButton(nullptr, 0, 10, 80, 100, 25, palette::face, "Cancel", defaultFont, 0);
     cancel->tooltip = "Verwerfen und schließen";
     cancel->name = "cancel";
     dialog->addChild(cancel);
-    auto* text = new GuiTextCtrl(nullptr, -1, 10, 220, 1004, 22, SDL_Color{255, 255, 255, 255}, defaultFace, 0);
+    auto* text = new GuiTextCtrl(nullptr, -1, 10, 220, 1004, 22, palette::white, defaultFace, 0);
     text->tooltip = "Textfeld im Testdialog";
     text->name = "text";
     dialog->addChild(text);

@@ -3,6 +3,7 @@
 #include "controls/gui_button_group.h"
 #include "controls/gui_status_bar.h"
 #include "core/gui_window.h"
+#include "core/palette.h"
 #include "demo/demo.h"
 #include "demo/demo_menus.h"
 #include "demo/demo_state.h"
@@ -11,12 +12,10 @@
 
 namespace {
 
-constexpr SDL_Color white{255, 255, 255, 255};
-
 GuiTextCtrl* textField(GuiWindow* root, int x, int y, int w, int h, unsigned style, const char* tooltip,
                        const char* name)
 {
-    auto* field = new GuiTextCtrl(nullptr, -1, x, y, w, h, white, defaultFace, style);
+    auto* field = new GuiTextCtrl(nullptr, -1, x, y, w, h, palette::white, defaultFace, style);
     field->tooltip = tooltip;
     field->name = name;
     root->addChild(field);

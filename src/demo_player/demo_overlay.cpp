@@ -8,12 +8,13 @@
 // [SECTION] Caption
 #include "core/draw_text.h"
 #include "core/gui_window.h"
+#include "core/palette.h"
+#include "core/rounding.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/x11_window_id.h"
 #include "engine/app_window.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
-#include "layout/gui_scroll_bar.h"
 
 #include <SDL_image.h>
 
@@ -286,8 +287,7 @@ void DemoPlayer::drawCaption(AppWindow* window, SDL_Renderer* renderer)
         captionTextureSize != size) {
         releaseCaptionTexture();
         int tw = 0, th = 0;
-        captionTexture =
-            renderTextTexture(renderer, captionFont.get(), caption, SDL_Color{255, 255, 255, 255}, &tw, &th);
+        captionTexture = renderTextTexture(renderer, captionFont.get(), caption, palette::white, &tw, &th);
         if (!captionTexture)
             return;
         captionTextureWindow = window->id;

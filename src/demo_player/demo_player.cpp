@@ -15,9 +15,9 @@
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
 #include "core/gui_window.h"
+#include "core/rounding.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
-#include "layout/gui_scroll_bar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,9 +55,17 @@ DemoPlayer::DemoPlayer(VezIravav* engine)
 // that cannot be closed any more.
 DemoPlayer::~DemoPlayer()
 {
+    if (engine && engine->scriptPlayer == this)
+        engine->scriptPlayer = nullptr;
     captionTexture = nullptr;
     if (!TTF_WasInit())
         static_cast<void>(captionFont.release());
+}
+
+void DemoPlayer::engineClosing()
+{
+    closeCaptionFont();
+    engine = nullptr;
 }
 
 bool DemoPlayer::loadScriptFile(const std::string& path)

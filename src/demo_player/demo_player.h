@@ -2,8 +2,10 @@
 // DemoPlayer: plays a demo script inside the running application through the same
 // channels a user has: synthetic SDL events in the engine's injectedEvents, values
 // through the GuiObject interface. Attached to the engine through its scriptPlayer
-// field; it draws a synthetic pointer and captions over every window while it plays.
+// field, whose hooks it implements; it draws a synthetic pointer and captions over
+// every window while it plays.
 #include "demo_player/demo_script.h"
+#include "engine/script_hooks.h"
 #include "engine/sdl_handles.h"
 
 #include <SDL.h>
@@ -20,13 +22,14 @@ class GuiWindow;
 class VezIravav;
 struct GuiEvent;
 
-class DemoPlayer {
+class DemoPlayer : public ScriptHooks {
 public:
     enum State { Waiting = 0, Playing = 1, Finished = 2, Failed = 3, Interrupted = 4 };
 
-    // Reads the environment; not attached by itself.
+    // Reads the environment; not attached by itself. Player and engine may go in either
+    // order: the one that goes first detaches the two.
     explicit DemoPlayer(VezIravav* engine);
-    ~DemoPlayer();
+    ~DemoPlayer() override;
     DemoPlayer(const DemoPlayer&) = delete;
     DemoPlayer& operator=(const DemoPlayer&) = delete;
 
@@ -35,12 +38,14 @@ public:
     bool parseScript(const std::string& text);
 
     // The engine's hooks.
-    void frameStep(Uint32 ticks);
-    bool filterInput(const SDL_Event& event); // real input only; true lets it through
-    void observeEvent(const GuiEvent& event);
-    void drawOverlay(AppWindow* window, SDL_Renderer* renderer);
+    bool isPlaying() const override { return playerState == Playing; }
+    void frameStep(Uint32 ticks) override;
+    bool filterInput(const SDL_Event& event) override; // real input only; true lets it through
+    void observeEvent(const GuiEvent& event) override;
+    void drawOverlay(AppWindow* window, SDL_Renderer* renderer) override;
+    // Closes the caption font and forgets the engine.
+    void engineClosing() override;
     void closeCaptionFont();
-    bool isPlaying() const { return playerState == Playing; }
 
     // Trace, scene file and caption (demo_overlay.cpp).
     void traceCommand(const DemoCommand& command);

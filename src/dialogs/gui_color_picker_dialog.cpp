@@ -6,7 +6,6 @@
 #include "controls/gui_slider.h"
 #include "core/gui_event.h"
 #include "core/palette.h"
-#include "dialogs/dialog_parts.h"
 #include "engine/vez_iravav.h"
 #include "text/gui_text_ctrl.h"
 

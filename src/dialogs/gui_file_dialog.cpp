@@ -4,7 +4,6 @@
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
-#include "dialogs/dialog_parts.h"
 #include "engine/vez_iravav.h"
 #include "lists/gui_combo_box.h"
 #include "lists/gui_list_ctrl.h"

@@ -7,23 +7,13 @@
 
 #include <algorithm>
 
-namespace {
-
-void fill(SDL_Renderer* renderer, const SDL_Rect& r, Uint8 red, Uint8 green, Uint8 blue)
-{
-    SDL_SetRenderDrawColor(renderer, red, green, blue, 255);
-    SDL_RenderFillRect(renderer, &r);
-}
-
-} // namespace
-
 void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
     advanceBlink();
     // Software renderers paint an empty rectangle as a line of one pixel.
     if (width <= 0 || height <= 0)
         return;
-    fill(renderer, rect(), 255, 255, 255);
+    fillRect(renderer, rect(), palette::white);
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
     {
         // Inside a panel that clips its children the field keeps to that clip as well.
@@ -47,13 +37,7 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
     const ClipScope clip(renderer, rect());
     if (clip.empty)
         return;
-    if (verticalBar.visible)
-        verticalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
-    if (verticalBar.visible && horizontalBar.visible)
-        fill(renderer, {verticalBar.track.x, horizontalBar.track.y, scrollBarThickness, scrollBarThickness}, 230, 230,
-             230);
+    renderScrollBars(renderer, verticalBar, horizontalBar, scrollBarThickness);
 }
 
 void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
@@ -64,7 +48,7 @@ void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
     const std::size_t from = static_cast<std::size_t>(std::min(selectionStart, selectionEnd));
     const std::size_t to = std::min(static_cast<std::size_t>(std::max(selectionStart, selectionEnd)), glyphs.size());
-    SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+    setDrawColour(renderer, palette::selection);
     for (std::size_t i = from; i < to; ++i) {
         const GuiGlyph& g = glyphs[i];
         const SDL_Rect cell{g.x - scrollX, g.baseline - scrollY - fm.ascender - 3, glyphSpan(i), fm.lineHeight};
@@ -128,7 +112,7 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
     if (top < firstTop || top > lastTop)
         return;
     if (caretVisible)
-        fill(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, 0, 0, 0);
+        fillRect(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, palette::black);
 }
 
 // The phase moves on at every drawing, also while the caret is out of sight: tick asks
@@ -138,8 +122,8 @@ void GuiTextCtrl::advanceBlink()
     if (!focusShown || hasSelection())
         return;
     const Uint32 ticks = now();
-    if (ticks - lastInputTime >= 1000) {
-        if (ticks - lastBlinkTime >= 500) {
+    if (ticks - lastInputTime >= blinkPause) {
+        if (ticks - lastBlinkTime >= blinkInterval) {
             lastBlinkTime = ticks;
             caretVisible = !caretVisible;
         }

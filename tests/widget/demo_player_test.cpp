@@ -76,7 +76,7 @@ public:
     std::vector<SDL_Event> received;
 };
 
-constexpr SDL_Color background{200, 200, 200, 255};
+constexpr SDL_Color background = testWindowColour;
 constexpr SDL_Color pointerOutline{7, 12, 15, 255};
 constexpr SDL_Color pointerFill{245, 250, 243, 255};
 
@@ -381,6 +381,27 @@ TEST_F(DemoPlayerTest, theEndOfAScriptLeavesTheApplicationRunning)
     EXPECT_FALSE(engine->quitRequested);
     step();
     EXPECT_TRUE(engine->loopTurn());
+}
+
+// An application may declare the player after the engine, so that it goes first.
+TEST_F(DemoPlayerTest, aPlayerThatGoesBeforeItsEngineDetachesItself)
+{
+    play("scene Eins\nwait 10");
+    step();
+    ASSERT_NE(player->captionFont, nullptr);
+    player.reset();
+    EXPECT_EQ(engine->scriptPlayer, nullptr);
+    EXPECT_TRUE(engine->loopTurn());
+}
+
+TEST_F(DemoPlayerTest, anEngineThatGoesFirstClosesTheCaptionFontAndIsForgotten)
+{
+    play("scene Eins\nwait 10");
+    step();
+    ASSERT_NE(player->captionFont, nullptr);
+    engine.reset();
+    EXPECT_EQ(player->captionFont, nullptr);
+    EXPECT_EQ(player->engine, nullptr);
 }
 
 TEST_F(DemoPlayerTest, nextCommandWaitsUntilInjectedEventsAreRouted)

@@ -4,6 +4,7 @@
 
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
+#include "core/palette.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
 #include "text/gui_text_ctrl.h"
@@ -118,7 +119,7 @@ TEST_F(DialogTest, theFocusRingSurroundsTheDefaultButtonOnlyWhenThereIsAChoice)
     EXPECT_COLOUR(dialogPixel(box, b->x - 3, b->y + 5), ring);
     EXPECT_COLOUR(dialogPixel(box, b->x + b->width + 2, b->y + 5), ring);
     GuiObject* ok = box->findByName("ok");
-    EXPECT_COLOUR(dialogPixel(box, ok->x - 2, ok->y - 2), (SDL_Color{200, 200, 200, 255}));
+    EXPECT_COLOUR(dialogPixel(box, ok->x - 2, ok->y - 2), palette::dialog);
     box->cancel();
     turn();
 
@@ -126,13 +127,13 @@ TEST_F(DialogTest, theFocusRingSurroundsTheDefaultButtonOnlyWhenThereIsAChoice)
     ASSERT_NE(single, nullptr);
     EXPECT_FALSE(single->focusRingShown);
     const GuiButton* only = single->defaultButton;
-    EXPECT_COLOUR(dialogPixel(single, only->x - 2, only->y - 2), (SDL_Color{200, 200, 200, 255}));
+    EXPECT_COLOUR(dialogPixel(single, only->x - 2, only->y - 2), palette::dialog);
 }
 
 TEST_F(DialogTest, conflictingIconBitsDrawTheStrongerIcon)
 {
     const SDL_Color orange{242, 179, 25, 255}, red{204, 31, 31, 255}, blue{38, 102, 204, 255};
-    const SDL_Color white{255, 255, 255, 255};
+    constexpr SDL_Color white = palette::white;
     const struct {
         int flags;
         SDL_Point probe; // icon coordinates

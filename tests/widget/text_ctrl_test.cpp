@@ -8,6 +8,7 @@
 // [SECTION] Mouse selection
 // [SECTION] Focus look and drawing
 // [SECTION] Glyph cache
+#include "core/palette.h"
 #include "layout/gui_panel.h"
 #include "support/control_helpers.h"
 #include "support/engine_fixture.h"
@@ -29,8 +30,8 @@ struct FtGlyph {
     int width;
 };
 
-const SDL_Color white{255, 255, 255, 255};
-const SDL_Color black{0, 0, 0, 255};
+constexpr SDL_Color white = palette::white;
+constexpr SDL_Color black = palette::black;
 const SDL_Color blue{0, 0, 255, 255};
 
 } // namespace
