@@ -118,6 +118,14 @@ void DemoPlayer::startPlaying(Uint32 ticks)
 
 void DemoPlayer::playStep(Uint32 ticks)
 {
+    // Real events wait behind injected ones, so the player stands still while SDL holds
+    // any: otherwise a focus change it read long ago would reach the window after the
+    // script has moved on (and close a menu the script has just opened). Its clock
+    // stands still too, so a move or a time-out does not jump ahead.
+    if (sdlHoldsEvents()) {
+        lastTicks = ticks;
+        return;
+    }
     trackWindow();
     const double dt = std::min(0.05, static_cast<Uint32>(ticks - lastTicks) / 1000.0);
     lastTicks = ticks;
@@ -684,6 +692,27 @@ bool DemoPlayer::readControlValue(const std::string& reference, std::string& val
 // ---------------------------------------------------------------------------
 // [SECTION] Engine hooks: input filter and widget events
 
+// Events the input filter swallows do not count: the user's pointer must not hold
+// the script up. The poll sentinel is SDL's own marker, no event.
+bool DemoPlayer::sdlHoldsEvents()
+{
+    SDL_PumpEvents();
+    SDL_Event pending[32];
+    const int count =
+        SDL_PeepEvents(pending, static_cast<int>(std::size(pending)), SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (count >= static_cast<int>(std::size(pending)))
+        return true;
+    for (int i = 0; i < count; ++i)
+        if (pending[i].type != SDL_POLLSENTINEL && !swallowedWhilePlaying(pending[i]))
+            return true;
+    return false;
+}
+
+bool DemoPlayer::swallowedWhilePlaying(const SDL_Event& event)
+{
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL;
+}
+
 bool DemoPlayer::filterInput(const SDL_Event& event)
 {
     if (playerState != Playing)
@@ -694,12 +723,8 @@ bool DemoPlayer::filterInput(const SDL_Event& event)
         SDL_Log("Demo durch Benutzereingabe unterbrochen");
         stopScript(Interrupted);
         return true;
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-        return false;
     default:
-        return true;
+        return !swallowedWhilePlaying(event);
     }
 }
 

@@ -137,6 +137,9 @@ private:
     AppWindow* findWindowByTitle(const std::string& title) const;
     AppWindow* startWindow() const;
 
+    bool sdlHoldsEvents();
+    static bool swallowedWhilePlaying(const SDL_Event& event);
+
     void failScript(const std::string& message);
     void stopScript(int state);
 

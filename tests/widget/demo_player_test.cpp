@@ -417,6 +417,53 @@ TEST_F(DemoPlayerTest, nextCommandWaitsUntilInjectedEventsAreRouted)
     EXPECT_EQ(focus->received.size(), 2u);
 }
 
+// A real event waiting in SDL's queue while the player moves the pointer.
+struct HoldCase {
+    const char* name;
+    SDL_Event event;
+    bool holds;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoPlayerHoldTest : public DemoPlayerTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(DemoPlayerHoldTest, realEventsHoldThePlayerUntilTheyAreRouted)
+{
+    play("move 300 200 1\nwait 10");
+    steps(10);                                    // past the slow start
+    ASSERT_EQ(engine->injectedEvents.size(), 1u); // a motion every frame while moving
+    SDL_Event real = forWindow(GetParam().event);
+    SDL_PushEvent(&real);
+    const double before = player->elapsed;
+    step(); // routes the motion queued last frame
+    if (GetParam().holds) {
+        EXPECT_TRUE(engine->injectedEvents.empty());
+        step();
+        // Routed next, before any further motion; the frame the player stood still did not count.
+        EXPECT_EQ(engine->inputTypes.back(), static_cast<Uint32>(SDL_WINDOWEVENT));
+        EXPECT_NEAR(player->elapsed, before + 0.016, 1e-9);
+    } else {
+        EXPECT_EQ(engine->injectedEvents.size(), 1u);
+        EXPECT_NEAR(player->elapsed, before + 0.016, 1e-9);
+    }
+}
+
+SDL_Event ofType(Uint32 type, Uint8 windowEvent = 0)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent; // ignored by the other types' use of the union
+    return e;
+}
+
+const HoldCase holdCases[] = {
+    {"focusLoss", ofType(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST), true},
+    {"swallowedUserMotion", ofType(SDL_MOUSEMOTION), false},
+};
+INSTANTIATE_TEST_SUITE_P(Events, DemoPlayerHoldTest, ::testing::ValuesIn(holdCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // Failures
 
@@ -788,7 +835,9 @@ TEST_F(DemoPlayerTest, otherWindowsShowThePointerWhereTheScreenPositionFallsButN
     SDL_Point dialogPos{0, 0};
     SDL_GetWindowPosition(dialog->sdlWindow.get(), &dialogPos.x, &dialogPos.y);
     play("scene Titel\nmove 150 120 0\nwait 10");
-    step();
+    // Under X the new window's own events come first: the player waits for them.
+    for (int i = 0; i < 100 && player->commandIndex < 2; ++i)
+        step();
     step(400);
     const SDL_Point screen{windowPos().x + 150, windowPos().y + 120};
     dialog->root->draw(dialog->renderer.get());
