@@ -33,11 +33,11 @@ tamsel_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
 }
 
-# tamsel_build DIR [extra cmake args...]
+# tamsel_build DIR TARGET [extra cmake args...]   (TARGET "all" builds everything)
 tamsel_build() {
-  local dir="$1"; shift
+  local dir="$1" target="$2"; shift 2
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$TAMSEL_ROOT" -B "$dir" -G Ninja "$@" || return 1
   fi
-  cmake --build "$dir" || return 1
+  cmake --build "$dir" --target "$target" || return 1
 }

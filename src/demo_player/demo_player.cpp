@@ -16,11 +16,15 @@
 #include "core/gui_menu.h"
 #include "core/gui_window.h"
 #include "core/rounding.h"
+#include "demo_player/control_listing.h"
+#include "demo_player/printable_text.h"
+#include "demo_player/relative_path.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +39,10 @@ std::string environmentPath(const char* variable)
 }
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+std::string lineError(int line, const std::string& message) { return "Zeile " + std::to_string(line) + ": " + message; }
+
+SDL_Point centreOf(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 } // namespace
 
@@ -76,13 +84,36 @@ bool DemoPlayer::loadScriptFile(const std::string& path)
     if (!in || std::filesystem::is_directory(path, ignored)) {
         commands.clear();
         errorText = "Drehbuch nicht lesbar: " + path;
+        scriptError = {0, errorText, {}};
         return false;
     }
+    scriptDirectory = std::filesystem::absolute(path, ignored).parent_path().string();
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return parseScript(text);
 }
 
-bool DemoPlayer::parseScript(const std::string& text) { return ::parseScript(text, commands, errorText); }
+bool DemoPlayer::parseScript(const std::string& text)
+{
+    const bool parsed = ::parseScript(text, commands, scriptError);
+    errorText = parsed ? std::string() : lineError(scriptError.line, scriptError.message);
+    return parsed;
+}
+
+void DemoPlayer::resolveEnvironmentPaths(const std::string& startDirectory)
+{
+    for (std::string* path : {&sceneFilePath, &startGatePath, &windowIdFilePath, &failScreenshotPath})
+        *path = resolvePath(*path, startDirectory);
+}
+
+void DemoPlayer::timeOut(const std::string& message)
+{
+    if (playerState != Waiting && playerState != Playing)
+        return;
+    std::string where;
+    if (commandIndex < commands.size())
+        where = " bei " + demoCommandText(commands[commandIndex]);
+    failScript(message + where, TimedOut);
+}
 
 // ---------------------------------------------------------------------------
 // [SECTION] Frame step
@@ -92,7 +123,8 @@ void DemoPlayer::frameStep(Uint32 ticks)
     const Uint32 now = fixedTicks ? *fixedTicks : ticks;
     if (playerState == Waiting) {
         reportWindowId();
-        if (startGateHolds())
+        // The windows' own first events go first, so that playing starts on a quiet queue.
+        if (startGateHolds() || sdlHoldsEvents())
             return;
         startPlaying(now);
     }
@@ -171,12 +203,13 @@ void DemoPlayer::startCommand(const DemoCommand& command)
     if (traceEnabled)
         traceCommand(command);
     duration = 0;
+    aim.reset();
     const std::vector<std::string>& args = command.args;
     int button = SDL_BUTTON_LEFT;
     double seconds = 0;
     switch (command.kind) {
     case DEMO_SCENE:
-        SDL_Log("Demo-Szene: %s", args[0].c_str());
+        SDL_Log("Demo-Szene: %s", printableText(args[0]).c_str());
         if (!sceneFilePath.empty()) {
             writeSceneLine(args[0]);
         } else {
@@ -268,7 +301,16 @@ void DemoPlayer::startCommand(const DemoCommand& command)
             failScript("kein Fenster ausgewählt");
             return;
         }
-        requestScreenshot(screenshot, args[0], windowId);
+        requestScreenshot(screenshot, resolvePath(args[0], scriptDirectory), windowId);
+        return;
+    case DEMO_LIST_CONTROLS:
+        if (!currentWindow()) {
+            failScript("kein Fenster ausgewählt");
+            return;
+        }
+        std::fputs(listControls(currentWindow()).c_str(), stdout);
+        std::fflush(stdout);
+        completeImmediately();
         return;
     default:
         completeImmediately();
@@ -290,6 +332,7 @@ void DemoPlayer::startMove(const DemoCommand& command)
     if (command.kind == DEMO_MOVE) {
         parseWholeNumber(args[0], target.x);
         parseWholeNumber(args[1], target.y);
+        aim = target;
         timeArg = 2;
     } else if (!moveTarget(args[0], target)) {
         return;
@@ -436,6 +479,7 @@ bool DemoPlayer::moveTarget(const std::string& name, SDL_Point& point)
         failScript("Control " + inQuotes(name) + " nicht gefunden");
         return false;
     }
+    aimAt(rect);
     if (!reachablePoint(target, rect, point)) {
         failScript("Control " + inQuotes(name) + " nicht erreichbar" + unreachableReason(rect));
         return false;
@@ -621,6 +665,8 @@ SDL_Point DemoPlayer::windowPosition(AppWindow* window)
     return p;
 }
 
+void DemoPlayer::aimAt(const SDL_Rect& rect) { aim = centreOf(rect); }
+
 AppWindow* DemoPlayer::registeredWindow(Uint32 id) const
 {
     if (!engine || id == 0)
@@ -664,12 +710,14 @@ bool DemoPlayer::findControl(const std::string& reference, ControlRef& control)
     }
     if (GuiObject* whole = root->findByName(reference)) {
         control = {whole, {}, false};
+        aimAt(whole->rect());
         return true;
     }
     const std::size_t dot = reference.find('.');
     if (dot != std::string::npos) {
         if (GuiObject* owner = root->findByName(reference.substr(0, dot))) {
             control = {owner, reference.substr(dot + 1), true};
+            aimAt(owner->rect());
             return true;
         }
     }
@@ -743,14 +791,21 @@ void DemoPlayer::observeEvent(const GuiEvent& event)
 // ---------------------------------------------------------------------------
 // [SECTION] Failing and stopping
 
-void DemoPlayer::failScript(const std::string& message)
+void DemoPlayer::failScript(const std::string& message, int state)
 {
     const int line = commandIndex < commands.size() ? commands[commandIndex].line : 0;
-    errorText = "Zeile " + std::to_string(line) + ": " + message;
-    SDL_Log("Demo-Fehler in %s", errorText.c_str());
-    if (!failScreenshotPath.empty())
+    errorText = lineError(line, message);
+    scriptError = {line, message, {}};
+    SDL_Log("Demo-Fehler in %s", printableText(errorText).c_str());
+    if (!failScreenshotPath.empty()) {
         requestScreenshot(failScreenshot, failScreenshotPath, currentWindow() ? windowId : 0);
-    stopScript(Failed);
+        SDL_Point pointer{0, 0};
+        if (aim)
+            failScreenshot.pointer = *aim;
+        else if (cursorInWindow(pointer))
+            failScreenshot.pointer = pointer;
+    }
+    stopScript(state);
     engine->quitRequested = true;
 }
 
@@ -761,6 +816,8 @@ void DemoPlayer::stopScript(int state)
             injectButton(button, false);
     caption.clear();
     playerState = state;
+    if (state == Finished)
+        finishTicks = lastTicks;
     closeCaptionFont();
     SDL_ShowCursor(SDL_ENABLE);
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Plays one e2e script the way the tests do: from a copy in OUTDIR (so that what the
+# script writes beside itself lands there), at speed 4, under a fresh Xvfb, from the
+# demo's run directory, bounded by --timeout. Passes when the demo ends with the
+# expected code: 1 for a *.fail.script, else 0. The demo's output goes to OUTDIR/NAME.log.
+#   scripts/play_e2e.sh DEMO SCRIPT OUTDIR
+set -u
+TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+demo="$1"
+script="$2"
+out="$3"
+name="$(basename "$script" .script)"
+expected=0
+[[ "$name" == *.fail ]] && expected=1
+
+mkdir -p "$out"
+cp "$script" "$out/$name.script"
+rm -f "$out/$name-failed.png"
+cd "$(dirname "$demo")" || exit 1
+GUI_DEMO_TRACE=1 GUI_DEMO_FAIL_SCREENSHOT="$out/$name-failed.png" \
+  "$TAMSEL_ROOT/scripts/xvfb.sh" "$demo" --script "$out/$name.script" --speed 4 --timeout 60 \
+  >"$out/$name.log" 2>&1
+actual=$?
+if [ "$actual" -ne "$expected" ]; then
+  echo "$name: Exit-Code $actual statt $expected (Protokoll: $out/$name.log)" >&2
+  tail -n 40 "$out/$name.log" >&2
+  exit 1
+fi
