@@ -24,7 +24,7 @@ for a in "$@"; do
   fi
 done
 if [ "$headless" -eq 1 ]; then
-  echo "Kein Bildschirm: die Demo läuft unsichtbar unter Xvfb; beenden mit Strg+C." >&2
+  echo "No display: the demo runs invisibly under Xvfb; Ctrl+C ends it." >&2
   exec "$TAMSEL_ROOT/scripts/xvfb.sh" ./tamsel-demo "$@"
 fi
 exec ./tamsel-demo "$@"

@@ -16,4 +16,9 @@ ctest --test-dir "$TAMSEL_ROOT/build" --output-on-failure -j "$jobs" || status=1
 ctest --test-dir "$TAMSEL_ROOT/build-asan" --output-on-failure -j "$jobs" || status=1
 # Every fuzz target briefly; scripts/fuzz.sh SECONDS runs them longer.
 "$TAMSEL_ROOT/scripts/fuzz.sh" 5 || status=1
+if [ $status -eq 0 ]; then
+  echo "All tests passed."
+else
+  echo "Some tests failed; see above." >&2
+fi
 exit $status

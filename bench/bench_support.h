@@ -10,3 +10,16 @@ Uint32 benchRendererFlags();
 bool benchSoftwareRenderer();
 // Runs after the last benchmark, in reverse order of registration.
 void atBenchEnd(std::function<void()> cleanUp);
+
+// A file's set-up (window, renderer, fonts): made by its first benchmark, kept for the
+// rest of the run and destroyed after the last one.
+template <typename T>
+T& benchSetUp()
+{
+    static T* instance = nullptr;
+    if (!instance) {
+        instance = new T;
+        atBenchEnd([] { delete instance; });
+    }
+    return *instance;
+}

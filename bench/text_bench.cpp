@@ -55,15 +55,7 @@ struct TextBench {
     }
 };
 
-TextBench& bench()
-{
-    static TextBench* instance = nullptr;
-    if (!instance) {
-        instance = new TextBench;
-        atBenchEnd([] { delete instance; });
-    }
-    return *instance;
-}
+TextBench& bench() { return benchSetUp<TextBench>(); }
 
 const SDL_Color white{255, 255, 255, 255};
 

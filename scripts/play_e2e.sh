@@ -22,7 +22,7 @@ GUI_DEMO_TRACE=1 GUI_DEMO_FAIL_SCREENSHOT="$out/$name-failed.png" \
   >"$out/$name.log" 2>&1
 actual=$?
 if [ "$actual" -ne "$expected" ]; then
-  echo "$name: Exit-Code $actual statt $expected (Protokoll: $out/$name.log)" >&2
+  echo "$name: exit code $actual, expected $expected (log: $out/$name.log)" >&2
   tail -n 40 "$out/$name.log" >&2
   exit 1
 fi

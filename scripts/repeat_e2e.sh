@@ -27,10 +27,10 @@ done | xargs -P "$jobs" -L 1 bash -c '
   if "$root/scripts/play_e2e.sh" "$demo" "$script" "$out/round-$round" >/dev/null 2>"$err"; then
     rm -f "$err"
   else
-    echo "Runde $round: $(head -n 1 "$err")" >&2
+    echo "round $round: $(head -n 1 "$err")" >&2
   fi' "$TAMSEL_ROOT" "$build/run/tamsel-demo" "$out" || true
 
 failures=$(find "$out" -maxdepth 1 -name 'round-*.err' | wc -l)
 runs=$((rounds * ${#scripts[@]}))
-echo "$rounds Runden mit ${#scripts[@]} Drehbüchern: $runs Läufe, $failures gescheitert"
+echo "$rounds rounds of ${#scripts[@]} scripts: $runs runs, $failures failed"
 [ "$failures" -eq 0 ]

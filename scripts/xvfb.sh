@@ -27,7 +27,7 @@ server=$!
 display=""
 read -r display <"$dir/display"
 if [ -z "$display" ]; then
-  echo "Xvfb startet nicht:" >&2
+  echo "Xvfb did not start:" >&2
   cat "$dir/log" >&2
   exit 1
 fi

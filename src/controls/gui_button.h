@@ -35,6 +35,8 @@ public:
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
     void handleEvent(GuiEvent& event) override;
+    // The frame's outline reaches one pixel past the right and bottom edges.
+    SDL_Rect drawnArea() override { return {x, y, width + 1, height + 1}; }
 
     std::string label;
     bool pressed = false; // push button: held down; toggle types: checked

@@ -14,7 +14,7 @@ void GuiColorSwatch::draw(SDL_Renderer* renderer)
     if (!renderer)
         return;
     GuiObject::draw(renderer);
-    drawRect(renderer, rect(), palette::outline);
+    drawRect(renderer, rect(), palette::fieldBorder);
 }
 
 void GuiColorSwatch::handleEvent(GuiEvent& event)

@@ -340,16 +340,27 @@ GuiMenuBar::GuiMenuBar(GuiObject* parent, int id, SDL_Color colour, std::string 
 {
 }
 
-GuiMenuBar::~GuiMenuBar()
-{
-    for (GuiMenuBarEntry& entry : entries)
-        delete entry.menu;
-}
+GuiMenuBar::~GuiMenuBar() = default;
 
 void GuiMenuBar::addMenu(const std::string& title, GuiMenu* menu)
 {
-    entries.push_back({title, menu, 0, 0});
+    entries.push_back({title, std::unique_ptr<GuiMenu>(menu), 0, 0});
     relayout();
+}
+
+std::unique_ptr<GuiObject> GuiMenuBar::detach(GuiObject* doomed)
+{
+    if (openIndex >= 0 && window && isPartOf(doomed))
+        window->closeAllPopups(true);
+    for (GuiMenuBarEntry& entry : entries) {
+        if (!entry.menu)
+            continue;
+        if (entry.menu.get() == doomed)
+            return std::move(entry.menu);
+        if (auto inner = entry.menu->detach(doomed))
+            return inner;
+    }
+    return nullptr;
 }
 
 void GuiMenuBar::relayout()
@@ -372,7 +383,7 @@ bool GuiMenuBar::openMenu(int index)
     auto* w = dynamic_cast<GuiWindow*>(parent);
     if (index < 0 || index >= static_cast<int>(entries.size()) || !w || !entries[index].menu)
         return false;
-    GuiMenu* menu = entries[index].menu;
+    GuiMenu* menu = entries[index].menu.get();
     SDL_StopTextInput();
     menu->persistent = true;
     // A persistent menu opens fresh: a highlight left from its last opening would keep

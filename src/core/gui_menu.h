@@ -69,7 +69,7 @@ private:
 
 struct GuiMenuBarEntry {
     std::string title;
-    GuiMenu* menu; // owned by the bar
+    std::unique_ptr<GuiMenu> menu;
     int xOffset = 0;
     int width = 0;
 };
@@ -79,6 +79,7 @@ public:
     GuiMenuBar(GuiObject* parent, int id, SDL_Color colour, std::string caption, TTF_Font* font);
     ~GuiMenuBar() override;
 
+    // Takes ownership of the menu.
     void addMenu(const std::string& title, GuiMenu* menu);
     bool openMenu(int index);
     void openMenuByTitle(const std::string& title);
@@ -92,6 +93,8 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void handleEvent(GuiEvent& event) override;
     void relayout() override;
+    // A bar that goes closes its open menu; a menu of its own that goes is handed over.
+    std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
     // Takes the window's new width.
     void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight) override;
 

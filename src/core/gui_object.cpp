@@ -6,6 +6,8 @@
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
+#include <algorithm>
+#include <charconv>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -65,6 +67,8 @@ void GuiObject::onMouseEnter(int, int) {}
 void GuiObject::onMouseLeave() {}
 void GuiObject::focusLost(GuiObject*) {}
 void GuiObject::relayout() {}
+SDL_Rect GuiObject::drawnArea() { return rect(); }
+std::unique_ptr<GuiObject> GuiObject::detach(GuiObject*) { return nullptr; }
 void GuiObject::windowResized(SDL_Renderer*, int, int, int, int) {}
 
 void GuiObject::markDirty()
@@ -77,6 +81,28 @@ void GuiObject::deleteLater()
 {
     if (window)
         window->scheduleDelete(this);
+}
+
+bool GuiObject::isPartOf(const GuiObject* whole) const
+{
+    for (const GuiObject* o = this; o; o = o->parent)
+        if (o == whole)
+            return true;
+    return false;
+}
+
+std::unique_ptr<GuiObject> detachFromChildren(std::vector<std::unique_ptr<GuiObject>>& children, GuiObject* doomed)
+{
+    std::unique_ptr<GuiObject> released;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (auto inner = children[i]->detach(doomed))
+            released = std::move(inner);
+    auto it = std::find_if(children.begin(), children.end(), [doomed](const auto& c) { return c.get() == doomed; });
+    if (it != children.end()) {
+        released = std::move(*it);
+        children.erase(it);
+    }
+    return released;
 }
 
 bool parseBool(const std::string& text, bool& value)
@@ -112,4 +138,14 @@ bool parseDouble(const std::string& text, double& value)
         return false;
     value = parsed;
     return true;
+}
+
+std::string formatFixed(double value, int decimals)
+{
+    // Wide enough for the largest double with six decimals and more.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return formatDouble(value);
+    return std::string(buffer, result.ptr);
 }

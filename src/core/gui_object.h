@@ -4,7 +4,9 @@
 // player address any widget without knowing its class.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class GuiWindow;
 struct GuiEvent;
@@ -41,12 +43,20 @@ public:
     virtual void focusLost(GuiObject* newFocus);
     // Recomputes inner geometry after the object was added, moved or resized.
     virtual void relayout();
+    // The part of the window that draw touches: the bounds, unless the object draws past them.
+    virtual SDL_Rect drawnArea();
+    // Lets go of an object that is about to be deleted: drops every reference to it, or
+    // to anything inside it, held here or further down, and hands it over if it is held
+    // here. Holders of objects override it; the default holds nothing.
+    virtual std::unique_ptr<GuiObject> detach(GuiObject* doomed);
     // Called on the children of a window that changed its size, for those that keep to
     // its edges (menu bar, status bar, cairo panel); sizers and panels are left alone.
     virtual void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
     void markDirty();
     void deleteLater();
+    // The object is the given one or lies inside it (by the parent links).
+    bool isPartOf(const GuiObject* whole) const;
     bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
     SDL_Rect rect() const { return {x, y, width, height}; }
 
@@ -64,7 +74,13 @@ public:
     bool dirty = true;
 };
 
+// The detach of a holder of owned children: every child lets go of the object, which is
+// taken out of the list if it is one of them.
+std::unique_ptr<GuiObject> detachFromChildren(std::vector<std::unique_ptr<GuiObject>>& children, GuiObject* doomed);
+
 // Text forms of control values.
 bool parseBool(const std::string& text, bool& value);
 std::string formatDouble(double value);
 bool parseDouble(const std::string& text, double& value);
+// Fixed notation with that many decimals in the classic locale, as C's "%.*f" there.
+std::string formatFixed(double value, int decimals);

@@ -31,16 +31,14 @@ constexpr int tooltipOffsetX = 14; // the box's corner from the pointer
 constexpr int tooltipOffsetY = 18;
 constexpr int cacheHoldoffFrames = 15; // drawn without caching after a resize
 
-template <typename T>
-bool containsPointer(const std::vector<T*>& list, const GuiObject* object)
+bool containsPointer(const std::vector<GuiObject*>& list, const GuiObject* object)
 {
     return std::find(list.begin(), list.end(), object) != list.end();
 }
 
-template <typename T>
-void erasePointer(std::vector<T*>& list, const GuiObject* object)
+bool ownsChild(const std::vector<std::unique_ptr<GuiObject>>& children, const GuiObject* object)
 {
-    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    return std::any_of(children.begin(), children.end(), [object](const auto& c) { return c.get() == object; });
 }
 
 bool isPersistentMenu(const GuiObject* object)
@@ -60,13 +58,13 @@ GuiWindow::GuiWindow(AppWindow* appWindow, int id, int x, int y, int width, int 
 
 GuiWindow::~GuiWindow()
 {
-    // Persistent menus belong to their menu bar, which may go before them in the loop below.
-    std::erase_if(children, isPersistentMenu);
+    // Open popups are only listed here (a menu bar's menu goes with its bar, which may go
+    // first); objects still to delete go with the children that hold them.
     popups.clear();
     activePopup = nullptr;
-    flushDeletes();
-    for (GuiObject* child : children)
-        delete child;
+    pendingDeletes.clear();
+    for (auto& child : children)
+        child.reset();
     children.clear();
     if (scratchTexture && appWindow && appWindow->renderer)
         deferTextureRelease(appWindow->renderer.get(), scratchTexture);
@@ -75,15 +73,43 @@ GuiWindow::~GuiWindow()
 // ---------------------------------------------------------------------------
 // [SECTION] Children, focus and posting
 
-GuiObject* GuiWindow::addChild(GuiObject* object)
+void GuiWindow::adoptChild(GuiObject* object)
 {
     object->parent = this;
     object->window = this;
     object->x += x;
     object->y += y;
     object->relayout();
-    children.push_back(object);
-    return object;
+    children.emplace_back(object);
+}
+
+template <typename Visit>
+GuiObject* GuiWindow::visitLayers(Visit&& visit)
+{
+    // Index loops: a visit may add children or open popups.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GuiObject* child = children[i].get();
+        if (!isOpenPopup(child) && visit(child))
+            return child;
+    }
+    for (std::size_t i = 0; i < popups.size(); ++i)
+        if (visit(popups[i]))
+            return popups[i];
+    return nullptr;
+}
+
+template <typename Visit>
+GuiObject* GuiWindow::visitLayersTopDown(Visit&& visit)
+{
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+        if (visit(*it))
+            return *it;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        GuiObject* child = it->get();
+        if (!isOpenPopup(child) && visit(child))
+            return child;
+    }
+    return nullptr;
 }
 
 void GuiWindow::postEvent(std::int32_t code, std::int32_t value, std::uint64_t extra, GuiObject* source)
@@ -113,7 +139,7 @@ void GuiWindow::setFocus(GuiObject* object)
         old->focusLost(object);
         old->markDirty();
     }
-    for (GuiObject* child : children)
+    for (const auto& child : children)
         child->focused = false;
     focusObject = object;
     if (object) {
@@ -148,23 +174,18 @@ void GuiWindow::cancelPress()
 
 GuiObject* GuiWindow::childAt(int px, int py, int* localX, int* localY)
 {
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        GuiObject* child = *it;
-        if (child->contains(px, py)) {
-            if (localX)
-                *localX = px - child->x;
-            if (localY)
-                *localY = py - child->y;
-            return child;
-        }
-    }
-    return nullptr;
+    GuiObject* child = visitLayersTopDown([&](GuiObject* c) { return c->contains(px, py); });
+    if (child && localX)
+        *localX = px - child->x;
+    if (child && localY)
+        *localY = py - child->y;
+    return child;
 }
 
 GuiMenuBar* GuiWindow::findMenuBar()
 {
-    for (GuiObject* child : children)
-        if (auto* bar = dynamic_cast<GuiMenuBar*>(child))
+    for (const auto& child : children)
+        if (auto* bar = dynamic_cast<GuiMenuBar*>(child.get()))
             return bar;
     return nullptr;
 }
@@ -173,10 +194,9 @@ GuiObject* GuiWindow::findByName(const std::string& wanted)
 {
     if (GuiObject* self = GuiObject::findByName(wanted))
         return self;
-    for (GuiObject* child : children)
-        if (GuiObject* found = child->findByName(wanted))
-            return found;
-    return nullptr;
+    GuiObject* found = nullptr;
+    visitLayers([&](GuiObject* child) { return (found = child->findByName(wanted)) != nullptr; });
+    return found;
 }
 
 bool GuiWindow::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& r)
@@ -184,7 +204,7 @@ bool GuiWindow::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& r
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
         if ((*it)->findItem(item, owner, r))
             return true;
-    for (GuiObject* child : children)
+    for (const auto& child : children)
         if (child->findItem(item, owner, r))
             return true;
     return false;
@@ -348,7 +368,11 @@ void GuiWindow::handleWindowEvent(GuiEvent& event, SDL_Event& s)
             hoveredChild = nullptr;
         }
     }
-    const std::vector<GuiObject*> notified = children;
+    std::vector<GuiObject*> notified;
+    visitLayers([&](GuiObject* child) {
+        notified.push_back(child);
+        return false;
+    });
     for (GuiObject* child : notified)
         child->handleEvent(event);
 }
@@ -362,32 +386,50 @@ void GuiWindow::scheduleDelete(GuiObject* object)
         pendingDeletes.push_back(object);
 }
 
-void GuiWindow::forgetObject(GuiObject* object)
+std::unique_ptr<GuiObject> GuiWindow::detach(GuiObject* doomed)
 {
-    for (GuiObject** ref : {&focusObject, &hoveredChild, &pressedChild, &activePopup, &tooltipObject})
-        if (*ref == object)
+    // The children first: one that goes may close what it opened (a menu bar its menu).
+    std::unique_ptr<GuiObject> released = detachFromChildren(children, doomed);
+    detachPopups(doomed);
+    for (GuiObject** ref : {&focusObject, &hoveredChild, &pressedChild, &tooltipObject})
+        if (*ref && (*ref)->isPartOf(doomed))
             *ref = nullptr;
-    erasePointer(popups, object);
+    if (!tooltipObject)
+        tooltipVisible = false;
     // The editor saved while a dialog is modal would come back as the active one.
-    if (auto* editor = dynamic_cast<IEditable*>(object); editor && engine) {
-        if (engine->activeEditor == editor)
-            engine->activeEditor = nullptr;
-        if (engine->savedEditor == editor)
-            engine->savedEditor = nullptr;
-    }
-    erasePointer(children, object);
+    if (engine)
+        for (IEditable** editor : {&engine->activeEditor, &engine->savedEditor})
+            if (auto* object = dynamic_cast<GuiObject*>(*editor); object && object->isPartOf(doomed))
+                *editor = nullptr;
+    return released;
+}
+
+// An open popup that goes takes the ones opened above it along.
+void GuiWindow::detachPopups(GuiObject* doomed)
+{
+    auto it = std::find_if(popups.begin(), popups.end(), [doomed](GuiObject* p) { return p->isPartOf(doomed); });
+    if (it == popups.end())
+        return;
+    const std::size_t index = static_cast<std::size_t>(it - popups.begin());
+    while (popups.size() > index + 1)
+        closeTopPopup();
+    popups.pop_back();
+    activePopup = popups.empty() ? nullptr : popups.back();
+    if (popups.empty())
+        closeAllPopups(true);
 }
 
 void GuiWindow::flushDeletes()
 {
-    // A destructor may schedule further deletes; they are handled in the same flush.
+    // In order; a destructor may schedule further deletes, handled in the same flush.
     while (!pendingDeletes.empty()) {
-        std::vector<GuiObject*> batch;
-        batch.swap(pendingDeletes);
-        for (GuiObject* object : batch) {
-            forgetObject(object);
-            delete object;
-        }
+        GuiObject* doomed = pendingDeletes.front();
+        pendingDeletes.erase(pendingDeletes.begin());
+        // What lies inside it goes with it.
+        std::erase_if(pendingDeletes, [doomed](GuiObject* o) { return o->isPartOf(doomed); });
+        // Only what a holder gives up is deleted: a part of a control (the editor of a
+        // search field) is not the window's to delete.
+        detach(doomed).reset();
     }
 }
 
@@ -400,7 +442,9 @@ void GuiWindow::showPopup(GuiObject* popup)
         return;
     SDL_StopTextInput();
     popup->parent = this;
-    if (!containsPointer(children, popup))
+    popup->window = this;
+    // A menu of a menu bar stays its bar's; any other popup becomes the window's.
+    if (!isPersistentMenu(popup) && !ownsChild(children, popup))
         addChild(popup);
     popups.push_back(popup);
     activePopup = popup;
@@ -413,7 +457,6 @@ void GuiWindow::closeTopPopup()
     GuiObject* top = popups.back();
     popups.pop_back();
     if (isPersistentMenu(top)) {
-        erasePointer(children, top);
         top->parent = nullptr;
     } else {
         top->deleteLater();
@@ -455,9 +498,10 @@ bool GuiWindow::isOpenPopup(const GuiObject* object) const { return containsPoin
 
 void GuiWindow::tick(Uint32 ticks)
 {
-    // Index loop: a child's tick may add children.
-    for (std::size_t i = 0; i < children.size(); ++i)
-        children[i]->tick(ticks);
+    visitLayers([ticks](GuiObject* child) {
+        child->tick(ticks);
+        return false;
+    });
     const bool wasVisible = tooltipVisible;
     updateTooltip(ticks);
     if (tooltipVisible != wasVisible)
@@ -522,6 +566,8 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
 // ---------------------------------------------------------------------------
 // [SECTION] Drawing and resizing
 
+void GuiWindow::setCachePolicy(CachePolicy policy) { cachePolicy = policy; }
+
 bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
 {
     if (!cacheCheckDone) {
@@ -529,7 +575,8 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
         cacheAllowed = SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
         cacheCheckDone = true;
     }
-    if (!cacheAllowed || cacheHoldoff > 0) {
+    const bool allowed = cachePolicy == CachePolicy::Always || (cachePolicy == CachePolicy::ByRenderer && cacheAllowed);
+    if (!allowed || cacheHoldoff > 0) {
         if (cacheHoldoff > 0)
             --cacheHoldoff;
         return false;
@@ -549,18 +596,24 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
     return true;
 }
 
+// The texture holds what the child draws, past its bounds too (a button's outline), as
+// far as the window reaches.
 void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
 {
+    const SDL_Rect r = child->rect();
+    SDL_Rect area = child->drawnArea();
+    SDL_UnionRect(&area, &r, &area);
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_IntersectRect(&area, &whole, &area);
+
     int tw = 0, th = 0;
     SDL_Texture*& cached = child->cachedTexture;
-    if (cached &&
-        (SDL_QueryTexture(cached, nullptr, nullptr, &tw, &th) != 0 || tw != child->width || th != child->height)) {
+    if (cached && (SDL_QueryTexture(cached, nullptr, nullptr, &tw, &th) != 0 || tw != area.w || th != area.h)) {
         deferTextureRelease(renderer, cached);
         cached = nullptr;
     }
     if (!cached) {
-        cached = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, child->width,
-                                   child->height);
+        cached = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         child->dirty = true;
         if (!cached) {
             child->draw(renderer);
@@ -568,7 +621,6 @@ void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
         }
         SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect r = child->rect();
     if (r.x < 0 || r.y < 0 || r.x + r.w > width || r.y + r.h > height) {
         child->draw(renderer);
         return;
@@ -577,16 +629,16 @@ void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
         SDL_SetRenderTarget(renderer, scratchTexture);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderFillRect(renderer, &r);
+        SDL_RenderFillRect(renderer, &area);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         child->draw(renderer);
         SDL_SetRenderTarget(renderer, cached);
-        const SDL_Rect whole{0, 0, r.w, r.h};
-        SDL_RenderCopy(renderer, scratchTexture, &r, &whole);
+        const SDL_Rect texture{0, 0, area.w, area.h};
+        SDL_RenderCopy(renderer, scratchTexture, &area, &texture);
         SDL_SetRenderTarget(renderer, nullptr);
         child->dirty = false;
     }
-    SDL_RenderCopy(renderer, cached, nullptr, &r);
+    SDL_RenderCopy(renderer, cached, nullptr, &area);
 }
 
 void GuiWindow::draw(SDL_Renderer* renderer)
@@ -597,13 +649,13 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     const bool caching = cachingThisFrame(renderer);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        GuiObject* child = children[i];
+    visitLayers([&](GuiObject* child) {
         if (caching && child->isCached())
             drawChildCached(renderer, child);
         else
             child->draw(renderer);
-    }
+        return false;
+    });
     drawAboveChildren(renderer);
     drawTooltip(renderer);
     if (engine && engine->scriptPlayer)
@@ -616,7 +668,7 @@ void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
     const int oldHeight = height;
     width = newWidth;
     height = newHeight;
-    for (GuiObject* child : children)
+    for (const auto& child : children)
         child->windowResized(renderer, oldWidth, oldHeight, newWidth, newHeight);
     cacheHoldoff = cacheHoldoffFrames;
 }

@@ -7,6 +7,7 @@
 #include "core/gui_object.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class AppWindow;
@@ -18,7 +19,13 @@ public:
     GuiWindow(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour);
     ~GuiWindow() override;
 
-    GuiObject* addChild(GuiObject* object);
+    // Takes ownership; the object gets the window as parent and window.
+    template <typename T>
+    T* addChild(T* object)
+    {
+        adoptChild(object);
+        return object;
+    }
     void postEvent(std::int32_t code, std::int32_t value, std::uint64_t extra, GuiObject* source);
     void setFocus(GuiObject* object);
     void cancelPress();
@@ -26,6 +33,7 @@ public:
     GuiObject* childAt(int px, int py, int* localX = nullptr, int* localY = nullptr);
     GuiMenuBar* findMenuBar();
     void scheduleDelete(GuiObject* object);
+    // Detaches each scheduled object from everything that holds it, then deletes it.
     void flushDeletes();
 
     void showPopup(GuiObject* popup);
@@ -43,11 +51,22 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;
     void handleEvent(GuiEvent& event) override;
+    // Also forgets the object as focus, pressed, hovered, tooltip or open popup, and as
+    // the engine's active or saved editor.
+    std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
+
+    // Which frames draw cached children through their textures. Shipped: every frame
+    // (bar the ones after a resize) unless the renderer is a software one; tests force
+    // the cached path on the software renderer, or the direct one anywhere.
+    enum class CachePolicy { ByRenderer, Always, Never };
+    void setCachePolicy(CachePolicy policy);
 
     void updateTooltip(Uint32 ticks);
     void drawTooltip(SDL_Renderer* renderer);
 
-    std::vector<GuiObject*> children; // owned, except persistent menus (owned by their bar)
+    // Top-level objects in drawing order, popups shown by the window among them. A menu
+    // of a menu bar is owned by its bar and only listed in popups while it is open.
+    std::vector<std::unique_ptr<GuiObject>> children;
     std::vector<GuiObject*> pendingDeletes;
     AppWindow* appWindow;
     GuiObject* focusObject = nullptr;
@@ -71,13 +90,23 @@ protected:
     virtual void drawAboveChildren(SDL_Renderer*) {}
 
 private:
+    void adoptChild(GuiObject* object);
+    // Visits the children as they are drawn: the window's own that are not open popups,
+    // then the open popups from the bottom up; or the other way round. A visit that
+    // returns true stops, and its child is the result.
+    template <typename Visit>
+    GuiObject* visitLayers(Visit&& visit);
+    template <typename Visit>
+    GuiObject* visitLayersTopDown(Visit&& visit);
+    void detachPopups(GuiObject* doomed);
     void deliver(GuiEvent& event, GuiObject* target, bool withPosition);
     bool handlePopupEvent(GuiEvent& event, SDL_Event& sdl);
     void handleMouseDown(GuiEvent& event, SDL_Event& sdl);
     void handleMotion(GuiEvent& event, SDL_Event& sdl);
     void handleWheel(GuiEvent& event, SDL_Event& sdl);
     void handleWindowEvent(GuiEvent& event, SDL_Event& sdl);
-    void forgetObject(GuiObject* object);
     bool cachingThisFrame(SDL_Renderer* renderer);
     void drawChildCached(SDL_Renderer* renderer, GuiObject* child);
+
+    CachePolicy cachePolicy = CachePolicy::ByRenderer;
 };

@@ -5,6 +5,9 @@
 #include "demo_player/printable_text.h"
 #include "engine/app_window.h"
 #include "layout/gui_container.h"
+#include "layout/gui_notebook.h"
+#include "layout/gui_splitter_window.h"
+#include "lists/gui_property_grid.h"
 
 namespace {
 
@@ -42,23 +45,27 @@ public:
         const int inner = named ? depth + 1 : depth;
         if (auto* bar = dynamic_cast<GuiMenuBar*>(object)) {
             for (const GuiMenuBarEntry& entry : bar->entries)
-                barMenu(bar, entry.menu, inner);
+                barMenu(bar, entry.menu.get(), inner);
         } else if (auto* menu = dynamic_cast<GuiMenu*>(object)) {
             entries(menu, inner);
         } else if (auto* container = dynamic_cast<GuiContainer*>(object)) {
             for (const auto& child : container->children)
                 this->object(child.get(), inner);
+        } else if (auto* notebook = dynamic_cast<GuiNotebook*>(object)) {
+            pages(notebook, inner);
+        } else if (auto* splitter = dynamic_cast<GuiSplitterWindow*>(object)) {
+            for (GuiPanel* pane : {splitter->firstPane.get(), splitter->secondPane.get()})
+                if (pane)
+                    this->object(pane, inner);
+        } else if (auto* grid = dynamic_cast<GuiPropertyGrid*>(object)) {
+            properties(grid, inner);
         }
     }
 
     void window()
     {
-        for (GuiObject* child : root->children) {
-            // An open menu of a bar is a child of the window too; it is listed under its bar.
-            auto* menu = dynamic_cast<GuiMenu*>(child);
-            if (!(menu && menu->persistent))
-                object(child, 1);
-        }
+        for (const auto& child : root->children)
+            object(child.get(), 1);
     }
 
     std::string text;
@@ -94,6 +101,30 @@ private:
                 continue;
             SDL_Rect r{0, 0, 0, 0};
             line(depth, item->name, "GuiMenuItem", open && menu->itemRect(item->name, r) ? rectText(r) : "-", {});
+        }
+    }
+
+    // A page is reached by its tab; the controls on it follow.
+    void pages(GuiNotebook* notebook, int depth)
+    {
+        for (NotebookPage& page : notebook->pages) {
+            SDL_Rect tab{0, 0, 0, 0};
+            const bool hasTab = !page.name.empty() && notebook->itemRect(page.name, tab);
+            if (hasTab)
+                line(depth, page.name, "NotebookPage", rectText(tab), {});
+            if (page.panel)
+                object(page.panel.get(), hasTab ? depth + 1 : depth);
+        }
+    }
+
+    // Rows are read as GRID.ROW; they have no place of their own for move_to.
+    void properties(GuiPropertyGrid* grid, int depth)
+    {
+        for (const PropertyRow& row : grid->rows) {
+            std::string value;
+            if (row.kind == GUI_PROPERTY_CATEGORY || row.name.empty() || !grid->getItemValue(row.name, value))
+                continue;
+            line(depth, row.name, "PropertyRow", "-", " = " + valueText(value));
         }
     }
 

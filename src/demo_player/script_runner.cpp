@@ -13,35 +13,39 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
-const char* const scriptRunnerHelp =
-    "Aufruf: tamsel-demo [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
-    "                    [--window-size BREITExHOEHE|fullscreen] [--list-controls] [--help]\n"
-    "\n"
-    "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
-    "                       Demo danach offen\n"
-    "  --speed FAKTOR       teilt Wartezeiten, Klicks und Bewegungen durch FAKTOR (> 0)\n"
-    "  --timeout SEKUNDEN   beendet die Demo nach SEKUNDEN; ein Drehbuch, das bis dahin\n"
-    "                       nicht zu Ende ist, scheitert mit Exit-Code 3\n"
-    "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
-    "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
-    "  --help               zeigt diese Hilfe\n"
-    "\n"
-    "Relative Pfade zählen ab dem Startverzeichnis (GUI_DEMO_START_DIR, sonst dem\n"
-    "Arbeitsverzeichnis), Pfade in einem Drehbuch ab dessen Ordner.\n"
-    "\n"
-    "Umgebung:\n"
-    "  GUI_DEMO_TRACE            gesetzt: eine Trace-Zeile je Befehl\n"
-    "  GUI_DEMO_SCENES           Datei für die Startzeiten der Szenen\n"
-    "  GUI_DEMO_START_GATE       Datei, die das Drehbuch zurückhält, solange es sie gibt\n"
-    "  GUI_DEMO_WINDOW_ID_FILE   Datei für die X11-Fenster-ID des Hauptfensters\n"
-    "  GUI_DEMO_FAIL_SCREENSHOT  Bild des Fensters, wenn das Drehbuch scheitert\n"
-    "  GUI_DEMO_START_DIR        Startverzeichnis für relative Pfade\n"
-    "\n"
-    "Exit-Codes: 0 Drehbuch zu Ende oder Demo beendet, 1 Drehbuch gescheitert,\n"
-    "2 Kommandozeile falsch oder Drehbuch nicht lesbar, 3 Zeitlimit vor dem Drehbuchende.\n";
+std::string scriptRunnerHelp(const std::string& program)
+{
+    return "Aufruf: " + program +
+           " [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
+           "       [--window-size BREITExHOEHE|fullscreen] [--list-controls] [--help]\n"
+           "\n"
+           "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
+           "                       Anwendung danach offen\n"
+           "  --speed FAKTOR       teilt Wartezeiten, Klicks und Bewegungen durch FAKTOR (> 0)\n"
+           "  --timeout SEKUNDEN   beendet die Anwendung nach SEKUNDEN; ein Drehbuch, das bis\n"
+           "                       dahin nicht zu Ende ist, scheitert mit Exit-Code 3\n"
+           "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
+           "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
+           "  --help               zeigt diese Hilfe\n"
+           "\n"
+           "Relative Pfade zählen ab dem Startverzeichnis (GUI_DEMO_START_DIR, sonst dem\n"
+           "Arbeitsverzeichnis), Pfade in einem Drehbuch ab dessen Ordner.\n"
+           "\n"
+           "Umgebung:\n"
+           "  GUI_DEMO_TRACE            gesetzt: eine Trace-Zeile je Befehl\n"
+           "  GUI_DEMO_SCENES           Datei für die Startzeiten der Szenen\n"
+           "  GUI_DEMO_START_GATE       Datei, die das Drehbuch zurückhält, solange es sie gibt\n"
+           "  GUI_DEMO_WINDOW_ID_FILE   Datei für die X11-Fenster-ID des Hauptfensters\n"
+           "  GUI_DEMO_FAIL_SCREENSHOT  Bild des Fensters, wenn das Drehbuch scheitert\n"
+           "  GUI_DEMO_START_DIR        Startverzeichnis für relative Pfade\n"
+           "\n"
+           "Exit-Codes: 0 Drehbuch zu Ende oder Anwendung beendet, 1 Drehbuch gescheitert,\n"
+           "2 Kommandozeile falsch oder Drehbuch nicht lesbar, 3 Zeitlimit vor dem Drehbuchende.\n";
+}
 
 namespace {
 
@@ -97,7 +101,8 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(scriptRunnerHelp, stdout);
+            const std::string program = std::filesystem::path(argv[0]).filename().string();
+            std::fputs(scriptRunnerHelp(program).c_str(), stdout);
             return passed;
         }
     }

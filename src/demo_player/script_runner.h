@@ -49,5 +49,5 @@ private:
     Uint32 startTicks;
 };
 
-// The text of --help.
-extern const char* const scriptRunnerHelp;
+// The text of --help for the program of that name.
+std::string scriptRunnerHelp(const std::string& program);

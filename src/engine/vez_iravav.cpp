@@ -6,6 +6,7 @@
 #include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "engine/app_window.h"
+#include "engine/default_font.h"
 #include "engine/event_routing.h"
 #include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
@@ -32,11 +33,15 @@ bool redrawThisFrame = false;
 
 namespace {
 
-const char* const defaultFontPath = "data/fonts/Vera.ttf";
-const void* memoryFontData = nullptr;
-std::size_t memoryFontSize = 0;
-
 const char* const windowSizeUsage = "--window-size braucht BREITExHOEHE (1 bis 8192) oder fullscreen";
+
+std::string joinedPlaces(const std::vector<std::string>& places)
+{
+    std::string text;
+    for (const std::string& place : places)
+        text += (text.empty() ? "" : ", ") + place;
+    return text;
+}
 
 } // namespace
 
@@ -44,22 +49,6 @@ void requestRedraw()
 {
     redrawRequested = true;
     redrawThisFrame = true;
-}
-
-void setDefaultFontData(const void* data, std::size_t size)
-{
-    memoryFontData = data;
-    memoryFontSize = size;
-}
-
-TTF_Font* openDefaultFont(int pointSize)
-{
-    if (!memoryFontData)
-        return TTF_OpenFont(defaultFontPath, pointSize);
-    SDL_RWops* stream = SDL_RWFromConstMem(memoryFontData, static_cast<int>(memoryFontSize));
-    if (!stream)
-        return nullptr;
-    return TTF_OpenFontRW(stream, 1, pointSize);
 }
 
 // ---------------------------------------------------------------------------
@@ -74,15 +63,18 @@ VezIravav::VezIravav()
         throw Error{0};
     FT_Init_FreeType(&freetypeLibrary);
 
+    const MemoryFont memory = defaultFontData();
     defaultFont = openDefaultFont(14);
     if (!defaultFont) {
         fprintf(stderr, "Schriftart konnte nicht geladen werden: %s\n", SDL_GetError());
+        if (!memory.data)
+            fprintf(stderr, "Gesucht in: %s\n", joinedPlaces(defaultFontCandidates()).c_str());
         fflush(stderr);
         return;
     }
-    FT_Error error = memoryFontData ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memoryFontData),
-                                                         static_cast<FT_Long>(memoryFontSize), 0, &defaultFace)
-                                    : FT_New_Face(freetypeLibrary, defaultFontPath, 0, &defaultFace);
+    FT_Error error = memory.data ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memory.data),
+                                                      static_cast<FT_Long>(memory.size), 0, &defaultFace)
+                                 : FT_New_Face(freetypeLibrary, defaultFontPath().c_str(), 0, &defaultFace);
     if (error == 0) {
         FT_Error charmapError = FT_Select_Charmap(defaultFace, FT_ENCODING_UNICODE);
         if (charmapError != 0)

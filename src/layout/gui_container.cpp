@@ -3,6 +3,7 @@
 #include "core/clip_scope.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "engine/app_window.h"
 
 GuiContainer::GuiContainer(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
     : GuiObject(parent, id, x, y, width, height, colour), placedX(x), placedY(y)
@@ -52,6 +53,17 @@ void GuiContainer::moveChildren(int dx, int dy)
 }
 
 void GuiContainer::relayout() { followContainer(); }
+
+std::unique_ptr<GuiObject> GuiContainer::detach(GuiObject* doomed)
+{
+    if (pressedChild && pressedChild->isPartOf(doomed))
+        pressedChild = nullptr;
+    if (hoveredChild && hoveredChild->isPartOf(doomed))
+        hoveredChild = nullptr;
+    if (sizer)
+        sizer->detach(doomed);
+    return detachFromChildren(children, doomed);
+}
 
 GuiObject* GuiContainer::childAt(int px, int py)
 {
@@ -132,7 +144,7 @@ void GuiContainer::handleEvent(GuiEvent& event)
     }
 }
 
-void GuiContainer::deliverToChild(GuiEvent& event, GuiObject* child)
+void deliverToChild(GuiEvent& event, GuiObject* child)
 {
     event.target = child;
     event.targetId = child->id;
@@ -147,6 +159,20 @@ void GuiContainer::deliverToChild(GuiEvent& event, GuiObject* child)
         }
     }
     child->handleEvent(event);
+}
+
+void sendMotionAway(GuiObject* container)
+{
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = -1;
+    motion.motion.y = -1;
+    if (container->window && container->window->appWindow)
+        motion.motion.windowID = container->window->appWindow->id;
+    GuiEvent event;
+    event.windowId = motion.motion.windowID;
+    event.sdlEvent = &motion;
+    container->handleEvent(event);
 }
 
 void GuiContainer::releaseHover()

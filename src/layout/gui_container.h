@@ -9,6 +9,13 @@
 #include <memory>
 #include <vector>
 
+// Hands an event to a child the way containers do: with the point relative to the child,
+// the child as target and its id.
+void deliverToChild(GuiEvent& event, GuiObject* child);
+// A pointer motion at (-1, -1) without target, so that a container lets go of its
+// hovered child when the pointer left the container's owner.
+void sendMotionAway(GuiObject* container);
+
 class GuiContainer : public GuiObject {
 public:
     GuiContainer(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour);
@@ -42,6 +49,9 @@ public:
     // Hands the container's window to its children and moves them along when the
     // container itself was moved; it does not lay them out again.
     void relayout() override;
+    // Forgets the object in the press and hover tracking and the sizer (which is not laid
+    // out again), asks the children, and gives the object up if it is one of them.
+    std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
     std::vector<std::unique_ptr<GuiObject>> children;
     std::unique_ptr<GuiSizer> sizer;
@@ -56,7 +66,6 @@ protected:
     void followContainer();
     void moveChildren(int dx, int dy);
 
-    void deliverToChild(GuiEvent& event, GuiObject* child);
     void releaseHover();
     // Draws the children clipped to the area (and to any clip already set).
     void drawChildren(SDL_Renderer* renderer, const SDL_Rect& area);

@@ -59,15 +59,15 @@ void GuiPanel::drawFrame(SDL_Renderer* renderer)
     const int top = y + fh / 2;
     const int right = x + width - 1;
     const int bottom = y + height - 1;
-    setDrawColour(renderer, palette::frame);
-    SDL_RenderDrawLine(renderer, x, top, right, top);
-    SDL_RenderDrawLine(renderer, x, top, x, bottom);
-    SDL_RenderDrawLine(renderer, right, top, right, bottom);
-    SDL_RenderDrawLine(renderer, x, bottom, right, bottom);
+    drawLine(renderer, x, top, right, top, palette::frame);
+    drawLine(renderer, x, top, x, bottom, palette::frame);
+    drawLine(renderer, right, top, right, bottom, palette::frame);
+    drawLine(renderer, x, bottom, right, bottom, palette::frame);
 
     captionTexture.update(renderer, font, caption, palette::black);
     // The caption breaks the top line.
-    fillRect(renderer, SDL_Rect{x + 4, y, captionTexture.width() + 4, fh}, colour);
+    const SDL_Rect gap{x + 4, y, captionTexture.width() + 4, fh};
+    fillRect(renderer, gap, colour);
     captionTexture.draw(renderer, x + 6, y);
 }
 

@@ -1,5 +1,6 @@
 #include "layout/gui_scroll_bar.h"
 
+#include "core/palette.h"
 #include "core/rounding.h"
 
 #include <algorithm>
@@ -74,4 +75,30 @@ int GuiScrollBar::pageClick(int coord, int offset, int page) const
     if (coord >= s + t)
         return offset + page;
     return offset;
+}
+
+ScrollBarHit GuiScrollBar::press(int px, int py, int& offset, int page)
+{
+    const int coord = horizontal() ? px : py;
+    if (thumbContains(px, py)) {
+        beginDrag(coord);
+        return ScrollBarHit::thumb;
+    }
+    if (!trackContains(px, py))
+        return ScrollBarHit::none;
+    offset = pageClick(coord, offset, page);
+    return ScrollBarHit::track;
+}
+
+void renderScrollBars(SDL_Renderer* renderer, const GuiScrollBar& vertical, const GuiScrollBar& horizontal,
+                      int thickness)
+{
+    constexpr std::uint32_t track = packedColour(palette::barTrack);
+    constexpr std::uint32_t thumb = packedColour(palette::barThumb);
+    if (vertical.visible)
+        vertical.render(renderer, track, thumb);
+    if (horizontal.visible)
+        horizontal.render(renderer, track, thumb);
+    if (vertical.visible && horizontal.visible)
+        fillRect(renderer, {vertical.track.x, horizontal.track.y, thickness, thickness}, palette::barTrack);
 }

@@ -12,6 +12,9 @@ enum : int {
     GUI_SCROLLBAR_HORIZONTAL = 1,
 };
 
+// Where a press fell on a bar.
+enum class ScrollBarHit { none, thumb, track };
+
 struct GuiScrollBar {
     bool visible = false;
     int orientation = GUI_SCROLLBAR_VERTICAL;
@@ -31,6 +34,9 @@ struct GuiScrollBar {
     int beginDrag(int coord);
     int dragTo(int coord, int content, int view, int maxOffset) const;
     int pageClick(int coord, int offset, int page) const;
+    // A press at the point: on the thumb a drag begins; elsewhere on the track the offset
+    // moves by a page as pageClick says.
+    ScrollBarHit press(int px, int py, int& offset, int page);
 
     bool horizontal() const { return orientation == GUI_SCROLLBAR_HORIZONTAL; }
     int trackStart() const { return horizontal() ? track.x : track.y; }
@@ -38,3 +44,8 @@ struct GuiScrollBar {
     int thumbStart() const { return horizontal() ? thumb.x : thumb.y; }
     int thumbLength() const { return horizontal() ? thumb.w : thumb.h; }
 };
+
+// A control's shown bars in the toolkit's track and thumb colours; with both shown, the
+// square of the given thickness where they meet is filled like a track.
+void renderScrollBars(SDL_Renderer* renderer, const GuiScrollBar& vertical, const GuiScrollBar& horizontal,
+                      int thickness);

@@ -1,7 +1,6 @@
 #include "layout/gui_scrolled_panel.h"
 
 #include "core/gui_event.h"
-#include "core/palette.h"
 
 #include <algorithm>
 
@@ -118,27 +117,16 @@ GuiObject* GuiScrolledPanel::childAt(int px, int py)
 
 bool GuiScrolledPanel::pressBar(int px, int py)
 {
-    if (verticalBar.visible) {
-        if (verticalBar.thumbContains(px, py)) {
-            verticalBar.beginDrag(py);
-            return true;
-        }
-        if (verticalBar.trackContains(px, py)) {
-            scrollTo(scrollX, verticalBar.pageClick(py, scrollY, std::max(1, viewHeight())));
-            return true;
-        }
-    }
-    if (horizontalBar.visible) {
-        if (horizontalBar.thumbContains(px, py)) {
-            horizontalBar.beginDrag(px);
-            return true;
-        }
-        if (horizontalBar.trackContains(px, py)) {
-            scrollTo(horizontalBar.pageClick(px, scrollX, std::max(1, viewWidth())), scrollY);
-            return true;
-        }
-    }
-    return false;
+    int newX = scrollX;
+    int newY = scrollY;
+    ScrollBarHit hit = ScrollBarHit::none;
+    if (verticalBar.visible)
+        hit = verticalBar.press(px, py, newY, std::max(1, viewHeight()));
+    if (hit == ScrollBarHit::none && horizontalBar.visible)
+        hit = horizontalBar.press(px, py, newX, std::max(1, viewWidth()));
+    if (hit == ScrollBarHit::track)
+        scrollTo(newX, newY);
+    return hit != ScrollBarHit::none;
 }
 
 void GuiScrolledPanel::dragBar(const SDL_Event& s)
@@ -189,13 +177,5 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
 {
     GuiObject::draw(renderer);
     drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
-    constexpr std::uint32_t track = packedColour(palette::scrollTrack);
-    constexpr std::uint32_t thumb = packedColour(palette::scrollThumb);
-    if (verticalBar.visible)
-        verticalBar.render(renderer, track, thumb);
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, track, thumb);
-    if (verticalBar.visible && horizontalBar.visible)
-        fillRect(renderer, SDL_Rect{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness},
-                 palette::scrollTrack);
+    renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
 }

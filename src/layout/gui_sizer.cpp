@@ -86,6 +86,14 @@ void GuiSizer::add(std::unique_ptr<GuiSizer> sizer, int proportion, int flags, i
     items.push_back(GuiSizerItem{nullptr, std::move(sizer), proportion, border, flags});
 }
 
+void GuiSizer::detach(const GuiObject* doomed)
+{
+    std::erase_if(items, [doomed](const GuiSizerItem& item) { return item.object && item.object->isPartOf(doomed); });
+    for (GuiSizerItem& item : items)
+        if (item.sizer)
+            item.sizer->detach(doomed);
+}
+
 // ---------------------------------------------------------------------------
 // GuiBoxSizer
 

@@ -48,6 +48,8 @@ public:
     // Note the order: flags before border.
     void add(GuiObject* object, int proportion, int flags, int border);
     void add(std::unique_ptr<GuiSizer> sizer, int proportion, int flags, int border);
+    // Drops the items of objects that are part of the given one, in nested sizers too.
+    void detach(const GuiObject* doomed);
 
     std::vector<GuiSizerItem> items; // in insertion order
 };

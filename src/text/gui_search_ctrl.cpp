@@ -126,5 +126,5 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
         SDL_RenderDrawLine(renderer, x + width - 14, y + 6, x + width - 6, y + height - 6);
         SDL_RenderDrawLine(renderer, x + width - 14, y + height - 6, x + width - 6, y + 6);
     }
-    drawRect(renderer, bounds, palette::outline);
+    drawRect(renderer, bounds, palette::fieldBorder);
 }

@@ -30,15 +30,7 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
 
     if (!multiLine)
         return;
-    constexpr std::uint32_t track = packedColour(palette::scrollTrack);
-    constexpr std::uint32_t thumb = packedColour(palette::scrollThumb);
-    if (verticalBar.visible)
-        verticalBar.render(renderer, track, thumb);
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, track, thumb);
-    if (verticalBar.visible && horizontalBar.visible)
-        fillRect(renderer, {verticalBar.track.x, horizontalBar.track.y, scrollBarThickness, scrollBarThickness},
-                 palette::scrollTrack);
+    renderScrollBars(renderer, verticalBar, horizontalBar, scrollBarThickness);
 }
 
 void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)

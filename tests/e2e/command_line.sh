@@ -25,10 +25,10 @@ run() {
   local expected="$1"; shift
   "$@" >"$work/out" 2>"$work/err"
   local actual=$?
-  [ "$actual" -eq "$expected" ] || fail "Exit-Code $actual statt $expected: $*"
+  [ "$actual" -eq "$expected" ] || fail "exit code $actual, expected $expected: $*"
 }
-has() { grep -qF -- "$2" "$work/$1" || fail "$1 ohne: $2"; }
-hasLine() { grep -qE -- "$2" "$work/$1" || fail "$1 ohne Zeile: $2"; }
+has() { grep -qF -- "$2" "$work/$1" || fail "$1 lacks: $2"; }
+hasLine() { grep -qE -- "$2" "$work/$1" || fail "$1 lacks a line: $2"; }
 
 case "$case" in
 help)
@@ -52,8 +52,8 @@ relative-paths)
   mkdir -p "$work/start/skripte"
   printf 'window VezIravav\nscreenshot bild.png\nfinish\n' >"$work/start/skripte/bild.script"
   run 0 env GUI_DEMO_START_DIR="$work/start" "$xvfb" "$demo" --script skripte/bild.script
-  [ -s "$work/start/skripte/bild.png" ] || fail "kein Bild neben dem Drehbuch"
-  [ ! -e bild.png ] && [ ! -e "$work/start/bild.png" ] || fail "Bild am falschen Ort"
+  [ -s "$work/start/skripte/bild.png" ] || fail "no picture beside the script"
+  [ ! -e bild.png ] && [ ! -e "$work/start/bild.png" ] || fail "a picture in the wrong place"
   ;;
 timeout-unfinished)
   printf 'window VezIravav\nwait 100\n' >"$work/ende.script"
@@ -61,7 +61,7 @@ timeout-unfinished)
     "$xvfb" "$demo" --script "$work/ende.script" --timeout 2
   has err "$work/ende.script:2: Zeitlimit von 2 s abgelaufen bei wait 100"
   has err "Demo-Fehler in Zeile 2: Zeitlimit von 2 s abgelaufen bei wait 100"
-  [ -s "$work/fehler.png" ] || fail "kein Fehlerbild"
+  [ -s "$work/fehler.png" ] || fail "no failure picture"
   ;;
 timeout-empty)
   # A script without finish leaves the demo open: the limit ends it, and that is no failure.
@@ -78,7 +78,7 @@ binary)
   run 2 env SDL_VIDEODRIVER=dummy "$demo" --script "$demo"
   has err "$demo:1: unbekannter Befehl \\x7FELF"
   if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/err"; then
-    fail "Steuerzeichen roh auf der Standardfehlerausgabe"
+    fail "raw control characters on standard error"
   fi
   ;;
 sigint)
@@ -97,15 +97,15 @@ sigint)
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  [ -s "$work/szenen.txt" ] || { kill -TERM -- "-$pid" 2>/dev/null; fail "das Drehbuch begann nicht"; }
+  [ -s "$work/szenen.txt" ] || { kill -TERM -- "-$pid" 2>/dev/null; fail "the script did not start"; }
   kill -INT -- "-$pid"
   wait "$pid"
   actual=$?
-  [ "$actual" -eq 0 ] || fail "Exit-Code $actual statt 0 nach Strg+C"
-  if grep -qE 'X Error|XIO|fatal IO error' "$work/err"; then fail "X-Fehler nach Strg+C"; fi
-  [ "$(grep -c 'unter Xvfb' "$work/err")" -eq 1 ] || fail "der Xvfb-Hinweis nicht genau einmal"
+  [ "$actual" -eq 0 ] || fail "exit code $actual after Ctrl+C, expected 0"
+  if grep -qE 'X Error|XIO|fatal IO error' "$work/err"; then fail "an X error after Ctrl+C"; fi
+  [ "$(grep -c 'under Xvfb' "$work/err")" -eq 1 ] || fail "the Xvfb notice not exactly once"
   ;;
 *)
-  fail "unbekannter Fall"
+  fail "no such case"
   ;;
 esac

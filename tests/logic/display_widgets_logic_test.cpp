@@ -3,6 +3,7 @@
 #include "controls/gui_cairo_panel.h"
 #include "controls/gui_label.h"
 #include "controls/gui_status_bar.h"
+#include "support/text_measures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,23 +16,6 @@
 namespace {
 
 const std::string ellipsis = "\xE2\x80\xA6";
-
-// Every byte is 5 pixels wide, so a cut may fall inside a multi-byte character.
-bool measureBytes(const std::string& text, int& width)
-{
-    width = 5 * static_cast<int>(text.size());
-    return true;
-}
-
-// Every character is 10 pixels wide ("…" too).
-bool measureCharacters(const std::string& text, int& width)
-{
-    width = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            width += 10;
-    return true;
-}
 
 bool startsAtCharacter(const std::string& text)
 {

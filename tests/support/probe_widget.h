@@ -1,6 +1,6 @@
 #pragma once
 // A plain widget for routing tests: it records what reaches it and can stand in for
-// scrollable, cached, editable or value-carrying controls.
+// scrollable, cached, editable, ticking or value-carrying controls and for one named item.
 #include "core/gui_event.h"
 #include "core/gui_object.h"
 #include "core/ieditable.h"
@@ -38,6 +38,14 @@ public:
         ++draws;
         GuiObject::draw(renderer);
     }
+    void tick(Uint32) override { ++ticks; }
+    bool itemRect(const std::string& item, SDL_Rect& r) override
+    {
+        if (itemName.empty() || item != itemName)
+            return false;
+        r = rect();
+        return true;
+    }
     bool getValue(std::string& v) override
     {
         if (!hasValue)
@@ -66,10 +74,12 @@ public:
     std::vector<GuiObject*> lostTo;
     int leaves = 0;
     int draws = 0;
+    int ticks = 0;
     bool scrollable = false;
     bool cached = false;
     bool hasValue = false;
     std::string value;
+    std::string itemName; // the item itemRect answers for: the probe's own rectangle
 };
 
 class EditableProbe : public Probe, public IEditable {

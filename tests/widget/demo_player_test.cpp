@@ -3,11 +3,15 @@
 // hands to the player's frame step.
 #include "core/draw_text.h"
 #include "core/gui_menu.h"
+#include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/script_runner.h"
 #include "demo_player/x11_window_id.h"
+#include "layout/gui_notebook.h"
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
+#include "layout/gui_splitter_window.h"
+#include "lists/gui_property_grid.h"
 #include "support/engine_fixture.h"
 
 #include <SDL_image.h>
@@ -647,6 +651,70 @@ TEST_F(DemoPlayerTest, moveToAControlScrolledOutOfItsPanelIsUnreachable)
     EXPECT_EQ(player->errorText, "Zeile 1: Control \"tief\" nicht erreichbar (Mitte 60,200 trifft GuiWindow)");
 }
 
+TEST_F(DemoPlayerTest, aControlDeletedFromItsPanelIsNoLongerFoundOrHit)
+{
+    // Deletes itself when pressed, as a control closing itself would.
+    class Closing : public TestWidget {
+    public:
+        using TestWidget::TestWidget;
+        void handleEvent(GuiEvent& event) override
+        {
+            TestWidget::handleEvent(event);
+            if (event.sdlEvent && event.sdlEvent->type == SDL_MOUSEBUTTONDOWN)
+                deleteLater();
+        }
+    };
+    auto* panel = root()->addChild(new GuiScrolledPanel(nullptr, -1, 20, 40, 200, 100, SDL_Color{255, 255, 255, 255}));
+    panel->setContentSize(200, 300);
+    auto* closing = panel->add(new Closing(10, 10, 60, 20, SDL_Color{90, 120, 150, 255}));
+    closing->name = "schliessen";
+    closing->value = "offen";
+    play("expect schliessen offen\nmove_to schliessen 0\nclick\nexpect schliessen offen");
+    runUntilStopped();
+    EXPECT_TRUE(panel->children.empty());
+    EXPECT_EQ(player->errorText, "Zeile 4: Control \"schliessen\" nicht gefunden");
+    EXPECT_EQ(root()->hitTest(60, 60), panel);
+}
+
+TEST_F(DemoPlayerTest, controlsInNotebookPagesAndSplitterPanesAreReachedThroughTabAndSash)
+{
+    const SDL_Color white{255, 255, 255, 255};
+    auto* notebook =
+        static_cast<GuiNotebook*>(root()->addChild(new GuiNotebook(nullptr, -1, 10, 10, 380, 130, white, defaultFont)));
+    notebook->name = "notebook";
+    notebook->addPage("Allgemein", "tab_general");
+    TestWidget* onPage = notebook->addPage("Info", "tab_info")->add(new TestWidget(20, 20, 80, 30, background));
+    onPage->name = "auf_seite";
+    auto* splitter = static_cast<GuiSplitterWindow*>(
+        root()->addChild(new GuiSplitterWindow(nullptr, -1, 10, 150, 380, 120, white, false)));
+    splitter->name = "splitter";
+    TestWidget* inPane = splitter->secondPane->add(new TestWidget(20, 20, 80, 30, background));
+    inPane->name = "im_fenster";
+
+    play("move_to tab_info 0.1\nclick\nexpect notebook tab_info\nmove_to auf_seite 0.1\nclick\n"
+         "set splitter 100\nexpect splitter 100\nmove_to im_fenster 0.1\nclick\nwait 10");
+    for (int i = 0; i < 300 && player->commandIndex < 9 && player->playerState <= DemoPlayer::Playing; ++i)
+        step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    EXPECT_EQ(notebook->currentPage, 1);
+    EXPECT_EQ(splitter->sashPosition, 100);
+    for (TestWidget* reached : {onPage, inPane}) {
+        const auto pressed = std::count_if(reached->received.begin(), reached->received.end(),
+                                           [](const SDL_Event& e) { return e.type == SDL_MOUSEBUTTONDOWN; });
+        EXPECT_EQ(pressed, 1) << reached->name;
+    }
+    // The pane moved with the sash before the pointer went there.
+    EXPECT_EQ(inPane->x, 10 + 106 + 20);
+
+    // On a page that is not shown the control is found but cannot be reached.
+    notebook->setValue("tab_general");
+    player = std::make_unique<DemoPlayer>(engine.get());
+    engine->scriptPlayer = player.get();
+    play("move_to auf_seite");
+    step();
+    EXPECT_EQ(player->errorText, "Zeile 1: Control \"auf_seite\" nicht erreichbar (Mitte 70,71 trifft GuiPanel)");
+}
+
 // ---------------------------------------------------------------------------
 // Menus: targets under popups, entries as targets, commands by entry name
 
@@ -1080,6 +1148,39 @@ TEST_F(DemoPlayerTest, listControlsPrintsTheCurrentWindowsNamesNestedAsTheTreeIs
     EXPECT_EQ(std::count(open.begin(), open.end(), '\n'), 7) << open;
     EXPECT_NE(open.find("    file_new GuiMenuItem " + std::to_string(title.x)), std::string::npos) << open;
     EXPECT_EQ(open.find(" -\n"), std::string::npos) << open;
+}
+
+TEST_F(DemoPlayerTest, listShowsNotebookPagesAtTheirTabsAndPropertyRows)
+{
+    auto* notebook = static_cast<GuiNotebook*>(
+        root()->addChild(new GuiNotebook(nullptr, -1, 10, 10, 300, 120, background, defaultFont)));
+    notebook->name = "reiter";
+    GuiPanel* page = notebook->addPage("Allgemein", "tab_general");
+    auto* field = new TestWidget(5, 5, 40, 20, background);
+    field->name = "feld";
+    page->addChild(field);
+    auto* grid = static_cast<GuiPropertyGrid*>(
+        root()->addChild(new GuiPropertyGrid(nullptr, -1, 10, 140, 300, 100, background, defaultFont, defaultFace)));
+    grid->name = "grid";
+    grid->addCategory("Basis");
+    grid->addText("titel", "Hallo");
+    grid->addBool("sichtbar", true);
+    SDL_Rect tab{0, 0, 0, 0};
+    ASSERT_TRUE(notebook->itemRect("tab_general", tab));
+    const auto rect = [](const SDL_Rect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+    };
+    EXPECT_EQ(listControls(window), "Fenster \"Test\" 400x300\n"
+                                    "  reiter GuiNotebook 10,10 300x120 = \"tab_general\"\n"
+                                    "    tab_general NotebookPage " +
+                                        rect(tab) +
+                                        "\n"
+                                        "      feld TestWidget " +
+                                        rect(field->rect()) +
+                                        "\n"
+                                        "  grid GuiPropertyGrid 10,140 300x100\n"
+                                        "    titel PropertyRow - = \"Hallo\"\n"
+                                        "    sichtbar PropertyRow - = \"1\"\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -141,7 +141,8 @@ TEST_F(MenuTest, clickingATitleOpensItsMenuAndAnEntryPostsItsCommand)
     EXPECT_TRUE(root()->popups.empty());
     EXPECT_EQ(bar->openIndex, -1);
     // The persistent menu is detached, not deleted.
-    EXPECT_EQ(std::count(root()->children.begin(), root()->children.end(), file), 0);
+    const std::vector<GuiObject*> children = childrenOf(root());
+    EXPECT_EQ(std::count(children.begin(), children.end(), file), 0);
     EXPECT_EQ(file->parent, nullptr);
     EXPECT_EQ(file->name, "file");
 }

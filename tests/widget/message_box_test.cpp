@@ -25,7 +25,7 @@ protected:
     std::vector<T*> childrenOf(GuiWindow* dialog) const
     {
         std::vector<T*> found;
-        for (GuiObject* child : dialog->children)
+        for (GuiObject* child : EngineTest::childrenOf(dialog))
             if (auto* t = dynamic_cast<T*>(child))
                 found.push_back(t);
         return found;

@@ -185,7 +185,7 @@ TEST_F(WindowTest, popupsTakeInputAndAClickOutsideClosesThemAndReachesTheControl
     deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 20));
     EXPECT_TRUE(root()->popups.empty());
     EXPECT_EQ(root()->activePopup, nullptr);
-    EXPECT_EQ(root()->children, std::vector<GuiObject*>{control}); // deleted after the event
+    EXPECT_EQ(childrenOf(root()), std::vector<GuiObject*>{control}); // deleted after the event
     EXPECT_EQ(control->count(SDL_MOUSEBUTTONDOWN), 1);
     EXPECT_EQ(root()->focusObject, control);
 }
@@ -349,8 +349,7 @@ TEST_F(WindowTest, drawingFillsTheBackgroundAndChildrenInOrder)
 
 TEST_F(WindowTest, cachedChildrenAreRedrawnOnlyWhenDirty)
 {
-    if (!acceleratedRenderer())
-        GTEST_SKIP() << "the software renderer draws without the cache";
+    root()->setCachePolicy(GuiWindow::CachePolicy::Always);
     Probe* cached = add(1, 10, 10, 50, 50, {0, 128, 0, 255});
     cached->cached = true;
     Probe* direct = add(2, 100, 10, 50, 50);
@@ -368,8 +367,7 @@ TEST_F(WindowTest, cachedChildrenAreRedrawnOnlyWhenDirty)
 
 TEST_F(WindowTest, aCachedChildPartlyOutsideTheWindowIsDrawnDirectlyEveryFrame)
 {
-    if (!acceleratedRenderer())
-        GTEST_SKIP() << "the software renderer draws without the cache";
+    root()->setCachePolicy(GuiWindow::CachePolicy::Always);
     Probe* p = add(1, 380, 10, 50, 50);
     p->cached = true;
     drawWindow();
@@ -379,8 +377,7 @@ TEST_F(WindowTest, aCachedChildPartlyOutsideTheWindowIsDrawnDirectlyEveryFrame)
 
 TEST_F(WindowTest, theFifteenFramesAfterAResizeDrawEveryChildDirectly)
 {
-    if (!acceleratedRenderer())
-        GTEST_SKIP() << "the software renderer draws without the cache";
+    root()->setCachePolicy(GuiWindow::CachePolicy::Always);
     Probe* p = add(1, 10, 10, 50, 50);
     p->cached = true;
     root()->setSize(renderer(), windowWidth, windowHeight);
@@ -392,17 +389,32 @@ TEST_F(WindowTest, theFifteenFramesAfterAResizeDrawEveryChildDirectly)
     EXPECT_EQ(p->draws, 16); // cached from the 16th frame on
 }
 
-TEST_F(WindowTest, theSoftwareRendererNeverCaches)
+TEST_F(WindowTest, byDefaultOnlyAnAcceleratedRendererCaches)
 {
-    if (acceleratedRenderer())
-        GTEST_SKIP() << "accelerated renderer";
     Probe* p = add(1, 10, 10, 50, 50);
     p->cached = true;
     drawWindow();
     drawWindow();
-    EXPECT_FALSE(root()->cacheAllowed);
+    const bool accelerated = acceleratedRenderer();
+    EXPECT_EQ(root()->cacheAllowed, accelerated);
+    EXPECT_EQ(p->draws, accelerated ? 1 : 2);
+    EXPECT_EQ(p->cachedTexture != nullptr, accelerated);
+}
+
+TEST_F(WindowTest, aCachePolicyOverridesTheRenderersRule)
+{
+    Probe* p = add(1, 10, 10, 50, 50);
+    p->cached = true;
+    root()->setCachePolicy(GuiWindow::CachePolicy::Never);
+    drawWindow();
+    drawWindow();
     EXPECT_EQ(p->draws, 2);
     EXPECT_EQ(p->cachedTexture, nullptr);
+    root()->setCachePolicy(GuiWindow::CachePolicy::Always);
+    drawWindow();
+    drawWindow();
+    EXPECT_EQ(p->draws, 3);
+    EXPECT_NE(p->cachedTexture, nullptr);
 }
 
 // ---------------------------------------------------------------------------

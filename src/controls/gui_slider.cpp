@@ -1,0 +1,128 @@
+#include "controls/gui_slider.h"
+
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+#include "core/palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int grooveThickness = 6;
+
+} // namespace
+
+GuiSlider::GuiSlider(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color background,
+                     SDL_Color groove, SDL_Color thumb, double min, double max, double initial, bool vertical)
+    : GuiValueControl(parent, id, x, y, width, height, background, min, max, initial),
+      backgroundColour(background),
+      grooveColour(groove),
+      thumbColour(thumb),
+      vertical(vertical)
+{
+}
+
+GuiSlider::~GuiSlider()
+{
+    if (tracking)
+        SDL_CaptureMouse(SDL_FALSE);
+}
+
+void GuiSlider::setVertical(bool isVertical)
+{
+    vertical = isVertical;
+    markDirty();
+}
+
+void GuiSlider::setColours(SDL_Color background, SDL_Color groove, SDL_Color thumb)
+{
+    backgroundColour = colour = background;
+    grooveColour = groove;
+    thumbColour = thumb;
+    markDirty();
+}
+
+int GuiSlider::thumbSize() const { return vertical ? width - 4 : height - 4; }
+
+SDL_Rect GuiSlider::thumbRect() const
+{
+    const int side = thumbSize();
+    const int length = vertical ? height : width;
+    const int offset = static_cast<int>(std::max(0, length - side - 2) * fraction()) + 1;
+    return vertical ? SDL_Rect{x + 2, y + offset, side, side} : SDL_Rect{x + offset, y + 2, side, side};
+}
+
+void GuiSlider::setFromPoint(int px, int py)
+{
+    const int half = thumbSize() / 2;
+    const int track = (vertical ? height : width) - 2 * half;
+    if (track < 1)
+        return;
+    const int along = vertical ? py - y : px - x;
+    setFraction(static_cast<double>(along - half) / track);
+}
+
+bool GuiSlider::setValue(const std::string& text)
+{
+    if (!GuiValueControl::setValue(text))
+        return false;
+    if (window)
+        window->postEvent(GUI_EVENT_SLIDER_CHANGED, id, static_cast<std::uint64_t>(-1), this);
+    return true;
+}
+
+void GuiSlider::draw(SDL_Renderer* renderer)
+{
+    if (!renderer)
+        return;
+    const SDL_Rect bounds = rect();
+    fillRect(renderer, bounds, backgroundColour);
+    const SDL_Rect groove = vertical ? SDL_Rect{x + width / 2 - 3, y, grooveThickness, height}
+                                     : SDL_Rect{x, y + height / 2 - 3, width, grooveThickness};
+    fillRect(renderer, groove, grooveColour);
+    const SDL_Rect thumb = thumbRect();
+    if (thumb.w > 0)
+        fillRect(renderer, thumb, thumbColour);
+    drawRect(renderer, bounds, palette::black);
+}
+
+void GuiSlider::endTracking()
+{
+    tracking = false;
+    SDL_CaptureMouse(SDL_FALSE);
+}
+
+void GuiSlider::handleEvent(GuiEvent& event)
+{
+    if (!event.sdlEvent)
+        return;
+    const SDL_Event& s = *event.sdlEvent;
+    switch (s.type) {
+    case SDL_MOUSEBUTTONDOWN: {
+        const int px = s.button.x, py = s.button.y;
+        if (px < x || px > x + width || py < y || py > y + height)
+            return;
+        tracking = true;
+        lastPoint = {px, py};
+        setFromPoint(px, py);
+        SDL_CaptureMouse(SDL_TRUE);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (!tracking)
+            return;
+        lastPoint = {s.motion.x, s.motion.y};
+        setFromPoint(s.motion.x, s.motion.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (!tracking)
+            return;
+        endTracking();
+        if (window)
+            window->postEvent(GUI_EVENT_SLIDER_CHANGED, id, static_cast<std::uint64_t>(-1), this);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,155 @@
+#include "controls/gui_spin_box.h"
+
+#include "core/gui_event.h"
+#include "core/palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr SDL_Color heldArrow{180, 180, 180, 255};
+
+bool validStep(double s) { return std::isfinite(s) && s > 0; }
+
+bool pointIn(const SDL_Rect& r, int px, int py) { return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h; }
+
+// Draws the kept text centred in the rectangle, dy pixels lower.
+void drawCentred(SDL_Renderer* renderer, TextTexture& texture, TTF_Font* font, const char* text, SDL_Color colour,
+                 const SDL_Rect& r, int dy)
+{
+    if (texture.update(renderer, font, text, colour))
+        texture.draw(renderer, r.x + (r.w - texture.width()) / 2, r.y + (r.h - texture.height()) / 2 + dy);
+}
+
+} // namespace
+
+GuiSpinBox::GuiSpinBox(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color background,
+                       SDL_Color border, SDL_Color text, TTF_Font* font, double min, double max, double initial,
+                       double step)
+    : GuiValueControl(parent, id, x, y, width, height, background, min, max, initial),
+      backgroundColour(background),
+      borderColour(border),
+      textColour(text),
+      font(font),
+      stepSize(validStep(step) ? step : 1)
+{
+    relayout();
+}
+
+void GuiSpinBox::setStep(double s)
+{
+    if (!validStep(s))
+        return;
+    stepSize = s;
+    markDirty();
+}
+
+void GuiSpinBox::stepBy(double delta)
+{
+    const double next = numericValue() + delta;
+    if (!std::isnan(next))
+        setNumericValue(next);
+}
+
+void GuiSpinBox::stepUp() { stepBy(stepSize); }
+void GuiSpinBox::stepDown() { stepBy(-stepSize); }
+
+std::string GuiSpinBox::valueText() const
+{
+    return formatFixed(numericValue(), std::floor(stepSize) != stepSize ? 2 : 0);
+}
+
+void GuiSpinBox::setColours(SDL_Color background, SDL_Color border, SDL_Color text)
+{
+    backgroundColour = colour = background;
+    borderColour = border;
+    textColour = text;
+    markDirty();
+}
+
+void GuiSpinBox::setFont(TTF_Font* newFont)
+{
+    font = newFont;
+    markDirty();
+}
+
+void GuiSpinBox::relayout()
+{
+    const int a = width > 74 ? 24 : width >= 48 ? width / 3 : 16;
+    spinArrowWidth = a;
+    upArrowRect = {x + width - a, y, a, height / 2};
+    downArrowRect = {x + width - a, y + height / 2, a, height - height / 2};
+    valueTextRect = {x + 4, y + 2, width - a - 8, height - 4};
+    markDirty();
+}
+
+void GuiSpinBox::repeatHeld(Uint32 now)
+{
+    if (!upPressed && !downPressed)
+        return;
+    if (now - pressTime < repeatDelay || now - lastRepeatTime < repeatInterval)
+        return;
+    if (upPressed)
+        stepUp();
+    else
+        stepDown();
+    lastRepeatTime = now;
+}
+
+void GuiSpinBox::tick(Uint32 now) { repeatHeld(now); }
+
+void GuiSpinBox::press(int px, int py)
+{
+    if (px < x || px > x + width || py < y || py > y + height)
+        return;
+    upPressed = downPressed = false;
+    if (pointIn(upArrowRect, px, py)) {
+        upPressed = true;
+        stepUp();
+    } else if (pointIn(downArrowRect, px, py)) {
+        downPressed = true;
+        stepDown();
+    } else {
+        return;
+    }
+    pressTime = lastRepeatTime = SDL_GetTicks();
+}
+
+void GuiSpinBox::handleEvent(GuiEvent& event)
+{
+    if (!event.sdlEvent)
+        return;
+    repeatHeld(SDL_GetTicks());
+    const SDL_Event& s = *event.sdlEvent;
+    if (s.type == SDL_MOUSEBUTTONDOWN) {
+        press(s.button.x, s.button.y);
+    } else if (s.type == SDL_MOUSEBUTTONUP) {
+        upPressed = downPressed = false;
+        markDirty();
+    }
+}
+
+void GuiSpinBox::draw(SDL_Renderer* renderer)
+{
+    if (!renderer)
+        return;
+    const SDL_Rect bounds = rect();
+    fillRect(renderer, bounds, backgroundColour);
+    fillRect(renderer, upArrowRect, upPressed ? heldArrow : backgroundColour);
+    fillRect(renderer, downArrowRect, downPressed ? heldArrow : backgroundColour);
+    drawRect(renderer, bounds, borderColour);
+    const int a = spinArrowWidth;
+    drawLine(renderer, x + width - a - 1, y + 1, x + width - a - 1, y + height - 2, borderColour);
+    const int between = upArrowRect.y + upArrowRect.h;
+    drawLine(renderer, upArrowRect.x + 1, between, upArrowRect.x + upArrowRect.w - 1, between, borderColour);
+    if (!font)
+        return;
+    if (valueTexture.update(renderer, font, valueText(), textColour)) {
+        const SDL_Rect& r = valueTextRect;
+        valueTexture.draw(renderer, std::max(r.x, r.x + r.w - valueTexture.width()),
+                          r.y + (r.h - valueTexture.height()) / 2);
+    }
+    drawCentred(renderer, plusTexture, font, "+", textColour, upArrowRect, 0);
+    drawCentred(renderer, minusTexture, font, "-", textColour, downArrowRect, -1);
+}

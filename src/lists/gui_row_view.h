@@ -1,0 +1,83 @@
+#pragma once
+// GuiRowView: the scrolling that the list and the tree list share. Rows of one height
+// (from the font) lie below an optional header and scroll both ways, with the wheel and
+// with a vertical and a horizontal bar that show as the content needs them. A subclass
+// says how many rows there are, how wide the content is and what a press on a row does.
+#include "core/gui_object.h"
+#include "core/palette.h"
+#include "layout/gui_scroll_bar.h"
+
+#include <SDL_ttf.h>
+
+class GuiRowView : public GuiObject {
+public:
+    static constexpr int barThickness = 14;
+    static constexpr int sideStep = 40; // pixels a horizontal wheel step scrolls
+
+    GuiRowView(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, TTF_Font* font);
+
+    // With a font: its line skip + 4, else its height + 4, else 24. Without one: unchanged.
+    void updateRowHeight();
+    // Chooses the bars for the content, clamps the offsets and places the bars.
+    void updateLayout();
+    void scrollToTop();
+
+    // The rows' area below the header, less the shown bars.
+    int viewWidth() const { return verticalBar.visible ? width - barThickness : width; }
+    int viewHeight() const { return (horizontalBar.visible ? height - barThickness : height) - headerHeight(); }
+    virtual int headerHeight() const { return 0; }
+    // The row under a window point of the view, -1 for none.
+    int rowAt(int px, int py);
+
+    bool isScrollable() override { return true; }
+    bool isCached() override { return true; }
+    // Mouse only: bars, presses on rows, the wheel (Shift scrolls sideways as well).
+    void handleEvent(GuiEvent& event) override;
+    void relayout() override;
+
+    TTF_Font* font;
+    SDL_Color backgroundColour; // the constructor's colour
+    SDL_Color textColour{0, 0, 0, 255};
+    SDL_Color selectionColour = palette::rowSelection;
+    SDL_Color selectedTextColour{255, 255, 255, 255};
+    int rowHeight = 20;
+    int contentHeight = 0;     // rowHeight × rows
+    bool layoutPending = true; // rows changed since the last updateLayout
+    int scrollX = 0;
+    int scrollY = 0;
+    GuiScrollBar verticalBar;
+    GuiScrollBar horizontalBar;
+
+protected:
+    virtual int rowCount() = 0;
+    virtual int contentWidth() = 0;
+    // A press on a row of the view (not on a bar).
+    virtual void pressRow(int row, int px) = 0;
+
+    // A pixel extent or offset, kept within 0 … half the int range.
+    static int clampExtent(long long value);
+    void syncLayout()
+    {
+        if (layoutPending)
+            updateLayout();
+    }
+    // Scrolls the least that shows the whole row, then lays out and marks dirty.
+    void scrollRowIntoView(int row);
+
+    // The rows a drawing shows: first … last, the first one's top at firstTop.
+    struct RowSpan {
+        int first = 0;
+        int last = -1;
+        int firstTop = 0;
+    };
+    RowSpan rowSpan();
+    // The row's fill (the view's width) and the colour of its text.
+    SDL_Color drawRowFill(SDL_Renderer* renderer, int rowTop, bool isSelected) const;
+    void drawBars(SDL_Renderer* renderer) const;
+
+private:
+    int rowStep() const { return rowHeight > 0 ? rowHeight : 1; }
+    bool pressBar(int px, int py);
+    void dragBar(int px, int py);
+    void wheel(const SDL_MouseWheelEvent& wheel);
+};

@@ -1,0 +1,379 @@
+// GuiTreeListCtrl.
+//
+// [SECTION] Columns and nodes
+// [SECTION] Expanding and selecting
+// [SECTION] Paths and values
+// [SECTION] Drawing
+#include "lists/gui_tree_list_ctrl.h"
+
+#include "core/clip_scope.h"
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr int textInset = 4;
+
+void appendEscaped(std::string& path, const std::string& cell)
+{
+    for (const char c : cell) {
+        if (c == '/' || c == '\\')
+            path += '\\';
+        path += c;
+    }
+}
+
+int separatorCount(const std::string& path)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '\\')
+            ++i;
+        else if (path[i] == '/')
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+GuiTreeListCtrl::GuiTreeListCtrl(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
+                                 TTF_Font* font)
+    : GuiRowView(parent, id, x, y, width, height, colour, font)
+{
+    updateLayout();
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Columns and nodes
+
+int GuiTreeListCtrl::addColumn(const std::string& title, int width)
+{
+    columns.push_back({title, width});
+    headerTexts.emplace_back();
+    updateLayout();
+    markDirty();
+    return columnCount() - 1;
+}
+
+void GuiTreeListCtrl::setColumnWidth(int index, int width)
+{
+    if (index < 0 || index >= columnCount())
+        return;
+    columns[static_cast<std::size_t>(index)].width = width;
+    updateLayout();
+    markDirty();
+}
+
+int GuiTreeListCtrl::columnsWidth() const
+{
+    long long sum = 0;
+    for (const TreeColumn& column : columns)
+        sum += column.width;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+const TreeColumn* GuiTreeListCtrl::columnAt(int index) const
+{
+    return index >= 0 && index < columnCount() ? &columns[static_cast<std::size_t>(index)] : nullptr;
+}
+
+int GuiTreeListCtrl::addNode(int parent, int key, std::vector<std::string> cells)
+{
+    const int index = nodeCount();
+    TreeNode node;
+    node.key = key;
+    node.cells = std::move(cells);
+    const bool isRoot = parent < 0 || parent >= index;
+    bool visible = true;
+    if (isRoot) {
+        roots.push_back(index);
+    } else {
+        TreeNode& parentNode = nodes[static_cast<std::size_t>(parent)];
+        node.parent = parent;
+        node.depth = parentNode.depth + 1;
+        parentNode.children.push_back(index);
+        visible = shown[static_cast<std::size_t>(parent)] && parentNode.expanded;
+    }
+    nodes.push_back(std::move(node));
+    shown.push_back(visible);
+    if (visible) {
+        ++visibleCount;
+        rowsStale = true;
+    }
+    updateLayout();
+    markDirty();
+    return index;
+}
+
+const TreeNode* GuiTreeListCtrl::nodeAt(int index) const
+{
+    return index >= 0 && index < nodeCount() ? &nodes[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void GuiTreeListCtrl::clear()
+{
+    nodes.clear();
+    roots.clear();
+    visibleRows.clear();
+    shown.clear();
+    visibleCount = 0;
+    rowsStale = false;
+    cellTexts.clear();
+    selected = -1;
+    scrollX = scrollY = 0;
+    updateLayout();
+    markDirty();
+}
+
+void GuiTreeListCtrl::rebuildVisibleRows()
+{
+    visibleRows.clear();
+    std::fill(shown.begin(), shown.end(), false);
+    // Pre-order without recursion: a deep chain of nodes must not exhaust the stack.
+    std::vector<int> pending(roots.rbegin(), roots.rend());
+    while (!pending.empty()) {
+        const int index = pending.back();
+        pending.pop_back();
+        visibleRows.push_back(index);
+        shown[static_cast<std::size_t>(index)] = true;
+        const TreeNode& node = nodes[static_cast<std::size_t>(index)];
+        if (node.expanded)
+            pending.insert(pending.end(), node.children.rbegin(), node.children.rend());
+    }
+    visibleCount = static_cast<int>(visibleRows.size());
+    rowsStale = false;
+}
+
+int GuiTreeListCtrl::visibleNodeAt(int row)
+{
+    syncRows();
+    return row >= 0 && row < visibleCount ? visibleRows[static_cast<std::size_t>(row)] : -1;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Expanding and selecting
+
+void GuiTreeListCtrl::setExpanded(int index, bool expanded, bool notify)
+{
+    if (!nodeAt(index) || nodes[static_cast<std::size_t>(index)].expanded == expanded)
+        return;
+    TreeNode& node = nodes[static_cast<std::size_t>(index)];
+    node.expanded = expanded;
+    rebuildVisibleRows();
+    updateLayout();
+    markDirty();
+    if (notify && window)
+        window->postEvent(GUI_EVENT_TREELIST_EXPANDED, id, static_cast<std::uint64_t>(node.key), this);
+}
+
+bool GuiTreeListCtrl::isExpanded(int index) const
+{
+    const TreeNode* node = nodeAt(index);
+    return node && node->expanded;
+}
+
+void GuiTreeListCtrl::setSelection(int index, bool notify)
+{
+    const TreeNode* node = nodeAt(index);
+    selected = node ? index : -1;
+    ensureVisible();
+    markDirty();
+    if (node && notify && window)
+        window->postEvent(GUI_EVENT_TREELIST_SELECTED, id, static_cast<std::uint64_t>(node->key), this);
+}
+
+int GuiTreeListCtrl::selectedKey() const
+{
+    const TreeNode* node = selectedNode();
+    return node ? node->key : -1;
+}
+
+void GuiTreeListCtrl::ensureVisible()
+{
+    if (!selectedNode())
+        return;
+    syncRows();
+    const auto found = std::find(visibleRows.begin(), visibleRows.end(), selected);
+    if (found != visibleRows.end())
+        scrollRowIntoView(static_cast<int>(found - visibleRows.begin()));
+}
+
+void GuiTreeListCtrl::pressRow(int row, int px)
+{
+    const int index = visibleNodeAt(row);
+    if (index < 0)
+        return;
+    const TreeNode& node = nodes[static_cast<std::size_t>(index)];
+    const long long boxX =
+        static_cast<long long>(x) - scrollX + static_cast<long long>(node.depth) * indent + textInset;
+    const bool onBox = !node.children.empty() && !columns.empty() && px >= boxX && px < boxX + expanderSize;
+    if (onBox)
+        setExpanded(index, !node.expanded, true);
+    else
+        setSelection(index, true);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Paths and values
+
+std::string GuiTreeListCtrl::nodePath(int index) const
+{
+    std::vector<int> chain;
+    for (int at = nodeAt(index) ? index : -1; at >= 0; at = nodes[static_cast<std::size_t>(at)].parent)
+        chain.push_back(at);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (it != chain.rbegin())
+            path += '/';
+        const TreeNode& node = nodes[static_cast<std::size_t>(*it)];
+        if (!node.cells.empty())
+            appendEscaped(path, node.cells.front());
+    }
+    return path;
+}
+
+bool GuiTreeListCtrl::getValue(std::string& value)
+{
+    value = nodePath(selected);
+    return true;
+}
+
+bool GuiTreeListCtrl::setValue(const std::string& value)
+{
+    if (value.empty()) {
+        selected = -1;
+        markDirty();
+        return true;
+    }
+    // A path has one unescaped "/" per level: only nodes that deep need their path built.
+    const int depth = separatorCount(value);
+    int found = 0;
+    while (found < nodeCount() && (nodes[static_cast<std::size_t>(found)].depth != depth || nodePath(found) != value))
+        ++found;
+    if (found == nodeCount())
+        return false;
+    std::vector<int> ancestors;
+    for (int at = nodes[static_cast<std::size_t>(found)].parent; at >= 0;
+         at = nodes[static_cast<std::size_t>(at)].parent)
+        ancestors.push_back(at);
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it)
+        setExpanded(*it, true, true);
+    setSelection(found, true);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Drawing
+
+void GuiTreeListCtrl::draw(SDL_Renderer* renderer)
+{
+    if (!renderer)
+        return;
+    fillRect(renderer, rect(), backgroundColour);
+    syncLayout();
+    syncRows();
+    if (!columns.empty())
+        drawHeader(renderer);
+    cellTexts.beginPass();
+    {
+        const ClipScope body(renderer, {x, y + headerHeight(), viewWidth(), viewHeight()});
+        const RowSpan span = body.empty ? RowSpan{} : rowSpan();
+        for (int row = span.first; row <= span.last; ++row)
+            drawRow(renderer, row, span.firstTop + (row - span.first) * rowHeight);
+        if (!body.empty)
+            drawBodyGrid(renderer);
+    }
+    cellTexts.endPass();
+    drawBars(renderer);
+}
+
+void GuiTreeListCtrl::drawHeader(SDL_Renderer* renderer)
+{
+    const int headerWidth = viewWidth();
+    const int right = x + headerWidth;
+    const ClipScope clip(renderer, {x, y, headerWidth, rowHeight});
+    if (clip.empty)
+        return;
+    fillRect(renderer, {x, y, headerWidth, rowHeight}, headerBackground);
+    long long start = static_cast<long long>(x) - scrollX;
+    for (std::size_t c = 0; c < columns.size() && start < right; ++c) {
+        const long long end = start + columns[c].width;
+        TextTexture& title = headerTexts[c];
+        if (end > x && font && !columns[c].title.empty() &&
+            title.update(renderer, font, columns[c].title, headerTextColour))
+            title.draw(renderer, static_cast<int>(start) + textInset, y + (rowHeight - title.height()) / 2);
+        if (end - 1 >= x && end - 1 < right)
+            drawLine(renderer, static_cast<int>(end - 1), y, static_cast<int>(end - 1), y + rowHeight - 1,
+                     gridLineColour);
+        start = end;
+    }
+    drawLine(renderer, x, y + rowHeight - 1, right, y + rowHeight - 1, gridLineColour);
+}
+
+void GuiTreeListCtrl::drawRow(SDL_Renderer* renderer, int row, int rowTop)
+{
+    const int index = visibleRows[static_cast<std::size_t>(row)];
+    const SDL_Color colour = drawRowFill(renderer, rowTop, index == selected);
+    const int viewW = viewWidth();
+    // Without columns one column as wide as the view.
+    const std::size_t count = std::max<std::size_t>(columns.size(), 1);
+    long long start = static_cast<long long>(x) - scrollX;
+    for (std::size_t c = 0; c < count && start < x + viewW; ++c) {
+        const int columnWidth = columns.empty() ? viewW : columns[c].width;
+        if (start + columnWidth > x)
+            drawCell(renderer, index, static_cast<int>(c), {static_cast<int>(start), rowTop, columnWidth, rowHeight},
+                     colour);
+        start += columnWidth;
+    }
+}
+
+void GuiTreeListCtrl::drawCell(SDL_Renderer* renderer, int index, int column, SDL_Rect cell, SDL_Color colour)
+{
+    const ClipScope clip(renderer, cell);
+    if (clip.empty)
+        return;
+    const TreeNode& node = nodes[static_cast<std::size_t>(index)];
+    long long textX = static_cast<long long>(cell.x) + textInset;
+    if (column == 0) {
+        textX += static_cast<long long>(node.depth) * indent;
+        if (!node.children.empty() && textX < cell.x + cell.w)
+            drawExpander(renderer, static_cast<int>(textX), cell.y + (rowHeight - expanderSize) / 2, !node.expanded);
+        textX += indent;
+    }
+    const auto c = static_cast<std::size_t>(column);
+    if (!font || c >= node.cells.size() || node.cells[c].empty() || textX >= cell.x + cell.w)
+        return;
+    TextTexture& text = cellTexts.cell(static_cast<std::size_t>(index), column);
+    if (text.update(renderer, font, node.cells[c], colour))
+        text.draw(renderer, static_cast<int>(textX), cell.y + (rowHeight - text.height()) / 2);
+}
+
+// A plus when collapsed, a minus when expanded.
+void GuiTreeListCtrl::drawExpander(SDL_Renderer* renderer, int boxX, int boxY, bool collapsed) const
+{
+    drawRect(renderer, {boxX, boxY, expanderSize, expanderSize}, expanderColour);
+    drawLine(renderer, boxX + 2, boxY + 4, boxX + 6, boxY + 4, expanderColour);
+    if (collapsed)
+        drawLine(renderer, boxX + 4, boxY + 2, boxX + 4, boxY + 6, expanderColour);
+}
+
+void GuiTreeListCtrl::drawBodyGrid(SDL_Renderer* renderer)
+{
+    const int top = y + headerHeight();
+    const int bottom = top + viewHeight() - 1;
+    const int right = x + viewWidth();
+    long long end = static_cast<long long>(x) - scrollX;
+    for (const TreeColumn& column : columns) {
+        end += column.width;
+        if (end - 1 >= right)
+            break;
+        if (end - 1 >= x)
+            drawLine(renderer, static_cast<int>(end - 1), top, static_cast<int>(end - 1), bottom, gridLineColour);
+    }
+}
