@@ -30,8 +30,11 @@ for name in "${names[@]}"; do
   seeds="$TAMSEL_ROOT/fuzz/corpus/$name"
   mkdir -p "$corpus" "$seeds"
   echo "fuzz-$name: ${seconds} s"
-  if ! (cd "$build/run" && SDL_VIDEODRIVER=dummy "$exe" -max_total_time="$seconds" -print_final_stats=1 \
-          -artifact_prefix="$build/artifacts/$name-" "$corpus" "$seeds" 2>"$build/fuzz-$name.log"); then
+  # A unit running 30 s counts as a hang. libpng warns on stderr about every broken
+  # picture; those lines are left out of the log, which would grow by gigabytes.
+  if ! (cd "$build/run" && SDL_VIDEODRIVER=dummy "$exe" -max_total_time="$seconds" -timeout=30 \
+          -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" "$corpus" "$seeds" 2>&1 |
+          grep -av '^libpng ' >"$build/fuzz-$name.log"); then
     echo "fuzz-$name failed; see $build/fuzz-$name.log and $build/artifacts/" >&2
     tail -n 40 "$build/fuzz-$name.log" >&2
     status=1

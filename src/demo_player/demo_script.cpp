@@ -77,6 +77,9 @@ bool parseKeySpec(const std::string& text, SDL_Keycode& key, Uint16& modifiers)
             return false;
         rest.erase(0, plus + 1);
     }
+    // SDL reads the name only up to a NUL byte: a name holding one is none SDL knows.
+    if (rest.find('\0') != std::string::npos)
+        return false;
     const SDL_Keycode found = SDL_GetKeyFromName(rest.c_str());
     if (found == SDLK_UNKNOWN)
         return false;

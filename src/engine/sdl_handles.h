@@ -18,6 +18,7 @@ struct HandleDeleter {
     void operator()(cairo_surface_t* p) const { cairo_surface_destroy(p); }
     void operator()(cairo_t* p) const { cairo_destroy(p); }
     void operator()(FT_Face p) const { FT_Done_Face(p); }
+    void operator()(SDL_RWops* p) const { SDL_RWclose(p); }
 };
 
 using SdlWindowPtr = std::unique_ptr<SDL_Window, HandleDeleter>;
@@ -28,3 +29,4 @@ using TtfFontPtr = std::unique_ptr<TTF_Font, HandleDeleter>;
 using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, HandleDeleter>;
 using CairoContextPtr = std::unique_ptr<cairo_t, HandleDeleter>;
 using FtFacePtr = std::unique_ptr<FT_FaceRec_, HandleDeleter>;
+using SdlStreamPtr = std::unique_ptr<SDL_RWops, HandleDeleter>;

@@ -1,6 +1,7 @@
 #include "layout/gui_scrolled_panel.h"
 
 #include "core/gui_event.h"
+#include "core/palette.h"
 
 #include <algorithm>
 

@@ -9,9 +9,12 @@
 
 void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
+    advanceBlink();
+    // Software renderers paint an empty rectangle as a line of one pixel.
+    if (width <= 0 || height <= 0)
+        return;
     fillRect(renderer, rect(), palette::white);
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
-    advanceBlink();
     {
         // Inside a panel that clips its children the field keeps to that clip as well.
         const ClipScope clip(renderer, view);
@@ -29,6 +32,10 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
     }
 
     if (!multiLine)
+        return;
+    // A field smaller than its bars (their thickness, the thumb's minimum) cuts them off.
+    const ClipScope clip(renderer, rect());
+    if (clip.empty)
         return;
     renderScrollBars(renderer, verticalBar, horizontalBar, scrollBarThickness);
 }

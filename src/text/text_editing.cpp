@@ -393,7 +393,10 @@ void GuiTextCtrl::handleMouseMotion(const SDL_MouseMotionEvent& motion)
         updateScrollMetrics();
         return;
     }
-    if (!focused || !(motion.state & SDL_BUTTON_LMASK))
+    // Only a drag that began with a press on the text selects: after a press on a bar,
+    // or with no press at all, an end without its anchor would become a selection from
+    // the start that nobody sees, and copy and cut would take it.
+    if (!focused || barPressed || selectionStart < 0 || !(motion.state & SDL_BUTTON_LMASK))
         return;
     dragAutoScroll(motion.x, motion.y);
     selectionEnd = indexAt(motion.x, motion.y);

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseScriptTest, ::testing::ValuesIn(parseCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyCase {
-    const char* spec;
+    std::string spec;
     bool ok;
     SDL_Keycode key;
     Uint16 modifiers;
@@ -182,6 +182,8 @@ TEST(ParseKeySpecTest, prefixesGiveLeftModifiers)
         {"meta+a", false, 0, 0},
         {"ctrl+a+", false, 0, 0},
         {"", false, 0, 0},
+        {std::string("a\0b", 3), false, 0, 0}, // SDL would see only "a"
+        {std::string("\x05\0\0\0;", 5), false, 0, 0},
     };
     for (const KeyCase& c : cases) {
         SDL_Keycode key = -1;
