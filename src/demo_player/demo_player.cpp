@@ -123,8 +123,7 @@ void DemoPlayer::frameStep(Uint32 ticks)
     const Uint32 now = fixedTicks ? *fixedTicks : ticks;
     if (playerState == Waiting) {
         reportWindowId();
-        // The windows' own first events go first, so that playing starts on a quiet queue.
-        if (startGateHolds() || sdlHoldsEvents())
+        if (startGateHolds())
             return;
         startPlaying(now);
     }
@@ -153,9 +152,15 @@ void DemoPlayer::playStep(Uint32 ticks)
     // Real events wait behind injected ones, so the player stands still while SDL holds
     // any: otherwise a focus change it read long ago would reach the window after the
     // script has moved on (and close a menu the script has just opened). Its clock
-    // stands still too, so a move or a time-out does not jump ahead.
+    // stands still too, so a move or a time-out does not jump ahead. Playing counts from
+    // the frame its first command starts in (so a first scene is at 0). A script at its
+    // end injects nothing more and finishes all the same.
+    if (!running && commandIndex == 0)
+        startTicks = ticks;
     if (sdlHoldsEvents()) {
         lastTicks = ticks;
+        if (!running && commandIndex >= commands.size() && engine->injectedEvents.empty())
+            stopScript(Finished);
         return;
     }
     trackWindow();

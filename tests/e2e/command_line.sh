@@ -56,7 +56,7 @@ relative-paths)
   [ ! -e bild.png ] && [ ! -e "$work/start/bild.png" ] || fail "a picture in the wrong place"
   ;;
 timeout-unfinished)
-  printf 'window VezIravav\nwait 100\n' >"$work/ende.script"
+  printf '# wartet\nwait 100\n' >"$work/ende.script"
   run 3 env GUI_DEMO_START_DIR="$work" GUI_DEMO_FAIL_SCREENSHOT=fehler.png \
     "$xvfb" "$demo" --script "$work/ende.script" --timeout 2
   has err "$work/ende.script:2: Zeitlimit von 2 s abgelaufen bei wait 100"

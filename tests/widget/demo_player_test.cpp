@@ -146,6 +146,14 @@ protected:
         player->fixedTicks = now;
         turn();
     }
+    // Two real window events: a turn routes one, the other still waits in SDL's queue.
+    void pushShownAndExposed()
+    {
+        for (Uint8 which : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED}) {
+            SDL_Event e = forWindow(windowEvent(which, 0));
+            SDL_PushEvent(&e);
+        }
+    }
     void steps(int count, Uint32 dt = 16)
     {
         for (int i = 0; i < count; ++i)
@@ -433,19 +441,26 @@ TEST_F(DemoPlayerTest, nextCommandWaitsUntilInjectedEventsAreRouted)
     EXPECT_EQ(focus->received.size(), 2u);
 }
 
-TEST_F(DemoPlayerTest, playingStartsOnAQuietQueueSoTheFirstSceneIsAtZero)
+TEST_F(DemoPlayerTest, framesHeldBeforeTheFirstCommandDoNotCountSoTheFirstSceneIsAtZero)
 {
     player->sceneFilePath = path("szenen.txt");
     play("scene Eins\nwait 10");
-    for (Uint8 which : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED}) {
-        SDL_Event e = forWindow(windowEvent(which, 0));
-        SDL_PushEvent(&e);
-    }
+    pushShownAndExposed();
     step(); // routes the first; the second still waits
-    EXPECT_EQ(player->playerState, DemoPlayer::Waiting);
-    step(40);
     EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+    EXPECT_EQ(readFile(player->sceneFilePath), "");
+    step(40);
+    EXPECT_EQ(player->startTicks, now);
     EXPECT_EQ(readFile(player->sceneFilePath), "0\tEins\n");
+}
+
+TEST_F(DemoPlayerTest, anEmptyScriptFinishesAtOnceWhileEventsWait)
+{
+    play("# nichts");
+    pushShownAndExposed();
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Finished);
+    EXPECT_EQ(player->playedMillis(), 0u);
 }
 
 // ---------------------------------------------------------------------------
