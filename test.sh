@@ -8,8 +8,8 @@ source "$TAMSEL_ROOT/scripts/setup.sh"
 tamsel_install_packages "${tamsel_fuzz_packages[@]}"
 jobs="$(nproc)"
 
-tamsel_build "$TAMSEL_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-tamsel_build "$TAMSEL_ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAMSEL_SANITIZE=ON
+tamsel_build "$TAMSEL_ROOT/build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo
+tamsel_build "$TAMSEL_ROOT/build-asan" all -DCMAKE_BUILD_TYPE=Debug -DTAMSEL_SANITIZE=ON
 
 status=0
 ctest --test-dir "$TAMSEL_ROOT/build" --output-on-failure -j "$jobs" || status=1

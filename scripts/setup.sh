@@ -40,11 +40,11 @@ tamsel_install_packages() {
   fi
 }
 
-# tamsel_build DIR [extra cmake args...]
+# tamsel_build DIR TARGET [extra cmake args...]   (TARGET "all" builds everything)
 tamsel_build() {
-  local dir="$1"; shift
+  local dir="$1" target="$2"; shift 2
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$TAMSEL_ROOT" -B "$dir" -G Ninja "$@" || { echo "Configuring $dir failed (see above)." >&2; return 1; }
   fi
-  cmake --build "$dir" || { echo "Building $dir failed (see above)." >&2; return 1; }
+  cmake --build "$dir" --target "$target" || { echo "Building $dir failed (see above)." >&2; return 1; }
 }

@@ -2,7 +2,7 @@
 // field with the greeting chosen in the list.
 // Started with --script FILE, the player drives it and its exit code tells the result.
 #include <tamsel/demo_player/demo_player.h>
-#include <tamsel/demo_player/script_options.h>
+#include <tamsel/demo_player/script_runner.h>
 #include <tamsel/tamsel.h>
 
 class Hello : public VezIravav {
@@ -55,8 +55,9 @@ int main(int argc, char** argv)
     // Starts SDL and finds the default font, from whatever folder the program is started.
     Hello app;
     DemoPlayer player(&app);
-    if (const std::optional<int> exitCode = applyScriptOptions(app, player, argc, argv))
-        return *exitCode; // 2: a wrong option or a script that cannot be read
+    ScriptRunner runner(app, player);
+    if (const std::optional<int> exitCode = runner.applyCommandLine(argc, argv))
+        return *exitCode; // 0 after --help; 2: a wrong option or a script that cannot be read
     mainWindow = app.createWindow("Hello", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 420, 240, SDL_WINDOW_SHOWN,
                                   palette::dialog);
     GuiWindow* root = mainWindow->root.get();
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
         app.greetings->addItem(0, greeting);
     app.greetings->setSelection(0);
     root->setFocus(app.field);
-    // Until the window is closed, Ctrl+C, SIGTERM or the script's "finish"; 1 after a failed script.
-    app.run();
-    return scriptExitCode(player);
+    // Until the window is closed, Ctrl+C, SIGTERM, the script's "finish" or --timeout.
+    runner.run();
+    // 1 after a failed script, 3 when --timeout came first; the outcome is on standard error.
+    return runner.finish();
 }

@@ -34,6 +34,11 @@ constexpr std::uint32_t packedColour(SDL_Color c)
 {
     return std::uint32_t{c.r} | std::uint32_t{c.g} << 8 | std::uint32_t{c.b} << 16 | std::uint32_t{c.a} << 24;
 }
+constexpr SDL_Color colourFromPacked(std::uint32_t v)
+{
+    return {static_cast<Uint8>(v), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v >> 16),
+            static_cast<Uint8>(v >> 24)};
+}
 
 void setDrawColour(SDL_Renderer* renderer, SDL_Color colour);
 void fillRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour);

@@ -245,7 +245,9 @@ void VezIravav::routeEvent(SDL_Event& event)
                 window->root->setSize(window->renderer.get(), event.window.data1, event.window.data2);
         }
     } else if (windowEvent && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        focusWindowId = event.window.windowID;
+        // SDL may still hand out the focus gain of a window destroyed since.
+        if (windows.count(event.window.windowID))
+            focusWindowId = event.window.windowID;
     } else if (event.type == SDL_MOUSEBUTTONDOWN) {
         focusWindowId = event.button.windowID;
     } else if (focusWindowId == 0) {

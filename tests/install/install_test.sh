@@ -67,7 +67,7 @@ play() {
   local expected="$1" program="$2" script="$3" status=0
   mkdir -p "$work/elsewhere"
   (cd "$work/elsewhere" &&
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$program" --script "$script") >"$work/stdout.txt" 2>"$work/stderr.txt" ||
+    "$source_dir/scripts/xvfb.sh" "$program" --script "$script" --timeout 60) >"$work/stdout.txt" 2>"$work/stderr.txt" ||
     status=$?
   [ "$status" -eq "$expected" ] || { cat "$work/stderr.txt" >&2; fail "$program $script: exit $status, expected $expected"; }
   if grep -q "Schriftart konnte nicht geladen werden" "$work/stderr.txt"; then
