@@ -201,14 +201,20 @@ struct Metric {
 };
 
 // What the main window holds at rest differs a little with its state (the rows in view,
-// the pages shown once, the text typed, the log's 150 to 200 lines); a leak of a texture
-// every few hundred events or of a few bytes per event passes these bounds within a
-// long run. The resident size follows the allocator more than the program.
+// the pages shown once, the text typed, the log's 150 to 200 lines), and caches of a
+// bounded size fill when their owner first shows (a menu keeps its labels once it has
+// been open): such a rise is one step. A leak keeps raising the figures, so they count
+// as growing when the peak rises from each quarter of the samples to the next and by
+// more than the slack in all. A leak of a texture every few hundred events or of a few
+// bytes per event does that within a long run. The resident size follows the allocator
+// more than the program.
 constexpr Metric metrics[] = {
     {"live textures", &MonkeySample::textures, 2, 0.1},
     {"heap bytes", &MonkeySample::heapBytes, 256 * 1024, 0.05},
     {"resident bytes", &MonkeySample::residentBytes, 8 * 1024 * 1024, 0.1},
 };
+
+constexpr std::size_t quarters = 4;
 
 std::size_t peak(const std::vector<MonkeySample>& samples, std::size_t from, std::size_t to, const Metric& metric)
 {
@@ -224,16 +230,27 @@ std::string GrowthCheck::verdict() const
 {
     if (!enoughSamples())
         return {};
-    const std::size_t half = samples.size() / 2;
+    const std::size_t n = samples.size();
+    const auto quarterStart = [n](std::size_t q) { return q * n / quarters; };
     for (const Metric& metric : metrics) {
-        const std::size_t first = peak(samples, 0, half, metric);
-        const std::size_t second = peak(samples, half, samples.size(), metric);
+        std::size_t peaks[quarters];
+        bool rising = true;
+        for (std::size_t q = 0; q < quarters; ++q) {
+            peaks[q] = peak(samples, quarterStart(q), quarterStart(q + 1), metric);
+            rising = rising && (q == 0 || peaks[q] > peaks[q - 1]);
+        }
+        const std::size_t first = peaks[0];
+        const std::size_t last = peaks[quarters - 1];
         const auto bound = first + std::max(metric.slack, static_cast<std::size_t>(first * metric.slackFraction));
-        if (second > bound)
-            return std::string(metric.name) + " keep growing after the warm-up: the peak rose from " +
-                   std::to_string(first) + " (events " + std::to_string(samples.front().event) + " to " +
-                   std::to_string(samples[half - 1].event) + ") to " + std::to_string(second) + " (events " +
-                   std::to_string(samples[half].event) + " to " + std::to_string(samples.back().event) + ")";
+        if (rising && last > bound) {
+            std::string out = std::string(metric.name) +
+                              " keep growing after the warm-up: the peak of each quarter of " + "the samples (events " +
+                              std::to_string(samples.front().event) + " to " + std::to_string(samples.back().event) +
+                              ") rose:";
+            for (std::size_t q = 0; q < quarters; ++q)
+                out += " " + std::to_string(peaks[q]);
+            return out;
+        }
     }
     return {};
 }
@@ -242,14 +259,15 @@ std::string GrowthCheck::summary() const
 {
     if (!enoughSamples())
         return "growth: " + std::to_string(samples.size()) + " samples after the warm-up, too few to judge";
-    const std::size_t half = samples.size() / 2;
-    std::string out = "growth over " + std::to_string(samples.size()) + " samples (events " +
-                      std::to_string(samples.front().event) + " to " + std::to_string(samples.back().event) + "):";
+    const std::size_t n = samples.size();
+    std::string out = "growth over " + std::to_string(n) + " samples (events " + std::to_string(samples.front().event) +
+                      " to " + std::to_string(samples.back().event) + "):";
     for (const Metric& metric : metrics) {
         out += "\n  " + std::string(metric.name) + ": first " + std::to_string(samples.front().*metric.field) +
-               ", peak of the first half " + std::to_string(peak(samples, 0, half, metric)) +
-               ", peak of the second half " + std::to_string(peak(samples, half, samples.size(), metric)) + ", last " +
-               std::to_string(samples.back().*metric.field);
+               ", peaks of the quarters";
+        for (std::size_t q = 0; q < quarters; ++q)
+            out += " " + std::to_string(peak(samples, q * n / quarters, (q + 1) * n / quarters, metric));
+        out += ", last " + std::to_string(samples.back().*metric.field);
     }
     const MonkeySample& a = samples.front();
     const MonkeySample& b = samples.back();

@@ -46,7 +46,8 @@ std::size_t heapBytesInUse();
 std::size_t residentBytes();
 
 // Samples taken after the warm-up in comparable states (only the main window, no popup
-// open); the second half of the run must stay within what the first half reached.
+// open); they must not rise from each quarter of the samples to the next beyond a
+// slack, as a leak makes them.
 class GrowthCheck {
 public:
     void add(const MonkeySample& sample) { samples.push_back(sample); }

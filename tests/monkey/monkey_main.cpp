@@ -19,8 +19,10 @@ MonkeyRun* current = nullptr;
 
 [[maybe_unused]] void reportDeath()
 {
-    if (current)
+    if (current) {
         current->printWhereItFailed();
+        current->removeHome();
+    }
 }
 
 template <typename T>
@@ -45,6 +47,8 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_RENDER_BATCHING", "1", 0);
+    // SDL would turn Ctrl-C and SIGTERM into a quit event, which only starts the demo again.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     if (chdir(TAMSEL_RUN_DIR) != 0) {
         std::fprintf(stderr, "tamsel-monkey: cannot enter %s\n", TAMSEL_RUN_DIR);
         return 2;

@@ -273,6 +273,7 @@ void MonkeyRun::fail(const std::string& problem)
     std::fprintf(stderr, "monkey: FAILED after event %zu: %s\n", given, problem.c_str());
     std::fprintf(stderr, "monkey: this run of the demo, %s\n", growth.summary().c_str());
     printWhereItFailed();
+    home.remove();
     std::exit(1);
 }
 

@@ -5,6 +5,7 @@
 // the application, as it does for a person; the run then starts the demo again until
 // every event is given. The monkey keeps the clock, so a seed gives the same run again.
 #include "monkey_checks.h"
+#include "monkey_home.h"
 #include "monkey_input.h"
 
 #include <SDL.h>
@@ -31,6 +32,8 @@ public:
     // with 1 after naming the seed and the last events.
     void play();
     void printWhereItFailed() const;
+    // For a run that ends through a sanitizer report.
+    void removeHome() { home.remove(); }
 
     const std::deque<std::string>& lastSteps() const { return recent; }
     std::size_t logLinesWritten() const { return linesWritten; }
@@ -52,6 +55,7 @@ private:
     const std::uint64_t seed;
     const bool trace;
 
+    MonkeyHome home; // where the file dialogs start
     MonkeyInput input;
     std::mt19937_64 choices; // what the monkey decides besides the input
     std::unique_ptr<Demo> demo;

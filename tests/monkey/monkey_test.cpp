@@ -103,17 +103,20 @@ TEST_F(MonkeyChecks, theLogComparisonNamesTheFirstLineThatDiffers)
     EXPECT_NE(problem.find("line 2 shows \"Menü: Ne\""), std::string::npos) << problem;
 }
 
-TEST(MonkeyGrowth, steadyFiguresPassAndFiguresThatKeepGrowingFail)
+TEST(MonkeyGrowth, steadyFiguresAndOneStepPassButFiguresThatKeepGrowingFail)
 {
-    const auto judge = [](std::size_t texturesPerSample, std::size_t heapPerSample) {
+    // step: textures a cache takes once, halfway through the samples
+    const auto judge = [](std::size_t texturesPerSample, std::size_t heapPerSample, std::size_t step = 0) {
         GrowthCheck check;
         for (std::size_t i = 0; i < 40; ++i)
-            check.add({i * 25, 30 + (i % 3 == 0 ? 1 : 0) + texturesPerSample * i, 0,
+            check.add({i * 25, 30 + (i % 3 == 0 ? 1 : 0) + texturesPerSample * i + (i >= 20 ? step : 0), 0,
                        16'000'000 + (i % 5) * 4000 + heapPerSample * i, 90'000'000 + (i % 4) * 1'000'000});
         return check.verdict();
     };
     EXPECT_EQ(judge(0, 0), "");
+    EXPECT_EQ(judge(0, 0, 15), "");
     EXPECT_NE(judge(1, 0).find("live textures keep growing"), std::string::npos);
+    EXPECT_NE(judge(1, 0, 15).find("live textures keep growing"), std::string::npos);
     EXPECT_NE(judge(0, 50'000).find("heap bytes keep growing"), std::string::npos);
 
     GrowthCheck tooShort;
