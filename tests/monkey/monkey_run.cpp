@@ -78,6 +78,8 @@ void MonkeyRun::report() const
     for (const std::string& ending : endings)
         std::fprintf(stderr, "    %s\n", ending.c_str());
     std::fprintf(stderr, "  windows opened besides the main windows: %zu\n", windowsOpened);
+    for (const auto& [title, count] : windowsByTitle)
+        std::fprintf(stderr, "    \"%s\": %zu\n", title.c_str(), count);
     std::fprintf(stderr, "  log lines written: %zu\n", linesWritten);
     std::fprintf(stderr, "  textures created %zu, destroyed %zu, left to their renderer %zu\n", ledger.texturesCreated,
                  ledger.texturesDestroyed, ledger.texturesLeftToRenderer);
@@ -227,6 +229,7 @@ void MonkeyRun::afterTurn()
     for (Uint32 id : now) {
         if (!openWindows.count(id)) {
             ++windowsOpened;
+            ++windowsByTitle[demo->windows.at(id)->title];
             chooseDrawingPath(demo->windows.at(id).get());
         }
     }

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -72,6 +73,7 @@ private:
     LogRecord log;
     std::size_t linesWritten = 0;
     std::size_t windowsOpened = 0;
+    std::map<std::string, std::size_t> windowsByTitle;
     GrowthCheck growth;
     SDL_Point mainSize{0, 0};
     std::size_t lastSample = 0;
