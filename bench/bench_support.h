@@ -10,6 +10,8 @@ Uint32 benchRendererFlags();
 bool benchSoftwareRenderer();
 // Runs after the last benchmark, in reverse order of registration.
 void atBenchEnd(std::function<void()> cleanUp);
+// Runs after every atBenchEnd clean-up: for set-ups whose end shuts SDL down (an engine).
+void atBenchShutdown(std::function<void()> cleanUp);
 
 // A file's set-up (window, renderer, fonts): made by its first benchmark, kept for the
 // rest of the run and destroyed after the last one.
