@@ -177,15 +177,7 @@ struct DemoFrameBench {
     }
 };
 
-DemoFrameBench& demoBench()
-{
-    static DemoFrameBench* instance = nullptr;
-    if (!instance) {
-        instance = new DemoFrameBench;
-        atBenchShutdown([] { delete instance; });
-    }
-    return *instance;
-}
+DemoFrameBench& demoBench() { return benchSetUp<DemoFrameBench>(atBenchShutdown); }
 
 // Runs one frame per iteration, sending what the case sends before it, and reports the
 // renderings and textures per frame.
