@@ -7,6 +7,7 @@
 #include "controls/builtin_icon.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/palette.h"
 
 #include <cstdio>
 #include <utility>
@@ -149,8 +150,7 @@ void drawButtonFrame(SDL_Renderer* r, const SDL_Rect& b, SDL_Color colour, bool 
 
     if (colour.a != 0) {
         const SDL_Rect inner{X + 2, Y + 2, W - 3, H - 3};
-        setColour(r, colour);
-        SDL_RenderFillRect(r, &inner);
+        fillRect(r, inner, colour);
         return;
     }
     setColour(r, pressed ? grey : white);
@@ -193,8 +193,7 @@ void GuiCheckBox::draw(SDL_Renderer* r)
     if (!r)
         return;
     const SDL_Rect box{x + 2, y + 2, 12, 12};
-    setColour(r, white);
-    SDL_RenderFillRect(r, &box);
+    fillRect(r, box, white);
     setColour(r, black);
     const SDL_Rect outer{x, y, 16, 16};
     const SDL_Rect inner{x + 1, y + 1, 14, 14};

@@ -1,6 +1,7 @@
 #include "controls/gui_status_bar.h"
 
 #include "core/clip_scope.h"
+#include "core/palette.h"
 
 #include <algorithm>
 
@@ -76,8 +77,7 @@ void GuiStatusBar::draw(SDL_Renderer* renderer)
     if (!renderer)
         return;
     const SDL_Rect bounds = rect();
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRect(renderer, &bounds);
+    fillRect(renderer, bounds, colour);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderDrawLine(renderer, x, y, x + width - 1, y);
 

@@ -4,6 +4,7 @@
 #include "core/draw_text.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/palette.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,12 +29,7 @@ int utf8Length(unsigned char lead)
 
 void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
 
-void fill(SDL_Renderer* r, SDL_Color c, int x, int y, int w, int h)
-{
-    const SDL_Rect rect{x, y, w, h};
-    setColour(r, c);
-    SDL_RenderFillRect(r, &rect);
-}
+void fill(SDL_Renderer* r, SDL_Color c, int x, int y, int w, int h) { fillRect(r, SDL_Rect{x, y, w, h}, c); }
 
 // Draws a label's display text, centred in a row of the given height, with its
 // mnemonic underlined in black. The texture is kept between drawings.

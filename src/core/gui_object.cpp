@@ -1,6 +1,7 @@
 #include "core/gui_object.h"
 
 #include "core/gui_window.h"
+#include "core/palette.h"
 #include "engine/app_window.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
@@ -54,12 +55,7 @@ bool GuiObject::isCached() { return false; }
 const char* GuiObject::className() const { return "GuiObject"; }
 void GuiObject::tick(Uint32) {}
 
-void GuiObject::draw(SDL_Renderer* renderer)
-{
-    SDL_Rect r = rect();
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRect(renderer, &r);
-}
+void GuiObject::draw(SDL_Renderer* renderer) { fillRect(renderer, rect(), colour); }
 
 void GuiObject::setSize(SDL_Renderer*, int newWidth, int newHeight)
 {

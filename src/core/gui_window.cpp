@@ -11,11 +11,11 @@
 
 #include "controls/gui_cairo_panel.h"
 #include "controls/gui_status_bar.h"
-#include "core/draw_text.h"
 #include "core/gui_dialog.h"
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
 #include "core/ieditable.h"
+#include "core/palette.h"
 #include "demo_player/demo_player.h"
 #include "engine/app_window.h"
 #include "engine/texture_release_ring.h"
@@ -532,12 +532,11 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
 {
     if (!tooltipVisible || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont)
         return;
-    const char* text = tooltipObject->tooltip.c_str();
-    int tw = 0, th = 0;
-    if (TTF_SizeUTF8(defaultFont, text, &tw, &th) != 0)
+    // Kept while the tooltip shows: it is drawn every frame, its text rendered once.
+    if (!tooltipText.update(renderer, defaultFont, tooltipObject->tooltip, palette::black))
         return;
-    const int bw = tw + 12;
-    const int bh = th + 6;
+    const int bw = tooltipText.width() + 12;
+    const int bh = tooltipText.height() + 6;
     int bx = mouseX + 14;
     if (bx + bw > width)
         bx = width - bw;
@@ -547,18 +546,11 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     bx = std::max(bx, 0);
     by = std::max(by, 0);
 
-    SDL_Texture* texture = renderTextTexture(renderer, defaultFont, tooltipObject->tooltip, SDL_Color{0, 0, 0, 255});
-    if (!texture)
-        return;
     const SDL_Rect box{bx, by, bw, bh};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 225, 255);
-    SDL_RenderFillRect(renderer, &box);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderDrawRect(renderer, &box);
-    const SDL_Rect textRect{bx + 6, by + 3, tw, th};
-    SDL_RenderCopy(renderer, texture, nullptr, &textRect);
-    SDL_DestroyTexture(texture);
+    fillRect(renderer, box, palette::tooltip);
+    drawRect(renderer, box, palette::black);
+    tooltipText.draw(renderer, bx + 6, by + 3);
 }
 
 // ---------------------------------------------------------------------------

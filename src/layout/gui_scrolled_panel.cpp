@@ -184,7 +184,6 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
         horizontalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
     if (verticalBar.visible && horizontalBar.visible) {
         const SDL_Rect corner{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness};
-        SDL_SetRenderDrawColor(renderer, 230, 230, 230, 255);
-        SDL_RenderFillRect(renderer, &corner);
+        fillRect(renderer, corner, palette::barTrack);
     }
 }

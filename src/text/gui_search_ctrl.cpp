@@ -2,6 +2,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/palette.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
@@ -111,8 +112,7 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
 {
     const SDL_Rect bounds = rect();
     const int cy = y + height / 2;
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    SDL_RenderFillRect(renderer, &bounds);
+    fillRect(renderer, bounds, palette::white);
 
     setColour(renderer, 100);
     SDL_Point circle[17];
