@@ -79,6 +79,14 @@ struct DemoFrameBench {
 
 DemoFrameBench& demoBench() { return benchSetUp<DemoFrameBench>(atBenchShutdown); }
 
+// A measured frame, in a function of its own so that callgrind can count these frames
+// alone: valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::measuredFrame(Demo&)'.
+[[gnu::noinline]] void measuredFrame(Demo& demo)
+{
+    demo.loopTurn();
+    benchmark::ClobberMemory();
+}
+
 // Runs one frame per iteration, sending what the case sends before it, and reports the
 // renderings and textures per frame.
 template <typename Input>
@@ -94,7 +102,7 @@ void runFrames(benchmark::State& state, Input&& input)
     int frame = 0;
     for (auto _ : state) {
         input(bench, frame++);
-        bench.demo->loopTurn();
+        measuredFrame(*bench.demo);
     }
     const RenderCounts spent = renderCounts() - before;
     auto perFrame = [](std::uint64_t count) {

@@ -2,6 +2,8 @@
 // The showcase of the main window: every control of the toolkit in four columns and on
 // the notebook's pages, with sample data, names, tooltips and the handlers that report
 // into the event log and the status bar.
+#include "layout/gui_sizer.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -21,6 +23,8 @@ inline constexpr SDL_Color panelGrey{230, 230, 230, 255};
 inline constexpr SDL_Color green{80, 180, 80, 255};
 inline constexpr SDL_Color valueBackground{200, 200, 200, 255}; // sliders and gauges
 inline constexpr SDL_Color groove{150, 150, 150, 255};
+// Sizer items of the showcase keep their border on every side.
+inline constexpr int allBorders = GUI_SIZER_LEFT | GUI_SIZER_RIGHT | GUI_SIZER_TOP | GUI_SIZER_BOTTOM;
 } // namespace showcase
 
 // The four columns, left to right, in creation order.

@@ -58,7 +58,7 @@ void buildSizerPanel(GuiWindow* root)
     for (const auto& cell : cells) {
         auto* b = panel->add(
             named(new GuiButton(nullptr, 0, 0, 0, 60, 25, grey, cell.label, defaultFont, 0), cell.tooltip, cell.name));
-        sizer->add(b, cell.proportion, 15, 4);
+        sizer->add(b, cell.proportion, showcase::allBorders, 4);
     }
     panel->setSizer(std::move(sizer));
 }

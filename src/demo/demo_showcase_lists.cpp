@@ -54,7 +54,7 @@ void buildScrolledPanel(GuiWindow* root)
         auto* row = scrolled->add(
             named(new GuiButton(nullptr, 0, 0, 0, 254, 25, palette::face, "Eintrag " + digit, defaultFont, 0),
                   "Eintrag Nr. " + digit, "row" + digit));
-        sizer->add(row, 0, 15, 4);
+        sizer->add(row, 0, showcase::allBorders, 4);
     }
     scrolled->setSizer(std::move(sizer));
 }

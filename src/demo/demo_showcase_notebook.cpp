@@ -74,8 +74,8 @@ void buildSizerPage(GuiPanel* page)
         stack->add(page->add(named(new GuiButton(nullptr, 0, 0, 0, 60, 25, grey, label, defaultFont, 0), "", name)), 1,
                    GUI_SIZER_EXPAND, 0);
     auto row = std::make_unique<GuiBoxSizer>(0, 4);
-    row->add(std::move(grid), 3, 31, 6);
-    row->add(std::move(stack), 1, 31, 6);
+    row->add(std::move(grid), 3, showcase::allBorders | GUI_SIZER_EXPAND, 6);
+    row->add(std::move(stack), 1, showcase::allBorders | GUI_SIZER_EXPAND, 6);
     page->setSizer(std::move(row));
 }
 
