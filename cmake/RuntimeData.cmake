@@ -21,13 +21,13 @@ configure_file(${TAMSEL_FONT} ${TAMSEL_RUN_DIR}/data/fonts/Vera.ttf COPYONLY)
 file(MAKE_DIRECTORY ${TAMSEL_RUN_DIR}/data/locale)
 
 add_executable(tamsel-make-pictures scripts/make_pictures.cpp)
-target_link_libraries(tamsel-make-pictures PRIVATE PkgConfig::CAIRO)
+target_link_libraries(tamsel-make-pictures PRIVATE PkgConfig::TAMSEL_CAIRO)
 
 set(TAMSEL_DEMO_PICTURE ${TAMSEL_RUN_DIR}/fobrin_small.png)
-set(TAMSEL_ICON_SOURCE ${CMAKE_BINARY_DIR}/generated/builtin_icon.cpp)
+set(TAMSEL_ICON_SOURCE ${PROJECT_BINARY_DIR}/generated/builtin_icon.cpp)
 add_custom_command(
   OUTPUT ${TAMSEL_DEMO_PICTURE} ${TAMSEL_ICON_SOURCE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated
   COMMAND tamsel-make-pictures ${TAMSEL_DEMO_PICTURE} ${TAMSEL_ICON_SOURCE}
   DEPENDS tamsel-make-pictures
   COMMENT "Drawing the demo picture and the built-in icon")

@@ -25,19 +25,26 @@ tamsel_install_packages() {
 
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Fehlende Pakete: ${missing[*]} (weder root noch sudo)" >&2; return 1; }
+    if ! command -v sudo >/dev/null; then
+      echo "Missing packages: ${missing[*]}" >&2
+      echo "Not running as root and sudo is not available: install them as root, then run this again." >&2
+      return 1
+    fi
     sudo=(sudo)
   fi
-  echo "Installiere: ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq || return 1
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+  echo "Installing: ${missing[*]}"
+  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+     ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "Installing the packages failed: ${missing[*]}" >&2
+    return 1
+  fi
 }
 
-# tamsel_build DIR [extra cmake args...]
+# tamsel_build DIR TARGET [extra cmake args...]   (TARGET "all" builds everything)
 tamsel_build() {
-  local dir="$1"; shift
+  local dir="$1" target="$2"; shift 2
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$TAMSEL_ROOT" -B "$dir" -G Ninja "$@" || return 1
+    cmake -S "$TAMSEL_ROOT" -B "$dir" -G Ninja "$@" || { echo "Configuring $dir failed (see above)." >&2; return 1; }
   fi
-  cmake --build "$dir" || return 1
+  cmake --build "$dir" --target "$target" || { echo "Building $dir failed (see above)." >&2; return 1; }
 }

@@ -14,12 +14,8 @@
 
 namespace {
 
-constexpr SDL_Color black{0, 0, 0, 255};
-constexpr SDL_Color white{255, 255, 255, 255};
-constexpr SDL_Color grey{192, 192, 192, 255};
-constexpr SDL_Color shadow{128, 128, 128, 255};
-
-void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
+using palette::black;
+using palette::white;
 
 void line(SDL_Renderer* r, int x1, int y1, int x2, int y2) { SDL_RenderDrawLine(r, x1, y1, x2, y2); }
 
@@ -138,7 +134,7 @@ void GuiButton::tick(Uint32 ticks)
 void drawButtonFrame(SDL_Renderer* r, const SDL_Rect& b, SDL_Color colour, bool pressed)
 {
     const int X = b.x, Y = b.y, W = b.w, H = b.h;
-    setColour(r, black);
+    setDrawColour(r, black);
     line(r, X + 1, Y, X + W - 1, Y);
     line(r, X, Y + 1, X + W, Y + 1);
     line(r, X, Y + H - 1, X + W, Y + H - 1);
@@ -149,16 +145,15 @@ void drawButtonFrame(SDL_Renderer* r, const SDL_Rect& b, SDL_Color colour, bool 
     line(r, X + W - 1, Y + 1, X + W - 1, Y + H - 1);
 
     if (colour.a != 0) {
-        const SDL_Rect inner{X + 2, Y + 2, W - 3, H - 3};
-        fillRect(r, inner, colour);
+        fillRect(r, SDL_Rect{X + 2, Y + 2, W - 3, H - 3}, colour);
         return;
     }
-    setColour(r, pressed ? grey : white);
+    setDrawColour(r, pressed ? palette::face : white);
     line(r, X + 2, Y + 2, X + W - 3, Y + 2);
     line(r, X + 2, Y + 3, X + W - 4, Y + 3);
     line(r, X + 2, Y + 2, X + 2, Y + H - 3);
     line(r, X + 3, Y + 2, X + 3, Y + H - 4);
-    setColour(r, pressed ? grey : shadow);
+    setDrawColour(r, pressed ? palette::face : palette::shadow);
     line(r, X + 2, Y + H - 2, X + W - 3, Y + H - 2);
     line(r, X + 3, Y + H - 3, X + W - 3, Y + H - 3);
     line(r, X + W - 2, Y + 2, X + W - 2, Y + H - 2);
@@ -192,13 +187,9 @@ void GuiCheckBox::draw(SDL_Renderer* r)
 {
     if (!r)
         return;
-    const SDL_Rect box{x + 2, y + 2, 12, 12};
-    fillRect(r, box, white);
-    setColour(r, black);
-    const SDL_Rect outer{x, y, 16, 16};
-    const SDL_Rect inner{x + 1, y + 1, 14, 14};
-    SDL_RenderDrawRect(r, &outer);
-    SDL_RenderDrawRect(r, &inner);
+    fillRect(r, SDL_Rect{x + 2, y + 2, 12, 12}, white);
+    drawRect(r, SDL_Rect{x, y, 16, 16}, black);
+    drawRect(r, SDL_Rect{x + 1, y + 1, 14, 14}, black);
     if (pressed) {
         for (int k = 0; k < 3; ++k) {
             line(r, x + 1, y + k, x + 14, y + 13 + k);
@@ -220,12 +211,12 @@ void GuiRadioButton::draw(SDL_Renderer* r)
     if (!r)
         return;
     const int cx = x + 8, cy = y + 8;
-    setColour(r, black);
+    setDrawColour(r, black);
     drawDisc(r, cx, cy, 8, 64);
-    setColour(r, white);
+    setDrawColour(r, white);
     drawDisc(r, cx, cy, 7, 49);
     if (pressed) {
-        setColour(r, black);
+        setDrawColour(r, black);
         drawDisc(r, cx, cy, 4, 16);
     }
     if (prepareLabel(r))

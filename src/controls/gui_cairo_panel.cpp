@@ -3,6 +3,7 @@
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
+#include <algorithm>
 #include <new>
 
 GuiCairoPanel::GuiCairoPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
@@ -96,3 +97,15 @@ void GuiCairoPanel::draw(SDL_Renderer* renderer)
 }
 
 void GuiCairoPanel::handleEvent(GuiEvent&) {}
+
+void GuiCairoPanel::windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight)
+{
+    int w = width;
+    int h = height;
+    if (followWidth)
+        w = std::max(1, newWidth - x - (oldWidth - (x + width)));
+    if (followHeight)
+        h = std::max(1, newHeight - y - (oldHeight - (y + height)));
+    if (w != width || h != height)
+        setSize(renderer, w, h);
+}

@@ -28,6 +28,8 @@ public:
     const char* className() const override { return "GuiCairoPanel"; }
     void draw(SDL_Renderer* renderer) override;
     void handleEvent(GuiEvent& event) override;
+    // Keeps the margins to the window's right edge (followWidth) and bottom edge (followHeight).
+    void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight) override;
 
     std::unique_ptr<unsigned char[]> pixelBuffer;
     CairoSurfacePtr cairoSurface;

@@ -2,6 +2,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/palette.h"
 
 GuiColorSwatch::GuiColorSwatch(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
     : GuiObject(parent, id, x, y, width, height, colour)
@@ -13,9 +14,7 @@ void GuiColorSwatch::draw(SDL_Renderer* renderer)
     if (!renderer)
         return;
     GuiObject::draw(renderer);
-    const SDL_Rect bounds = rect();
-    SDL_SetRenderDrawColor(renderer, 80, 80, 80, 255);
-    SDL_RenderDrawRect(renderer, &bounds);
+    drawRect(renderer, rect(), palette::fieldBorder);
 }
 
 void GuiColorSwatch::handleEvent(GuiEvent& event)

@@ -1,6 +1,10 @@
 #include "controls/gui_label.h"
 
+#include "core/palette.h"
+
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,18 +19,25 @@ std::string shortenPath(const std::string& text, int width, const TextMeasure& m
     int full = 0;
     if (measure(text, full) && width >= full)
         return text;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (isContinuationByte(text[i]))
-            continue;
+    // A tail is never wider than a longer one, so the tails that fit are those from some
+    // character on; halving finds the first of them in a few measures, also for a path
+    // thousands of bytes long.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (!isContinuationByte(text[i]))
+            starts.push_back(i);
+    const auto fits = [&](std::size_t start) {
         int tailWidth = 0;
-        if (!measure(ellipsis + text.substr(i), tailWidth) || width < tailWidth)
-            continue;
-        std::size_t start = text.find_first_of("/\\", i);
-        if (start == std::string::npos || start == text.size() - 1)
-            start = i;
-        return ellipsis + text.substr(start);
-    }
-    return ellipsis;
+        return measure(ellipsis + text.substr(start), tailWidth) && width >= tailWidth;
+    };
+    const auto first = std::partition_point(starts.begin(), starts.end(), [&](std::size_t i) { return !fits(i); });
+    if (first == starts.end())
+        return ellipsis;
+    const std::size_t i = *first;
+    std::size_t start = text.find_first_of("/\\", i);
+    if (start == std::string::npos || start == text.size() - 1)
+        start = i;
+    return ellipsis + text.substr(start);
 }
 
 GuiLabel::GuiLabel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string text,
@@ -66,7 +77,7 @@ const std::string& GuiLabel::displayText()
 
 void GuiLabel::draw(SDL_Renderer* renderer)
 {
-    if (!renderer || !textTexture.update(renderer, font, displayText(), SDL_Color{0, 0, 0, 255}))
+    if (!renderer || !textTexture.update(renderer, font, displayText(), palette::black))
         return;
     const int tx = (flags & GUI_LABEL_LEFT) ? x : x + (width - textTexture.width()) / 2;
     textTexture.draw(renderer, tx, y + (height - textTexture.height()) / 2);

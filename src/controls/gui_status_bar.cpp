@@ -5,6 +5,13 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int separatorInset = 3; // the separator line keeps this far from the top and bottom edges
+constexpr int textInset = 6;      // a field's text starts this far from its left edge
+
+} // namespace
+
 GuiStatusBar::GuiStatusBar(GuiObject* parent, int id, SDL_Color colour, TTF_Font* font)
     : GuiObject(parent, id, 0, 0, 100, 22, colour), fields(1), font(font)
 {
@@ -72,31 +79,34 @@ void GuiStatusBar::relayout()
     markDirty();
 }
 
+void GuiStatusBar::windowResized(SDL_Renderer*, int, int, int, int newHeight)
+{
+    y = newHeight - height;
+    relayout();
+}
+
 void GuiStatusBar::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    const SDL_Rect bounds = rect();
-    fillRect(renderer, bounds, colour);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderDrawLine(renderer, x, y, x + width - 1, y);
+    fillRect(renderer, rect(), colour);
+    drawLine(renderer, x, y, x + width - 1, y, palette::black);
 
     fieldTextures.resize(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const GuiStatusField& field = fields[i];
         const int fx = x + field.xOffset;
         const int fw = field.actualWidth;
-        if (i + 1 < fields.size()) {
-            SDL_SetRenderDrawColor(renderer, 160, 160, 160, 255);
-            SDL_RenderDrawLine(renderer, fx + fw - 1, y + 3, fx + fw - 1, y + height - 3);
-        }
+        if (i + 1 < fields.size())
+            drawLine(renderer, fx + fw - 1, y + separatorInset, fx + fw - 1, y + height - separatorInset,
+                     palette::separator);
         if (field.text.empty() || !font || fw <= 0)
             continue;
         TextTexture& label = fieldTextures[i];
-        if (!label.update(renderer, font, field.text, SDL_Color{0, 0, 0, 255}))
+        if (!label.update(renderer, font, field.text, palette::black))
             continue;
         const ClipScope clip(renderer, SDL_Rect{fx, y, fw, height});
         if (!clip.empty)
-            label.draw(renderer, fx + 6, y + (height - label.height()) / 2);
+            label.draw(renderer, fx + textInset, y + (height - label.height()) / 2);
     }
 }

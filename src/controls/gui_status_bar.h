@@ -37,6 +37,8 @@ public:
     void handleEvent(GuiEvent& event) override;
     // Takes the parent's width and lays the fields out.
     void relayout() override;
+    // Moves to the window's new bottom edge and takes its width.
+    void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight) override;
 
     std::vector<GuiStatusField> fields;
     TTF_Font* font;

@@ -15,4 +15,12 @@ public:
 protected:
     // The closing sequence shared by every dialog: only while modal.
     bool finishModal(int result);
+    // For a dialog's detach: drops its pointer to one of its children when that child,
+    // or what holds it, is being deleted; the dialog then does without the child.
+    template <typename Part>
+    static void forgetDoomed(Part*& part, const GuiObject* doomed)
+    {
+        if (part && part->isPartOf(doomed))
+            part = nullptr;
+    }
 };

@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr SDL_Color black{0, 0, 0, 255};
-constexpr SDL_Color white{255, 255, 255, 255};
+using palette::black;
+using palette::white;
+
 constexpr SDL_Color highlightFill{0, 0, 150, 255};
 constexpr SDL_Color highlightEdge{160, 160, 200, 255};
 
@@ -26,10 +27,6 @@ int utf8Length(unsigned char lead)
         return 4;
     return 1;
 }
-
-void setColour(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
-
-void fill(SDL_Renderer* r, SDL_Color c, int x, int y, int w, int h) { fillRect(r, SDL_Rect{x, y, w, h}, c); }
 
 // Draws a label's display text, centred in a row of the given height, with its
 // mnemonic underlined in black. The texture is kept between drawings.
@@ -45,8 +42,7 @@ void drawLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, const Mnem
     const int before = textSize(font, label.text.substr(0, label.offset)).x;
     const int glyph = textSize(font, label.text.substr(label.offset, label.length)).x;
     const int underlineY = y + texture.height() - 2;
-    setColour(r, black);
-    SDL_RenderDrawLine(r, x + before, underlineY, x + before + glyph - 1, underlineY);
+    drawLine(r, x + before, underlineY, x + before + glyph - 1, underlineY, black);
 }
 
 } // namespace
@@ -311,15 +307,13 @@ void GuiMenu::draw(SDL_Renderer* renderer)
     const int h = itemHeight();
     const int count = static_cast<int>(items.size());
     labelTextures.resize(items.size());
-    fill(renderer, menuColour, x, y, width, height);
-    if (height > 0) {
-        setColour(renderer, black);
-        SDL_RenderDrawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1);
-    }
+    fillRect(renderer, rect(), menuColour);
+    if (height > 0)
+        drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, black);
     if (highlighted >= 0 && highlighted < count) {
         const int top = y + h * highlighted;
-        fill(renderer, highlightFill, x + 1, top, width - 2, h);
-        setColour(renderer, highlightEdge);
+        fillRect(renderer, SDL_Rect{x + 1, top, width - 2, h}, highlightFill);
+        setDrawColour(renderer, highlightEdge);
         SDL_RenderDrawLine(renderer, x + 1, top, x + width - 2, top);
         SDL_RenderDrawLine(renderer, x + 1, top + h - 1, x + width - 2, top + h - 1);
     }
@@ -330,7 +324,7 @@ void GuiMenu::draw(SDL_Renderer* renderer)
         const Mnemonic label = parseMnemonic(items[i]->text);
         drawLabel(renderer, font, labelTextures[i], label, i == highlighted ? white : black, x + 8, rowY, h);
         if (items[i]->hasSubmenu) {
-            setColour(renderer, black);
+            setDrawColour(renderer, black);
             const int mid = rowY + h / 2;
             SDL_RenderDrawLine(renderer, x + width - 15, mid - 4, x + width - 10, mid);
             SDL_RenderDrawLine(renderer, x + width - 15, mid + 4, x + width - 10, mid);
@@ -381,6 +375,8 @@ void GuiMenuBar::relayout()
     }
     markDirty();
 }
+
+void GuiMenuBar::windowResized(SDL_Renderer*, int, int, int, int) { relayout(); }
 
 bool GuiMenuBar::openMenu(int index)
 {
@@ -480,18 +476,16 @@ void GuiMenuBar::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    fill(renderer, white, x, y, width, height);
-    setColour(renderer, black);
-    SDL_RenderDrawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1);
+    fillRect(renderer, rect(), white);
+    drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, black);
     titleTextures.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const GuiMenuBarEntry& entry = entries[i];
         const bool open = static_cast<int>(i) == openIndex;
         if (open) {
-            fill(renderer, highlightFill, x + entry.xOffset, y, entry.width, height);
-            const SDL_Rect outline{x + entry.xOffset, y, entry.width, height};
-            setColour(renderer, highlightEdge);
-            SDL_RenderDrawRect(renderer, &outline);
+            const SDL_Rect title{x + entry.xOffset, y, entry.width, height};
+            fillRect(renderer, title, highlightFill);
+            drawRect(renderer, title, highlightEdge);
         }
         const Mnemonic label = parseMnemonic(entry.title);
         drawLabel(renderer, font, titleTextures[i], label, open ? white : black, x + entry.xOffset + 12, y, height);

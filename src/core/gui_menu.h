@@ -95,6 +95,8 @@ public:
     void relayout() override;
     // A bar that goes closes its open menu; a menu of its own that goes is handed over.
     std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
+    // Takes the window's new width.
+    void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight) override;
 
     std::vector<GuiMenuBarEntry> entries;
     std::string caption;

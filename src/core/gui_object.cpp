@@ -69,6 +69,7 @@ void GuiObject::focusLost(GuiObject*) {}
 void GuiObject::relayout() {}
 SDL_Rect GuiObject::drawnArea() { return rect(); }
 std::unique_ptr<GuiObject> GuiObject::detach(GuiObject*) { return nullptr; }
+void GuiObject::windowResized(SDL_Renderer*, int, int, int, int) {}
 
 void GuiObject::markDirty()
 {

@@ -49,6 +49,9 @@ public:
     // to anything inside it, held here or further down, and hands it over if it is held
     // here. Holders of objects override it; the default holds nothing.
     virtual std::unique_ptr<GuiObject> detach(GuiObject* doomed);
+    // Called on the children of a window that changed its size, for those that keep to
+    // its edges (menu bar, status bar, cairo panel); sizers and panels are left alone.
+    virtual void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight);
 
     void markDirty();
     void deleteLater();

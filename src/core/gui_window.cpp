@@ -1,4 +1,4 @@
-// GuiWindow and GuiDialog.
+// GuiWindow.
 //
 // [SECTION] Children, focus and posting
 // [SECTION] Input routing
@@ -6,18 +6,14 @@
 // [SECTION] Popups
 // [SECTION] Tooltips
 // [SECTION] Drawing and resizing
-// [SECTION] Modal protocol
 #include "core/gui_window.h"
 
-#include "controls/gui_cairo_panel.h"
-#include "controls/gui_status_bar.h"
-#include "core/gui_dialog.h"
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
 #include "core/ieditable.h"
 #include "core/palette.h"
-#include "demo_player/demo_player.h"
 #include "engine/app_window.h"
+#include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
@@ -26,6 +22,13 @@
 #include <algorithm>
 
 namespace {
+
+constexpr Uint32 tooltipDelay = 500; // the pointer rests this long before the tooltip shows
+constexpr int tooltipPadX = 6;       // between the tooltip's text and its box
+constexpr int tooltipPadY = 3;
+constexpr int tooltipOffsetX = 14; // the box's corner from the pointer
+constexpr int tooltipOffsetY = 18;
+constexpr int cacheHoldoffFrames = 15; // drawn without caching after a resize
 
 bool containsPointer(const std::vector<GuiObject*>& list, const GuiObject* object)
 {
@@ -524,7 +527,7 @@ void GuiWindow::updateTooltip(Uint32 ticks)
         tooltipVisible = false;
         return;
     }
-    if (!tooltipVisible && static_cast<Uint32>(ticks - tooltipSince) > 499)
+    if (!tooltipVisible && static_cast<Uint32>(ticks - tooltipSince) >= tooltipDelay)
         tooltipVisible = true;
 }
 
@@ -535,12 +538,12 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     // Kept while the tooltip shows: it is drawn every frame, its text rendered once.
     if (!tooltipText.update(renderer, defaultFont, tooltipObject->tooltip, palette::black))
         return;
-    const int bw = tooltipText.width() + 12;
-    const int bh = tooltipText.height() + 6;
-    int bx = mouseX + 14;
+    const int bw = tooltipText.width() + 2 * tooltipPadX;
+    const int bh = tooltipText.height() + 2 * tooltipPadY;
+    int bx = mouseX + tooltipOffsetX;
     if (bx + bw > width)
         bx = width - bw;
-    int by = mouseY + 18;
+    int by = mouseY + tooltipOffsetY;
     if (by + bh > height)
         by = height - bh;
     bx = std::max(bx, 0);
@@ -550,7 +553,7 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     fillRect(renderer, box, palette::tooltip);
     drawRect(renderer, box, palette::black);
-    tooltipText.draw(renderer, bx + 6, by + 3);
+    tooltipText.draw(renderer, bx + tooltipPadX, by + tooltipPadY);
 }
 
 // ---------------------------------------------------------------------------
@@ -658,53 +661,7 @@ void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
     const int oldHeight = height;
     width = newWidth;
     height = newHeight;
-    for (const auto& owned : children) {
-        GuiObject* child = owned.get();
-        if (auto* bar = dynamic_cast<GuiMenuBar*>(child)) {
-            bar->relayout();
-        } else if (auto* status = dynamic_cast<GuiStatusBar*>(child)) {
-            status->y = newHeight - status->height;
-            status->relayout();
-        } else if (auto* panel = dynamic_cast<GuiCairoPanel*>(child)) {
-            // Keep the margins to the right and bottom edges.
-            int w = panel->width;
-            int h = panel->height;
-            if (panel->followWidth)
-                w = std::max(1, newWidth - panel->x - (oldWidth - (panel->x + panel->width)));
-            if (panel->followHeight)
-                h = std::max(1, newHeight - panel->y - (oldHeight - (panel->y + panel->height)));
-            if (w != panel->width || h != panel->height)
-                panel->setSize(renderer, w, h);
-        }
-    }
-    cacheHoldoff = 15;
+    for (const auto& child : children)
+        child->windowResized(renderer, oldWidth, oldHeight, newWidth, newHeight);
+    cacheHoldoff = cacheHoldoffFrames;
 }
-
-// ---------------------------------------------------------------------------
-// [SECTION] Modal protocol
-
-void VezIravav::openModal(GuiWindow* dialog)
-{
-    requestRedraw();
-    savedEditor = activeEditor;
-    activeEditor = nullptr;
-    modalDialog = dialog;
-    for (const auto& [id, window] : windows)
-        if (window->root && window->root.get() != dialog)
-            window->root->cancelPress();
-}
-
-bool GuiDialog::finishModal(int result)
-{
-    if (!engine || engine->modalDialog != this)
-        return false;
-    engine->modalDialog = nullptr;
-    requestRedraw();
-    postEvent(GUI_EVENT_MODAL_CLOSED, result, 0, this);
-    engine->activeEditor = engine->savedEditor;
-    return true;
-}
-
-void GuiDialog::accept() { finishModal(GUI_RESULT_OK); }
-void GuiDialog::cancel() { finishModal(GUI_RESULT_CANCEL); }
-void GuiDialog::onChildCommand(GuiEvent&) {}

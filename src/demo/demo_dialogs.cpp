@@ -2,13 +2,53 @@
 #include "controls/gui_button.h"
 #include "core/gui_dialog.h"
 #include "core/gui_menu.h"
+#include "core/palette.h"
 #include "demo/demo.h"
 #include "demo/demo_menus.h"
 #include "demo/demo_state.h"
+#include "dialogs/gui_color_picker_dialog.h"
+#include "dialogs/gui_file_dialog.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
 #include "engine/app_window.h"
 #include "text/gui_text_ctrl.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr SDL_Color dialogGrey{200, 200, 200, 255};
+constexpr int fileDialogWidth = 480;
+constexpr int fileDialogHeight = 420;
+
+// A dialog as the root of a window of its own, centred over the main window and modal
+// for it; nothing opens when the window cannot be registered.
+template <typename Dialog, typename... Arguments>
+void openOnOwnWindow(VezIravav* engine, const std::string& title, int width, int height, Arguments&&... arguments)
+{
+    if (!engine)
+        return;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    centreOnMainWindow(x, y, width, height);
+    std::unique_ptr<AppWindow> window = newAppWindow(engine, title, x, y, width, height, SDL_WINDOW_SHOWN);
+    auto* dialog = new Dialog(window.get(), -1, 0, 0, width, height, dialogGrey, std::forward<Arguments>(arguments)...);
+    window->root.reset(dialog);
+    AppWindow* registered = engine->registerWindow(std::move(window), title, width, height);
+    if (!registered)
+        return;
+    setModalForMain(registered);
+    engine->openModal(dialog);
+}
+
+std::string fileDialogStart()
+{
+    const char* home = std::getenv("HOME");
+    return home ? home : "/";
+}
+
+} // namespace
 
 bool Demo::dispatchMenuCommand(AppWindow* window, int commandId)
 {
@@ -66,11 +106,11 @@ bool Demo::dispatchMenuCommand(AppWindow* window, int commandId)
 void Demo::openTestDialog(AppWindow*)
 {
     AppWindow* window = createDialogWindow("VezIravav 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, SDL_Color{200, 200, 200, 255});
+                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, palette::dialog);
     if (!window)
         return;
     auto* dialog = static_cast<GuiDialog*>(window->root.get());
-    auto* bar = new GuiMenuBar(nullptr, -1, SDL_Color{192, 192, 192, 255}, "MenuBar", defaultFont);
+    auto* bar = new GuiMenuBar(nullptr, -1, palette::face, "MenuBar", defaultFont);
     dialog->addChild(bar);
     GuiMenu* file = demoMenu(
         "Datei", 220, "file",
@@ -83,16 +123,15 @@ void Demo::openTestDialog(AppWindow*)
     bar->addMenu("&Datei", file);
     bar->addMenu("&Bearbeiten", edit);
 
-    const SDL_Color grey{192, 192, 192, 255};
-    auto* ok = new GuiButton(nullptr, 1, 10, 50, 100, 25, grey, "Ok", defaultFont, 0);
+    auto* ok = new GuiButton(nullptr, 1, 10, 50, 100, 25, palette::face, "Ok", defaultFont, 0);
     ok->tooltip = "Übernehmen und schließen";
     ok->name = "ok";
     dialog->addChild(ok);
-    auto* cancel = new GuiButton(nullptr, 0, 10, 80, 100, 25, grey, "Cancel", defaultFont, 0);
+    auto* cancel = new GuiButton(nullptr, 0, 10, 80, 100, 25, palette::face, "Cancel", defaultFont, 0);
     cancel->tooltip = "Verwerfen und schließen";
     cancel->name = "cancel";
     dialog->addChild(cancel);
-    auto* text = new GuiTextCtrl(nullptr, -1, 10, 220, 1004, 22, SDL_Color{255, 255, 255, 255}, defaultFace, 0);
+    auto* text = new GuiTextCtrl(nullptr, -1, 10, 220, 1004, 22, palette::white, defaultFace, 0);
     text->tooltip = "Textfeld im Testdialog";
     text->name = "text";
     dialog->addChild(text);
@@ -102,8 +141,21 @@ void Demo::openTestDialog(AppWindow*)
     activeEditor = text;
 }
 
-// The file dialogs and the colour picker arrive with the dialogs that are still to be
-// built; until then their commands are taken and open nothing.
-void openFileDialog(Demo&, AppWindow*, const std::vector<std::string>&) {}
-void openSaveDialog(Demo&, AppWindow*) {}
-void Demo::openColorPicker(AppWindow*) {}
+void openFileDialog(Demo& demo, AppWindow* window, const std::vector<std::string>& filters)
+{
+    openOnOwnWindow<GuiOpenFileDialog>(window ? window->engine : &demo, "Datei öffnen", fileDialogWidth,
+                                       fileDialogHeight, fileDialogStart(), filters);
+}
+
+void openSaveDialog(Demo& demo, AppWindow* window)
+{
+    openOnOwnWindow<GuiSaveFileDialog>(window ? window->engine : &demo, "Datei speichern", fileDialogWidth,
+                                       fileDialogHeight, fileDialogStart(), std::vector<std::string>{},
+                                       "unbenannt.txt");
+}
+
+void Demo::openColorPicker(AppWindow* window)
+{
+    constexpr std::uint32_t initialColour = packedColour(SDL_Color{40, 90, 220, 255});
+    openOnOwnWindow<GuiColorPickerDialog>(window ? window->engine : this, "Farbe wählen", 320, 310, initialColour);
+}

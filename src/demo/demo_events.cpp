@@ -6,6 +6,8 @@
 #include "core/gui_window.h"
 #include "demo/demo.h"
 #include "demo/demo_state.h"
+#include "dialogs/gui_color_picker_dialog.h"
+#include "dialogs/gui_file_dialog.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
 #include "dialogs/modal_routing.h"
@@ -24,9 +26,15 @@ const char* const sampleBoxText =
 
 std::string resultLine(GuiObject* source, int result)
 {
+    const bool chosen = result == GUI_RESULT_OK;
+    if (auto* file = dynamic_cast<GuiFileDialog*>(source))
+        return std::string(file->className()) + ": " + (chosen && file->hasResult ? file->chosenPath : "abgebrochen");
+    if (auto* picker = dynamic_cast<GuiColorPickerDialog*>(source))
+        return std::string(picker->className()) + ": " +
+               (chosen && picker->accepted ? formatHexColour(picker->pickedColour) : "abgebrochen");
     if (auto* input = dynamic_cast<GuiInputDialog*>(source)) {
         std::string text;
-        if (result != GUI_RESULT_OK || !input->accepted || !input->textField || !input->textField->getValue(text))
+        if (!chosen || !input->accepted || !input->textField || !input->textField->getValue(text))
             return std::string(input->className()) + ": abgebrochen";
         std::replace(text.begin(), text.end(), '\n', '|');
         return std::string(input->className()) + ": " + text;

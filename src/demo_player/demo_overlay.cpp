@@ -8,12 +8,14 @@
 // [SECTION] Caption
 #include "core/draw_text.h"
 #include "core/gui_window.h"
+#include "core/palette.h"
+#include "core/rounding.h"
 #include "demo_player/demo_player.h"
+#include "demo_player/printable_text.h"
 #include "demo_player/x11_window_id.h"
 #include "engine/app_window.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
-#include "layout/gui_scroll_bar.h"
 
 #include <SDL_image.h>
 
@@ -50,6 +52,8 @@ constexpr SDL_Color pointerFill{245, 250, 243, 255};
 constexpr SDL_Color ringColour{240, 208, 91, 255};
 constexpr double ringSeconds = 0.35;
 constexpr Uint32 captionMillis = 2500;
+constexpr int minCaptionPoints = 16;
+constexpr int minFailurePoints = 10; // a long failure message shrinks down to this
 constexpr double captionFadeMillis = 300;
 
 // Saves what the renderer shows now as a PNG; "" on success, else the reason.
@@ -85,9 +89,7 @@ std::string DemoPlayer::describeObject(GuiWindow* root, GuiObject* object) const
 
 void DemoPlayer::traceCommand(const DemoCommand& command)
 {
-    std::string text = demoCommandKeyword(command.kind);
-    for (const std::string& arg : command.args)
-        text += " " + arg;
+    const std::string text = printableText(demoCommandText(command));
     AppWindow* window = currentWindow();
     SDL_Point pointer{0, 0};
     if (!window || !cursorInWindow(pointer)) {
@@ -164,6 +166,7 @@ void DemoPlayer::requestScreenshot(ScreenshotRequest& request, const std::string
     request.pending = true;
     request.done = false;
     request.error.clear();
+    request.pointer = {0, 0};
 }
 
 // Runs after everything of the window was drawn, overlay included.
@@ -178,6 +181,7 @@ void DemoPlayer::takeScreenshots(AppWindow* window, SDL_Renderer* renderer)
     // Window 0: the failed script had no window; the first window drawn serves.
     if (failScreenshot.pending && (failScreenshot.windowId == window->id || failScreenshot.windowId == 0)) {
         failScreenshot.pending = false;
+        drawFailureNotice(window, renderer);
         if (const std::string reason = saveRendererPicture(renderer, failScreenshot.path); !reason.empty())
             SDL_Log("Demo: Fehlerbild %s nicht speicherbar: %s", failScreenshot.path.c_str(), reason.c_str());
     }
@@ -271,10 +275,8 @@ void DemoPlayer::drawCaption(AppWindow* window, SDL_Renderer* renderer)
         closeCaptionFont();
         return;
     }
-    const int lw = window->logicalWidth;
-    const int lh = window->logicalHeight;
-    const int e = roundHalfAway(std::min(static_cast<float>(lw) / 18.0f, static_cast<float>(lh) / 22.0f));
-    const int size = std::max(e, 16);
+    const int e = captionEm(window);
+    const int size = std::max(e, minCaptionPoints);
     if (!captionFont || captionFontSize != size) {
         closeCaptionFont();
         captionFont.reset(openDefaultFont(size));
@@ -286,8 +288,7 @@ void DemoPlayer::drawCaption(AppWindow* window, SDL_Renderer* renderer)
         captionTextureSize != size) {
         releaseCaptionTexture();
         int tw = 0, th = 0;
-        captionTexture =
-            renderTextTexture(renderer, captionFont.get(), caption, SDL_Color{255, 255, 255, 255}, &tw, &th);
+        captionTexture = renderTextTexture(renderer, captionFont.get(), caption, palette::white, &tw, &th);
         if (!captionTexture)
             return;
         captionTextureWindow = window->id;
@@ -295,20 +296,64 @@ void DemoPlayer::drawCaption(AppWindow* window, SDL_Renderer* renderer)
         captionTextureSize = size;
         captionTextureSizePx = {tw, th};
     }
-    const int tw = captionTextureSizePx.x;
-    const int th = captionTextureSizePx.y;
-    const SDL_Rect text{(lw - tw) / 2, static_cast<int>(lh * 0.85) - th, tw, th};
+    const double m = std::min({(captionMillis - shown) / captionFadeMillis, shown / captionFadeMillis, 1.0});
+    drawCaptionBox(window, renderer, captionTexture, captionTextureSizePx, e, m);
+}
+
+// The failure in the failure picture: the pointer where the failing command aimed and
+// the message as a caption, made smaller where it would not fit the window's width.
+void DemoPlayer::drawFailureNotice(AppWindow* window, SDL_Renderer* renderer)
+{
+    if (window->id == failScreenshot.windowId) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        drawPointer(renderer, failScreenshot.pointer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
+    const std::string message = printableText(errorText);
+    int e = captionEm(window);
+    int size = std::max(e, minCaptionPoints);
+    TtfFontPtr font(openDefaultFont(size));
+    const int room = window->logicalWidth - 2 * std::max(e, 8);
+    if (font && room > 0) {
+        const int wide = textSize(font.get(), message).x;
+        if (wide > room) {
+            size = std::max(minFailurePoints, size * room / wide);
+            e = std::min(e, size);
+            font.reset(openDefaultFont(size));
+        }
+    }
+    if (!font)
+        return;
+    int tw = 0, th = 0;
+    SDL_Texture* text = renderTextTexture(renderer, font.get(), message, palette::white, &tw, &th);
+    if (!text)
+        return;
+    drawCaptionBox(window, renderer, text, {tw, th}, e, 1.0);
+    deferTextureRelease(renderer, text);
+}
+
+int DemoPlayer::captionEm(AppWindow* window)
+{
+    return roundHalfAway(
+        std::min(static_cast<float>(window->logicalWidth) / 18.0f, static_cast<float>(window->logicalHeight) / 22.0f));
+}
+
+void DemoPlayer::drawCaptionBox(AppWindow* window, SDL_Renderer* renderer, SDL_Texture* texture, SDL_Point size, int e,
+                                double m)
+{
+    const int lw = window->logicalWidth;
+    const int lh = window->logicalHeight;
+    const SDL_Rect text{(lw - size.x) / 2, static_cast<int>(lh * 0.85) - size.y, size.x, size.y};
     SDL_Rect box = text;
-    if (e < 16) {
+    if (e < minCaptionPoints) {
         box = {text.x - 8, text.y - 8, text.w + 16, text.h + 16};
     } else {
         const int grow = e & ~1;
         box = {text.x - e / 2, text.y - e / 2, text.w + grow, text.h + grow};
     }
-    const double m = std::min({(captionMillis - shown) / captionFadeMillis, shown / captionFadeMillis, 1.0});
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, static_cast<Uint8>(roundHalfAway(static_cast<float>(153 * m))));
     SDL_RenderFillRect(renderer, &box);
-    SDL_SetTextureAlphaMod(captionTexture, static_cast<Uint8>(roundHalfAway(static_cast<float>(255 * m))));
-    SDL_RenderCopy(renderer, captionTexture, nullptr, &text);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(roundHalfAway(static_cast<float>(255 * m))));
+    SDL_RenderCopy(renderer, texture, nullptr, &text);
 }

@@ -15,12 +15,16 @@
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
 #include "core/gui_window.h"
+#include "core/rounding.h"
+#include "demo_player/control_listing.h"
+#include "demo_player/printable_text.h"
+#include "demo_player/relative_path.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
-#include "layout/gui_scroll_bar.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +39,10 @@ std::string environmentPath(const char* variable)
 }
 
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+std::string lineError(int line, const std::string& message) { return "Zeile " + std::to_string(line) + ": " + message; }
+
+SDL_Point centreOf(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 } // namespace
 
@@ -55,9 +63,17 @@ DemoPlayer::DemoPlayer(VezIravav* engine)
 // that cannot be closed any more.
 DemoPlayer::~DemoPlayer()
 {
+    if (engine && engine->scriptPlayer == this)
+        engine->scriptPlayer = nullptr;
     captionTexture = nullptr;
     if (!TTF_WasInit())
         static_cast<void>(captionFont.release());
+}
+
+void DemoPlayer::engineClosing()
+{
+    closeCaptionFont();
+    engine = nullptr;
 }
 
 bool DemoPlayer::loadScriptFile(const std::string& path)
@@ -68,13 +84,36 @@ bool DemoPlayer::loadScriptFile(const std::string& path)
     if (!in || std::filesystem::is_directory(path, ignored)) {
         commands.clear();
         errorText = "Drehbuch nicht lesbar: " + path;
+        scriptError = {0, errorText, {}};
         return false;
     }
+    scriptDirectory = std::filesystem::absolute(path, ignored).parent_path().string();
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return parseScript(text);
 }
 
-bool DemoPlayer::parseScript(const std::string& text) { return ::parseScript(text, commands, errorText); }
+bool DemoPlayer::parseScript(const std::string& text)
+{
+    const bool parsed = ::parseScript(text, commands, scriptError);
+    errorText = parsed ? std::string() : lineError(scriptError.line, scriptError.message);
+    return parsed;
+}
+
+void DemoPlayer::resolveEnvironmentPaths(const std::string& startDirectory)
+{
+    for (std::string* path : {&sceneFilePath, &startGatePath, &windowIdFilePath, &failScreenshotPath})
+        *path = resolvePath(*path, startDirectory);
+}
+
+void DemoPlayer::timeOut(const std::string& message)
+{
+    if (playerState != Waiting && playerState != Playing)
+        return;
+    std::string where;
+    if (commandIndex < commands.size())
+        where = " bei " + demoCommandText(commands[commandIndex]);
+    failScript(message + where, TimedOut);
+}
 
 // ---------------------------------------------------------------------------
 // [SECTION] Frame step
@@ -110,6 +149,20 @@ void DemoPlayer::startPlaying(Uint32 ticks)
 
 void DemoPlayer::playStep(Uint32 ticks)
 {
+    // Real events wait behind injected ones, so the player stands still while SDL holds
+    // any: otherwise a focus change it read long ago would reach the window after the
+    // script has moved on (and close a menu the script has just opened). Its clock
+    // stands still too, so a move or a time-out does not jump ahead. Playing counts from
+    // the frame its first command starts in (so a first scene is at 0). A script at its
+    // end injects nothing more and finishes all the same.
+    if (!running && commandIndex == 0)
+        startTicks = ticks;
+    if (sdlHoldsEvents()) {
+        lastTicks = ticks;
+        if (!running && commandIndex >= commands.size() && engine->injectedEvents.empty())
+            stopScript(Finished);
+        return;
+    }
     trackWindow();
     const double dt = std::min(0.05, static_cast<Uint32>(ticks - lastTicks) / 1000.0);
     lastTicks = ticks;
@@ -155,12 +208,13 @@ void DemoPlayer::startCommand(const DemoCommand& command)
     if (traceEnabled)
         traceCommand(command);
     duration = 0;
+    aim.reset();
     const std::vector<std::string>& args = command.args;
     int button = SDL_BUTTON_LEFT;
     double seconds = 0;
     switch (command.kind) {
     case DEMO_SCENE:
-        SDL_Log("Demo-Szene: %s", args[0].c_str());
+        SDL_Log("Demo-Szene: %s", printableText(args[0]).c_str());
         if (!sceneFilePath.empty()) {
             writeSceneLine(args[0]);
         } else {
@@ -252,7 +306,16 @@ void DemoPlayer::startCommand(const DemoCommand& command)
             failScript("kein Fenster ausgewählt");
             return;
         }
-        requestScreenshot(screenshot, args[0], windowId);
+        requestScreenshot(screenshot, resolvePath(args[0], scriptDirectory), windowId);
+        return;
+    case DEMO_LIST_CONTROLS:
+        if (!currentWindow()) {
+            failScript("kein Fenster ausgewählt");
+            return;
+        }
+        std::fputs(listControls(currentWindow()).c_str(), stdout);
+        std::fflush(stdout);
+        completeImmediately();
         return;
     default:
         completeImmediately();
@@ -274,6 +337,7 @@ void DemoPlayer::startMove(const DemoCommand& command)
     if (command.kind == DEMO_MOVE) {
         parseWholeNumber(args[0], target.x);
         parseWholeNumber(args[1], target.y);
+        aim = target;
         timeArg = 2;
     } else if (!moveTarget(args[0], target)) {
         return;
@@ -420,6 +484,7 @@ bool DemoPlayer::moveTarget(const std::string& name, SDL_Point& point)
         failScript("Control " + inQuotes(name) + " nicht gefunden");
         return false;
     }
+    aimAt(rect);
     if (!reachablePoint(target, rect, point)) {
         failScript("Control " + inQuotes(name) + " nicht erreichbar" + unreachableReason(rect));
         return false;
@@ -605,6 +670,8 @@ SDL_Point DemoPlayer::windowPosition(AppWindow* window)
     return p;
 }
 
+void DemoPlayer::aimAt(const SDL_Rect& rect) { aim = centreOf(rect); }
+
 AppWindow* DemoPlayer::registeredWindow(Uint32 id) const
 {
     if (!engine || id == 0)
@@ -648,12 +715,14 @@ bool DemoPlayer::findControl(const std::string& reference, ControlRef& control)
     }
     if (GuiObject* whole = root->findByName(reference)) {
         control = {whole, {}, false};
+        aimAt(whole->rect());
         return true;
     }
     const std::size_t dot = reference.find('.');
     if (dot != std::string::npos) {
         if (GuiObject* owner = root->findByName(reference.substr(0, dot))) {
             control = {owner, reference.substr(dot + 1), true};
+            aimAt(owner->rect());
             return true;
         }
     }
@@ -676,6 +745,27 @@ bool DemoPlayer::readControlValue(const std::string& reference, std::string& val
 // ---------------------------------------------------------------------------
 // [SECTION] Engine hooks: input filter and widget events
 
+// Events the input filter swallows do not count: the user's pointer must not hold
+// the script up. The poll sentinel is SDL's own marker, no event.
+bool DemoPlayer::sdlHoldsEvents()
+{
+    SDL_PumpEvents();
+    SDL_Event pending[32];
+    const int count =
+        SDL_PeepEvents(pending, static_cast<int>(std::size(pending)), SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (count >= static_cast<int>(std::size(pending)))
+        return true;
+    for (int i = 0; i < count; ++i)
+        if (pending[i].type != SDL_POLLSENTINEL && !swallowedWhilePlaying(pending[i]))
+            return true;
+    return false;
+}
+
+bool DemoPlayer::swallowedWhilePlaying(const SDL_Event& event)
+{
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL;
+}
+
 bool DemoPlayer::filterInput(const SDL_Event& event)
 {
     if (playerState != Playing)
@@ -686,12 +776,8 @@ bool DemoPlayer::filterInput(const SDL_Event& event)
         SDL_Log("Demo durch Benutzereingabe unterbrochen");
         stopScript(Interrupted);
         return true;
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-        return false;
     default:
-        return true;
+        return !swallowedWhilePlaying(event);
     }
 }
 
@@ -710,14 +796,21 @@ void DemoPlayer::observeEvent(const GuiEvent& event)
 // ---------------------------------------------------------------------------
 // [SECTION] Failing and stopping
 
-void DemoPlayer::failScript(const std::string& message)
+void DemoPlayer::failScript(const std::string& message, int state)
 {
     const int line = commandIndex < commands.size() ? commands[commandIndex].line : 0;
-    errorText = "Zeile " + std::to_string(line) + ": " + message;
-    SDL_Log("Demo-Fehler in %s", errorText.c_str());
-    if (!failScreenshotPath.empty())
+    errorText = lineError(line, message);
+    scriptError = {line, message, {}};
+    SDL_Log("Demo-Fehler in %s", printableText(errorText).c_str());
+    if (!failScreenshotPath.empty()) {
         requestScreenshot(failScreenshot, failScreenshotPath, currentWindow() ? windowId : 0);
-    stopScript(Failed);
+        SDL_Point pointer{0, 0};
+        if (aim)
+            failScreenshot.pointer = *aim;
+        else if (cursorInWindow(pointer))
+            failScreenshot.pointer = pointer;
+    }
+    stopScript(state);
     engine->quitRequested = true;
 }
 
@@ -728,6 +821,8 @@ void DemoPlayer::stopScript(int state)
             injectButton(button, false);
     caption.clear();
     playerState = state;
+    if (state == Finished)
+        finishTicks = lastTicks;
     closeCaptionFont();
     SDL_ShowCursor(SDL_ENABLE);
 }

@@ -2,8 +2,10 @@
 // DemoPlayer: plays a demo script inside the running application through the same
 // channels a user has: synthetic SDL events in the engine's injectedEvents, values
 // through the GuiObject interface. Attached to the engine through its scriptPlayer
-// field; it draws a synthetic pointer and captions over every window while it plays.
+// field, whose hooks it implements; it draws a synthetic pointer and captions over
+// every window while it plays.
 #include "demo_player/demo_script.h"
+#include "engine/script_hooks.h"
 #include "engine/sdl_handles.h"
 
 #include <SDL.h>
@@ -20,36 +22,56 @@ class GuiWindow;
 class VezIravav;
 struct GuiEvent;
 
-class DemoPlayer {
+class DemoPlayer : public ScriptHooks {
 public:
-    enum State { Waiting = 0, Playing = 1, Finished = 2, Failed = 3, Interrupted = 4 };
+    // TimedOut: the run's time limit came before the script's end (timeOut).
+    enum State { Waiting = 0, Playing = 1, Finished = 2, Failed = 3, Interrupted = 4, TimedOut = 5 };
 
-    // Reads the environment; not attached by itself.
+    // Reads the environment; not attached by itself. Player and engine may go in either
+    // order: the one that goes first detaches the two.
     explicit DemoPlayer(VezIravav* engine);
-    ~DemoPlayer();
+    ~DemoPlayer() override;
     DemoPlayer(const DemoPlayer&) = delete;
     DemoPlayer& operator=(const DemoPlayer&) = delete;
 
-    // The script (demo_script.h): false with errorText set on failure.
+    // The script (demo_script.h): false with errorText and scriptError set on failure.
+    // Paths inside a loaded script count from its folder.
     bool loadScriptFile(const std::string& path);
     bool parseScript(const std::string& text);
+    // The paths taken from the environment count from the given directory.
+    void resolveEnvironmentPaths(const std::string& startDirectory);
+    // The run's time limit has come: a script not yet at its end fails as TimedOut with
+    // the message, the failure picture and the application's end; otherwise nothing.
+    void timeOut(const std::string& message);
+    bool finished() const { return playerState == Finished; }
+    // Milliseconds from the start of playing to the end of a finished script.
+    Uint32 playedMillis() const { return finishTicks - startTicks; }
 
     // The engine's hooks.
-    void frameStep(Uint32 ticks);
-    bool filterInput(const SDL_Event& event); // real input only; true lets it through
-    void observeEvent(const GuiEvent& event);
-    void drawOverlay(AppWindow* window, SDL_Renderer* renderer);
+    bool isPlaying() const override { return playerState == Playing; }
+    void frameStep(Uint32 ticks) override;
+    bool filterInput(const SDL_Event& event) override; // real input only; true lets it through
+    void observeEvent(const GuiEvent& event) override;
+    void drawOverlay(AppWindow* window, SDL_Renderer* renderer) override;
+    // Closes the caption font and forgets the engine.
+    void engineClosing() override;
     void closeCaptionFont();
-    bool isPlaying() const { return playerState == Playing; }
 
     // Trace, scene file and caption (demo_overlay.cpp).
     void traceCommand(const DemoCommand& command);
     void writeSceneLine(const std::string& title);
     void drawCaption(AppWindow* window, SDL_Renderer* renderer);
+    // The caption's unit: the window's logical size over 18 and 22, the smaller.
+    static int captionEm(AppWindow* window);
+    // A caption's text texture of that size, in its box, at the opacity m (0 to 1).
+    static void drawCaptionBox(AppWindow* window, SDL_Renderer* renderer, SDL_Texture* texture, SDL_Point size, int e,
+                               double m);
 
     VezIravav* engine;
     std::vector<DemoCommand> commands;
     std::string errorText;
+    ScriptError scriptError;     // errorText's line and message, apart
+    std::string scriptDirectory; // of the loaded script; empty: paths count from the working directory
     int playerState = Waiting;
     double speedFactor = 1.0;
     double mouseSpeed = 500.0;
@@ -62,6 +84,7 @@ public:
     bool windowIdReported = false;
     Uint32 startTicks = 0;
     Uint32 lastTicks = 0;
+    Uint32 finishTicks = 0;
     Uint32 frameCount = 0;
     double elapsed = 0;
     double duration = 0;
@@ -99,6 +122,7 @@ private:
         bool pending = false;
         bool done = false;
         std::string error;
+        SDL_Point pointer{0, 0}; // failure picture: where the failing command aimed
     };
 
     void startPlaying(Uint32 ticks);
@@ -123,6 +147,7 @@ private:
     void injectText(const std::string& text);
     void inject(const SDL_Event& event);
 
+    void aimAt(const SDL_Rect& rect);
     bool findControl(const std::string& reference, ControlRef& control);
     bool readControlValue(const std::string& reference, std::string& value);
     AppWindow* registeredWindow(Uint32 id) const;
@@ -132,7 +157,10 @@ private:
     AppWindow* findWindowByTitle(const std::string& title) const;
     AppWindow* startWindow() const;
 
-    void failScript(const std::string& message);
+    bool sdlHoldsEvents();
+    static bool swallowedWhilePlaying(const SDL_Event& event);
+
+    void failScript(const std::string& message, int state = Failed);
     void stopScript(int state);
 
     // demo_overlay.cpp
@@ -141,6 +169,7 @@ private:
     void reportWindowId();
     void requestScreenshot(ScreenshotRequest& request, const std::string& path, Uint32 window);
     void takeScreenshots(AppWindow* window, SDL_Renderer* renderer);
+    void drawFailureNotice(AppWindow* window, SDL_Renderer* renderer);
     void drawClickRing(SDL_Renderer* renderer, SDL_Point p) const;
     void drawPointer(SDL_Renderer* renderer, SDL_Point p) const;
     std::string describeObject(GuiWindow* root, GuiObject* object) const;
@@ -148,6 +177,8 @@ private:
 
     ScreenshotRequest screenshot;
     ScreenshotRequest failScreenshot;
+    // Window point the current command addresses (a control's centre, a move's end).
+    std::optional<SDL_Point> aim;
     // The rendered caption, kept while text, size and window stay the same.
     SDL_Texture* captionTexture = nullptr;
     Uint32 captionTextureWindow = 0;

@@ -3,16 +3,19 @@
 // [SECTION] Values: times, numbers, buttons, keys, event codes
 // [SECTION] Tokens
 // [SECTION] Command table and checks
+// [SECTION] Suggestions
 // [SECTION] Script
 #include "demo_player/demo_script.h"
 
 #include "core/gui_event.h"
 #include "core/gui_object.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 
 // ---------------------------------------------------------------------------
 // [SECTION] Values: times, numbers, buttons, keys, event codes
@@ -74,6 +77,9 @@ bool parseKeySpec(const std::string& text, SDL_Keycode& key, Uint16& modifiers)
             return false;
         rest.erase(0, plus + 1);
     }
+    // SDL reads the name only up to a NUL byte: a name holding one is none SDL knows.
+    if (rest.find('\0') != std::string::npos)
+        return false;
     const SDL_Keycode found = SDL_GetKeyFromName(rest.c_str());
     if (found == SDLK_UNKNOWN)
         return false;
@@ -247,6 +253,7 @@ constexpr CommandEntry commandTable[] = {
     {"wait_value", 3, 3, checkTime},
     {"finish", 0, 0, noCheck},
     {"screenshot", 1, 1, noCheck},
+    {"list_controls", 0, 0, noCheck},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 
@@ -280,13 +287,87 @@ std::string parseCommand(const std::vector<std::string>& tokens, DemoCommand& co
 
 const char* demoCommandKeyword(int kind) { return kind >= 0 && kind < commandCount ? commandTable[kind].keyword : ""; }
 
+std::string demoCommandText(const DemoCommand& command)
+{
+    std::string text = demoCommandKeyword(command.kind);
+    for (const std::string& arg : command.args)
+        text += " " + arg;
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Suggestions
+
+namespace {
+
+std::string lowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Edits from one word to the other: insertions, deletions, replacements and swaps of
+// neighbouring characters, each counting one.
+std::size_t slipDistance(const std::string& a, const std::string& b)
+{
+    const std::size_t n = a.size();
+    const std::size_t m = b.size();
+    std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
+    for (std::size_t i = 0; i <= n; ++i)
+        d[i][0] = i;
+    for (std::size_t j = 0; j <= m; ++j)
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= n; ++i) {
+        for (std::size_t j = 1; j <= m; ++j) {
+            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[n][m];
+}
+
+} // namespace
+
+std::vector<std::string> nearestCommands(const std::string& word)
+{
+    // Words far longer than any keyword are no slip of one.
+    constexpr std::size_t longestKeyword = 18;
+    std::vector<std::string> nearest;
+    if (word.empty() || word.size() > 2 * longestKeyword)
+        return nearest;
+    const std::string wanted = lowerAscii(word);
+    const std::size_t allowed = wanted.size() <= 3 ? 1 : 2;
+    std::size_t best = allowed;
+    for (const CommandEntry& entry : commandTable) {
+        const std::size_t distance = slipDistance(wanted, entry.keyword);
+        if (distance > best)
+            continue;
+        if (distance < best || nearest.empty()) {
+            best = distance;
+            nearest.clear();
+        }
+        if (distance == best)
+            nearest.emplace_back(entry.keyword);
+    }
+    if (!nearest.empty() || wanted.size() < 3)
+        return nearest;
+    for (const CommandEntry& entry : commandTable)
+        if (std::string_view(entry.keyword).starts_with(wanted))
+            nearest.emplace_back(entry.keyword);
+    return nearest;
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] Script
 
-bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, std::string& errorText)
+bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, ScriptError& error)
 {
     commands.clear();
-    errorText.clear();
+    error = {};
     std::vector<std::string> tokens;
     std::size_t start = 0;
     for (int lineNumber = 1; start < text.size(); ++lineNumber) {
@@ -296,20 +377,33 @@ bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, st
         const std::string line = text.substr(start, end - start);
         start = end + 1;
 
-        std::string error;
+        std::string message;
         DemoCommand command;
-        if (tokenizeLine(line, tokens, error)) {
+        bool unknownWord = false;
+        if (tokenizeLine(line, tokens, message)) {
             if (tokens.empty() || tokens[0].starts_with('#'))
                 continue;
-            error = parseCommand(tokens, command);
+            message = parseCommand(tokens, command);
+            unknownWord = commandKind(tokens[0]) < 0;
         }
-        if (!error.empty()) {
+        if (!message.empty()) {
             commands.clear();
-            errorText = "Zeile " + std::to_string(lineNumber) + ": " + error;
+            error.line = lineNumber;
+            error.message = std::move(message);
+            if (unknownWord)
+                error.suggestions = nearestCommands(tokens[0]);
             return false;
         }
         command.line = lineNumber;
         commands.push_back(std::move(command));
     }
     return true;
+}
+
+bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, std::string& errorText)
+{
+    ScriptError error;
+    const bool parsed = parseScript(text, commands, error);
+    errorText = parsed ? std::string() : "Zeile " + std::to_string(error.line) + ": " + error.message;
+    return parsed;
 }

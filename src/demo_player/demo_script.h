@@ -29,6 +29,7 @@ enum DemoCommandKind : int {
     DEMO_WAIT_VALUE = 17,
     DEMO_FINISH = 18,
     DEMO_SCREENSHOT = 19,
+    DEMO_LIST_CONTROLS = 20,
 };
 
 struct DemoCommand {
@@ -37,12 +38,29 @@ struct DemoCommand {
     int line = 0;                  // from 1
 };
 
+// The first error of a script: its line (from 1) and message, and for a word that is
+// no command the commands it most likely meant.
+struct ScriptError {
+    int line = 0;
+    std::string message;
+    std::vector<std::string> suggestions;
+};
+
 // The keyword of a command kind; "" for a kind outside the table.
 const char* demoCommandKeyword(int kind);
+// The keyword and the arguments as parsed, separated by blanks.
+std::string demoCommandText(const DemoCommand& command);
 
-// Parses the whole script text. Success: true, commands filled, errorText empty.
-// Failure: false, commands empty, errorText "Zeile N: " and the message.
+// Parses the whole script text. Success: true, commands filled, error empty.
+// Failure: false, commands empty, the error of the first failing line.
+bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, ScriptError& error);
+// The same with the error as "Zeile N: " and the message.
 bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, std::string& errorText);
+
+// Command keywords a mistyped word was probably meant as: those one slip away (two for
+// longer words; a swap of neighbours is one slip, case is ignored), or else those the
+// word begins. Empty when none is near.
+std::vector<std::string> nearestCommands(const std::string& word);
 
 // Splits one line into tokens; false with the message when a quote is not closed.
 // Stops after a first token that starts with '#' (a comment needs no valid quoting).

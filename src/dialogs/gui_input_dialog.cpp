@@ -3,6 +3,7 @@
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
+#include "core/palette.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 #include "text/gui_text_ctrl.h"
@@ -20,22 +21,20 @@ GuiInputDialog* showInputDialog(const std::string& prompt, const std::string& ti
     centreOnMainWindow(x, y, width, height);
 
     std::unique_ptr<AppWindow> window = newAppWindow(engine, title, x, y, width, height, SDL_WINDOW_SHOWN);
-    auto* dialog = new GuiInputDialog(window.get(), -1, 0, 0, width, height, SDL_Color{200, 200, 200, 255}, flags);
+    auto* dialog = new GuiInputDialog(window.get(), -1, 0, 0, width, height, palette::dialog, flags);
     window->root.reset(dialog);
 
-    dialog->addChild(
-        new GuiLabel(nullptr, -1, 12, 12, width - 24, 20, SDL_Color{0, 0, 0, 255}, prompt, defaultFont, 0));
-    dialog->textField =
-        new GuiTextCtrl(nullptr, -1, 12, 40, width - 24, multiline ? 120 : 24, SDL_Color{255, 255, 255, 255},
-                        defaultFace, multiline ? GUI_TEXT_MULTILINE : 0u);
+    dialog->addChild(new GuiLabel(nullptr, -1, 12, 12, width - 24, 20, palette::black, prompt, defaultFont, 0));
+    dialog->textField = new GuiTextCtrl(nullptr, -1, 12, 40, width - 24, multiline ? 120 : 24, palette::white,
+                                        defaultFace, multiline ? GUI_TEXT_MULTILINE : 0u);
     dialog->textField->name = "input";
     dialog->addChild(dialog->textField);
-    const SDL_Color grey{192, 192, 192, 255};
-    dialog->okButton = new GuiButton(nullptr, 1, width - 220, height - 37, 100, 25, grey, "OK", defaultFont, 0);
+    dialog->okButton =
+        new GuiButton(nullptr, 1, width - 220, height - 37, 100, 25, palette::face, "OK", defaultFont, 0);
     dialog->okButton->name = "ok";
     dialog->addChild(dialog->okButton);
     dialog->cancelButton =
-        new GuiButton(nullptr, 0, width - 112, height - 37, 100, 25, grey, "Abbrechen", defaultFont, 0);
+        new GuiButton(nullptr, 0, width - 112, height - 37, 100, 25, palette::face, "Abbrechen", defaultFont, 0);
     dialog->cancelButton->name = "cancel";
     dialog->addChild(dialog->cancelButton);
     dialog->textField->appendText(initialText);

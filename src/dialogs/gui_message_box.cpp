@@ -4,6 +4,7 @@
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
+#include "core/palette.h"
 #include "engine/app_window.h"
 #include "engine/sdl_handles.h"
 #include "engine/texture_release_ring.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr std::size_t maxLineBytes = 40;
+constexpr SDL_Color textColour{80, 180, 80, 255};
+constexpr SDL_Color focusRing{32, 96, 208, 255};
 
 const MessageBoxButton yesButton{2, "Yes", "yes"};
 const MessageBoxButton noButton{3, "No", "no"};
@@ -138,8 +141,7 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
     centreOnMainWindow(x, y, size.width, size.height);
 
     std::unique_ptr<AppWindow> window = newAppWindow(engine, title, x, y, size.width, size.height, SDL_WINDOW_SHOWN);
-    auto* dialog =
-        new GuiMessageBoxDialog(window.get(), -1, 0, 0, size.width, size.height, SDL_Color{200, 200, 200, 255}, flags);
+    auto* dialog = new GuiMessageBoxDialog(window.get(), -1, 0, 0, size.width, size.height, palette::dialog, flags);
     window->root.reset(dialog);
     AppWindow* registered = engine->registerWindow(std::move(window), title, size.width, size.height);
     if (!registered)
@@ -155,8 +157,7 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i);
         dialog->addChild(new GuiLabel(nullptr, 1000 + line, size.textLeft + 16, 16 + 20 * line,
-                                      size.width - size.textLeft - 32, 20, SDL_Color{80, 180, 80, 255}, lines[i],
-                                      defaultFont, 0));
+                                      size.width - size.textLeft - 32, 20, textColour, lines[i], defaultFont, 0));
     }
 
     const int count = static_cast<int>(buttons.size());
@@ -166,8 +167,8 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
                                                    : messageBoxButtonResult(buttons.front().id);
     const int left = (size.width - size.buttonsWidth) / 2;
     for (int i = 0; i < count; ++i) {
-        auto* button = new GuiButton(nullptr, buttons[i].id, left + i * 112, size.height - 41, 100, 25,
-                                     SDL_Color{192, 192, 192, 255}, buttons[i].label, defaultFont, 0);
+        auto* button = new GuiButton(nullptr, buttons[i].id, left + i * 112, size.height - 41, 100, 25, palette::face,
+                                     buttons[i].label, defaultFont, 0);
         button->name = buttons[i].name;
         dialog->addChild(button);
         if (i == defaultIndex) {
@@ -235,7 +236,7 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
         }
     }
     if (defaultButton && focusRingShown) {
-        SDL_SetRenderDrawColor(renderer, 32, 96, 208, 255);
+        setDrawColour(renderer, focusRing);
         for (int grow : {2, 3}) {
             const SDL_Rect ring{defaultButton->x - grow, defaultButton->y - grow, defaultButton->width + 2 * grow,
                                 defaultButton->height + 2 * grow};

@@ -1,12 +1,14 @@
-// VezIravav: start-up, the paced main loop, event routing, full-screen switching,
-// the window-size option and shutdown. The window operations are in app_window.cpp.
+// VezIravav: start-up, the paced main loop, event routing, the modal dialog,
+// full-screen switching, the window-size option and shutdown. The window operations
+// are in app_window.cpp.
 #include "engine/vez_iravav.h"
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
-#include "demo_player/demo_player.h"
 #include "engine/app_window.h"
+#include "engine/default_font.h"
 #include "engine/event_routing.h"
+#include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
 
 #include <SDL_image.h>
@@ -31,11 +33,15 @@ bool redrawThisFrame = false;
 
 namespace {
 
-const char* const defaultFontPath = "data/fonts/Vera.ttf";
-const void* memoryFontData = nullptr;
-std::size_t memoryFontSize = 0;
-
 const char* const windowSizeUsage = "--window-size braucht BREITExHOEHE (1 bis 8192) oder fullscreen";
+
+std::string joinedPlaces(const std::vector<std::string>& places)
+{
+    std::string text;
+    for (const std::string& place : places)
+        text += (text.empty() ? "" : ", ") + place;
+    return text;
+}
 
 } // namespace
 
@@ -43,22 +49,6 @@ void requestRedraw()
 {
     redrawRequested = true;
     redrawThisFrame = true;
-}
-
-void setDefaultFontData(const void* data, std::size_t size)
-{
-    memoryFontData = data;
-    memoryFontSize = size;
-}
-
-TTF_Font* openDefaultFont(int pointSize)
-{
-    if (!memoryFontData)
-        return TTF_OpenFont(defaultFontPath, pointSize);
-    SDL_RWops* stream = SDL_RWFromConstMem(memoryFontData, static_cast<int>(memoryFontSize));
-    if (!stream)
-        return nullptr;
-    return TTF_OpenFontRW(stream, 1, pointSize);
 }
 
 // ---------------------------------------------------------------------------
@@ -73,15 +63,18 @@ VezIravav::VezIravav()
         throw Error{0};
     FT_Init_FreeType(&freetypeLibrary);
 
+    const MemoryFont memory = defaultFontData();
     defaultFont = openDefaultFont(14);
     if (!defaultFont) {
         fprintf(stderr, "Schriftart konnte nicht geladen werden: %s\n", SDL_GetError());
+        if (!memory.data)
+            fprintf(stderr, "Gesucht in: %s\n", joinedPlaces(defaultFontCandidates()).c_str());
         fflush(stderr);
         return;
     }
-    FT_Error error = memoryFontData ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memoryFontData),
-                                                         static_cast<FT_Long>(memoryFontSize), 0, &defaultFace)
-                                    : FT_New_Face(freetypeLibrary, defaultFontPath, 0, &defaultFace);
+    FT_Error error = memory.data ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memory.data),
+                                                      static_cast<FT_Long>(memory.size), 0, &defaultFace)
+                                 : FT_New_Face(freetypeLibrary, defaultFontPath().c_str(), 0, &defaultFace);
     if (error == 0) {
         FT_Error charmapError = FT_Select_Charmap(defaultFace, FT_ENCODING_UNICODE);
         if (charmapError != 0)
@@ -99,7 +92,7 @@ VezIravav::~VezIravav()
     while (!windows.empty())
         destroyWindow(windows.begin()->first);
     if (scriptPlayer)
-        scriptPlayer->closeCaptionFont();
+        scriptPlayer->engineClosing();
 
     // Released here rather than left to the process end, so that an engine can be
     // constructed again in the same process (the old handles die with TTF_Quit).
@@ -252,7 +245,9 @@ void VezIravav::routeEvent(SDL_Event& event)
                 window->root->setSize(window->renderer.get(), event.window.data1, event.window.data2);
         }
     } else if (windowEvent && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-        focusWindowId = event.window.windowID;
+        // SDL may still hand out the focus gain of a window destroyed since.
+        if (windows.count(event.window.windowID))
+            focusWindowId = event.window.windowID;
     } else if (event.type == SDL_MOUSEBUTTONDOWN) {
         focusWindowId = event.button.windowID;
     } else if (focusWindowId == 0) {
@@ -273,6 +268,20 @@ void VezIravav::routeEvent(SDL_Event& event)
     } else if (event.type == SDL_QUIT) {
         quitRequested = true;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Modal dialogs
+
+void VezIravav::openModal(GuiWindow* dialog)
+{
+    requestRedraw();
+    savedEditor = activeEditor;
+    activeEditor = nullptr;
+    modalDialog = dialog;
+    for (const auto& [id, window] : windows)
+        if (window->root && window->root.get() != dialog)
+            window->root->cancelPress();
 }
 
 // ---------------------------------------------------------------------------

@@ -16,9 +16,9 @@
 #include <vector>
 
 class AppWindow;
-class DemoPlayer;
 class GuiWindow;
 class IEditable;
+class ScriptHooks;
 struct GuiEvent;
 
 class VezIravav {
@@ -57,7 +57,7 @@ public:
     bool destroyWindow(Uint32 id);
     void flushWindowsToClose();
 
-    // Modal protocol (gui_window.cpp).
+    // Modal protocol: the dialog becomes the one window that takes input.
     void openModal(GuiWindow* dialog);
 
     bool quitRequested = false;
@@ -68,7 +68,7 @@ public:
     std::unordered_map<Uint32, std::unique_ptr<AppWindow>> windows;
     std::vector<int> windowsToClose;
     std::deque<SDL_Event> injectedEvents;
-    DemoPlayer* scriptPlayer = nullptr;
+    ScriptHooks* scriptPlayer = nullptr; // attached by the application; not owned
     GuiWindow* modalDialog = nullptr;
     IEditable* activeEditor = nullptr;
     int framesPerSecond = 60;

@@ -14,7 +14,7 @@ GuiHtmlBox::GuiHtmlBox(GuiObject* parent, int id, int x, int y, int width, int h
                        SDL_Renderer* renderer)
     : GuiObject(parent, id, x, y, width, height, background), renderer(renderer)
 {
-    bar.orientation = 0;
+    bar.orientation = GUI_SCROLLBAR_VERTICAL;
     bar.minThumb = 16;
 }
 

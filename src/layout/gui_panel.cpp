@@ -64,7 +64,7 @@ void GuiPanel::drawFrame(SDL_Renderer* renderer)
     drawLine(renderer, right, top, right, bottom, palette::frame);
     drawLine(renderer, x, bottom, right, bottom, palette::frame);
 
-    captionTexture.update(renderer, font, caption, SDL_Color{0, 0, 0, 255});
+    captionTexture.update(renderer, font, caption, palette::black);
     // The caption breaks the top line.
     const SDL_Rect gap{x + 4, y, captionTexture.width() + 4, fh};
     fillRect(renderer, gap, colour);

@@ -1,11 +1,9 @@
 #include "layout/gui_scroll_bar.h"
 
 #include "core/palette.h"
+#include "core/rounding.h"
 
 #include <algorithm>
-#include <cmath>
-
-int roundHalfAway(float value) { return static_cast<int>(std::round(value)); }
 
 namespace {
 
@@ -91,4 +89,17 @@ ScrollBarHit GuiScrollBar::press(int px, int py, int& offset, int page)
         return ScrollBarHit::none;
     offset = pageClick(coord, offset, page);
     return ScrollBarHit::track;
+}
+
+void renderScrollBars(SDL_Renderer* renderer, const GuiScrollBar& vertical, const GuiScrollBar& horizontal,
+                      int thickness)
+{
+    constexpr std::uint32_t track = packedColour(palette::barTrack);
+    constexpr std::uint32_t thumb = packedColour(palette::barThumb);
+    if (vertical.visible)
+        vertical.render(renderer, track, thumb);
+    if (horizontal.visible)
+        horizontal.render(renderer, track, thumb);
+    if (vertical.visible && horizontal.visible)
+        fillRect(renderer, {vertical.track.x, horizontal.track.y, thickness, thickness}, palette::barTrack);
 }

@@ -6,12 +6,18 @@
 
 #include <cstdint>
 
+// Orientations: every test compares with GUI_SCROLLBAR_HORIZONTAL, any other value is vertical.
+enum : int {
+    GUI_SCROLLBAR_VERTICAL = 0,
+    GUI_SCROLLBAR_HORIZONTAL = 1,
+};
+
 // Where a press fell on a bar.
 enum class ScrollBarHit { none, thumb, track };
 
 struct GuiScrollBar {
     bool visible = false;
-    int orientation = 0; // 1 horizontal, anything else vertical
+    int orientation = GUI_SCROLLBAR_VERTICAL;
     int minThumb = 0;
     SDL_Rect track{0, 0, 0, 0};
     SDL_Rect thumb{0, 0, 0, 0};
@@ -32,12 +38,14 @@ struct GuiScrollBar {
     // moves by a page as pageClick says.
     ScrollBarHit press(int px, int py, int& offset, int page);
 
-    bool horizontal() const { return orientation == 1; }
+    bool horizontal() const { return orientation == GUI_SCROLLBAR_HORIZONTAL; }
     int trackStart() const { return horizontal() ? track.x : track.y; }
     int trackLength() const { return horizontal() ? track.w : track.h; }
     int thumbStart() const { return horizontal() ? thumb.x : thumb.y; }
     int thumbLength() const { return horizontal() ? thumb.w : thumb.h; }
 };
 
-// Nearest integer, halves away from zero, in single precision.
-int roundHalfAway(float value);
+// A control's shown bars in the toolkit's track and thumb colours; with both shown, the
+// square of the given thickness where they meet is filled like a track.
+void renderScrollBars(SDL_Renderer* renderer, const GuiScrollBar& vertical, const GuiScrollBar& horizontal,
+                      int thickness);

@@ -21,8 +21,8 @@ GuiScrolledPanel::GuiScrolledPanel(GuiObject* parent, int id, int x, int y, int 
     : GuiContainer(parent, id, x, y, width, height, colour),
       contentWidth(width),
       contentHeight(height),
-      verticalBar(makeBar(0)),
-      horizontalBar(makeBar(1))
+      verticalBar(makeBar(GUI_SCROLLBAR_VERTICAL)),
+      horizontalBar(makeBar(GUI_SCROLLBAR_HORIZONTAL))
 {
 }
 
@@ -178,12 +178,5 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
 {
     GuiObject::draw(renderer);
     drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
-    if (verticalBar.visible)
-        verticalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
-    if (verticalBar.visible && horizontalBar.visible) {
-        const SDL_Rect corner{verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness};
-        fillRect(renderer, corner, palette::barTrack);
-    }
+    renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
 }

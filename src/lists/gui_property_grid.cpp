@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr SDL_Color frameColour{80, 80, 80, 255};
+constexpr SDL_Color frameColour = palette::fieldBorder;
 constexpr SDL_Color categoryFill{210, 210, 210, 255};
 constexpr SDL_Color selectedFill{190, 220, 255, 255};
 constexpr SDL_Color rowLine{200, 200, 200, 255};
@@ -31,7 +31,7 @@ constexpr SDL_Color cellText{20, 20, 20, 255};
 constexpr SDL_Color stripFill{230, 230, 230, 255};
 constexpr SDL_Color stripFrame{140, 140, 140, 255};
 constexpr SDL_Color editorColour{240, 240, 240, 255};
-constexpr std::uint32_t barTrack = 0xFFE6E6E6;
+constexpr std::uint32_t barTrack = packedColour(palette::barTrack);
 constexpr std::uint32_t barThumb = 0xFFB4B4B4;
 constexpr int minRowHeight = 16;
 constexpr int minLabelWidth = 40;
@@ -112,7 +112,7 @@ GuiPropertyGrid::GuiPropertyGrid(GuiObject* parent, int id, int x, int y, int wi
       editorFace(editorFace),
       backgroundColour(background)
 {
-    scrollBar.orientation = 0;
+    scrollBar.orientation = GUI_SCROLLBAR_VERTICAL;
     scrollBar.minThumb = barMinThumb;
 }
 

@@ -22,9 +22,9 @@ int GuiRowView::clampExtent(long long value)
 GuiRowView::GuiRowView(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, TTF_Font* font)
     : GuiObject(parent, id, x, y, width, height, colour), font(font), backgroundColour(colour)
 {
-    verticalBar.orientation = 0;
+    verticalBar.orientation = GUI_SCROLLBAR_VERTICAL;
     verticalBar.minThumb = 16;
-    horizontalBar.orientation = 1;
+    horizontalBar.orientation = GUI_SCROLLBAR_HORIZONTAL;
     horizontalBar.minThumb = 16;
     updateRowHeight();
 }
@@ -138,14 +138,7 @@ SDL_Color GuiRowView::drawRowFill(SDL_Renderer* renderer, int rowTop, bool isSel
 
 void GuiRowView::drawBars(SDL_Renderer* renderer) const
 {
-    const std::uint32_t track = packedColour(palette::barTrack);
-    const std::uint32_t thumb = packedColour(palette::barThumb);
-    if (verticalBar.visible)
-        verticalBar.render(renderer, track, thumb);
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, track, thumb);
-    if (verticalBar.visible && horizontalBar.visible)
-        fillRect(renderer, {verticalBar.track.x, horizontalBar.track.y, barThickness, barThickness}, palette::barTrack);
+    renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,23 +3,18 @@
 #include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
+#include "core/rounding.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-void setColour(SDL_Renderer* renderer, Uint8 level) { SDL_SetRenderDrawColor(renderer, level, level, level, 255); }
-
-} // namespace
-
 GuiSearchCtrl::GuiSearchCtrl(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
                              FT_Face face)
     : GuiObject(parent, id, x, y, width, height, colour),
-      editor(std::make_unique<GuiTextCtrl>(this, id, x + 20, y, std::max(1, width - 40), height,
-                                           SDL_Color{255, 255, 255, 255}, face, 0))
+      editor(
+          std::make_unique<GuiTextCtrl>(this, id, x + 20, y, std::max(1, width - 40), height, palette::white, face, 0))
 {
     editor->onChange = [this] {
         markDirty();
@@ -114,7 +109,7 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
     const int cy = y + height / 2;
     fillRect(renderer, bounds, palette::white);
 
-    setColour(renderer, 100);
+    setDrawColour(renderer, palette::symbol);
     SDL_Point circle[17];
     for (int k = 0; k <= 16; ++k) {
         const double angle = k * std::numbers::pi / 8;
@@ -127,10 +122,9 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
     editor->draw(renderer);
 
     if (!editor->text.empty()) {
-        setColour(renderer, 100);
+        setDrawColour(renderer, palette::symbol);
         SDL_RenderDrawLine(renderer, x + width - 14, y + 6, x + width - 6, y + height - 6);
         SDL_RenderDrawLine(renderer, x + width - 14, y + height - 6, x + width - 6, y + 6);
     }
-    setColour(renderer, 80);
-    SDL_RenderDrawRect(renderer, &bounds);
+    drawRect(renderer, bounds, palette::fieldBorder);
 }

@@ -94,6 +94,8 @@ public:
 
     static constexpr int scrollBarThickness = 12;
     static constexpr int caretWidth = 2;
+    static constexpr Uint32 blinkPause = 1000;   // no blinking this long after input
+    static constexpr Uint32 blinkInterval = 500; // the caret's phase while it blinks
 
     std::vector<GuiGlyph> glyphs;
     int caretIndex = 0;

@@ -7,20 +7,14 @@
 
 #include <algorithm>
 
-namespace {
-
-void fill(SDL_Renderer* renderer, const SDL_Rect& r, Uint8 red, Uint8 green, Uint8 blue)
-{
-    fillRect(renderer, r, SDL_Color{red, green, blue, 255});
-}
-
-} // namespace
-
 void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
-    fill(renderer, rect(), 255, 255, 255);
-    const SDL_Rect view{x, y, viewWidth(), viewHeight()};
     advanceBlink();
+    // Software renderers paint an empty rectangle as a line of one pixel.
+    if (width <= 0 || height <= 0)
+        return;
+    fillRect(renderer, rect(), palette::white);
+    const SDL_Rect view{x, y, viewWidth(), viewHeight()};
     {
         // Inside a panel that clips its children the field keeps to that clip as well.
         const ClipScope clip(renderer, view);
@@ -39,13 +33,11 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
 
     if (!multiLine)
         return;
-    if (verticalBar.visible)
-        verticalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
-    if (horizontalBar.visible)
-        horizontalBar.render(renderer, packedColour(palette::barTrack), packedColour(palette::barThumb));
-    if (verticalBar.visible && horizontalBar.visible)
-        fill(renderer, {verticalBar.track.x, horizontalBar.track.y, scrollBarThickness, scrollBarThickness}, 230, 230,
-             230);
+    // A field smaller than its bars (their thickness, the thumb's minimum) cuts them off.
+    const ClipScope clip(renderer, rect());
+    if (clip.empty)
+        return;
+    renderScrollBars(renderer, verticalBar, horizontalBar, scrollBarThickness);
 }
 
 void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
@@ -119,7 +111,7 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
     if (top < firstTop || top > lastTop)
         return;
     if (caretVisible)
-        fill(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, 0, 0, 0);
+        fillRect(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, palette::black);
 }
 
 // The phase moves on at every drawing, also while the caret is out of sight: tick asks
@@ -129,8 +121,8 @@ void GuiTextCtrl::advanceBlink()
     if (!focusShown || hasSelection())
         return;
     const Uint32 ticks = now();
-    if (ticks - lastInputTime >= 1000) {
-        if (ticks - lastBlinkTime >= 500) {
+    if (ticks - lastInputTime >= blinkPause) {
+        if (ticks - lastBlinkTime >= blinkInterval) {
             lastBlinkTime = ticks;
             caretVisible = !caretVisible;
         }

@@ -25,8 +25,7 @@ namespace {
 char debugCursorLine[160];
 char debugScrollLine[160];
 
-constexpr Uint32 blinkPause = 1000; // no blinking this long after input
-constexpr Uint32 focusSettle = 50;  // the focus look follows the focus after this long
+constexpr Uint32 focusSettle = 50; // the focus look follows the focus after this long
 constexpr Uint32 doubleClickTime = 399;
 constexpr int doubleClickDistance = 3;
 
@@ -48,9 +47,9 @@ GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int width, int
     multiLine = (flags & GUI_TEXT_MULTILINE) && !password;
     readOnly = flags & GUI_TEXT_READONLY;
     wordWrap = (flags & GUI_TEXT_WORDWRAP) && multiLine;
-    verticalBar.orientation = 0;
+    verticalBar.orientation = GUI_SCROLLBAR_VERTICAL;
     verticalBar.minThumb = 20;
-    horizontalBar.orientation = 1;
+    horizontalBar.orientation = GUI_SCROLLBAR_HORIZONTAL;
     horizontalBar.minThumb = 20;
     if (face)
         for (int i = 0; i < face->num_charmaps; ++i)
@@ -259,7 +258,7 @@ void GuiTextCtrl::tick(Uint32 ticks)
     if (!focusShown || hasSelection())
         return;
     if (ticks - lastInputTime >= blinkPause) {
-        if (ticks - lastBlinkTime >= 500)
+        if (ticks - lastBlinkTime >= blinkInterval)
             markDirty();
     } else if (!caretVisible) {
         markDirty();
@@ -394,7 +393,10 @@ void GuiTextCtrl::handleMouseMotion(const SDL_MouseMotionEvent& motion)
         updateScrollMetrics();
         return;
     }
-    if (!focused || !(motion.state & SDL_BUTTON_LMASK))
+    // Only a drag that began with a press on the text selects: after a press on a bar,
+    // or with no press at all, an end without its anchor would become a selection from
+    // the start that nobody sees, and copy and cut would take it.
+    if (!focused || barPressed || selectionStart < 0 || !(motion.state & SDL_BUTTON_LMASK))
         return;
     dragAutoScroll(motion.x, motion.y);
     selectionEnd = indexAt(motion.x, motion.y);

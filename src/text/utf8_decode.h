@@ -3,6 +3,7 @@
 // character U+FFFD per byte of anything else, so that every byte of any text belongs to
 // exactly one character. Overlong forms and surrogates are accepted as they come.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 struct Utf8Char {
@@ -48,3 +49,6 @@ inline Utf8Char decodeUtf8At(std::string_view text, std::size_t pos)
 std::size_t utf8CharCount(std::string_view text);
 // Byte offset of character index (0 … count); indices past the end give text.size().
 std::size_t utf8ByteOffset(std::string_view text, std::size_t index);
+// The text with every byte that belongs to no character replaced by U+FFFD, so that a
+// name read from outside (a file name) draws with replacement characters.
+std::string utf8Displayable(std::string_view text);

@@ -8,10 +8,13 @@
 #include "core/gui_window.h"
 #include "demo/demo.h"
 #include "demo/demo_state.h"
+#include "dialogs/gui_color_picker_dialog.h"
+#include "dialogs/gui_file_dialog.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
 #include "engine/app_window.h"
 #include "support/demo_fixture.h"
+#include "support/temp_tree.h"
 #include "text/gui_text_ctrl.h"
 
 TEST_F(DemoTest, startsWithItsMenusStatusBarAndFocusInTheMultiLineField)
@@ -269,4 +272,162 @@ TEST_F(DemoTest, logTogglesWritesTheNameWithAnOrAus)
     clickAt(20, 310);
     clickAt(20, 310);
     EXPECT_EQ(logLines(), (std::vector<std::string>{"button2: an", "button2: aus"}));
+}
+
+// The file dialogs start in HOME, here a tree of the test's own.
+class DemoFileDialogs : public DemoTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(home.root.empty());
+        home.folder("Bilder");
+        home.file("bild.PNG");
+        home.file("notiz.txt");
+        const char* old = std::getenv("HOME");
+        savedHome = old ? old : "";
+        hadHome = old != nullptr;
+        setenv("HOME", home.path().c_str(), 1);
+        DemoTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DemoTest::TearDown();
+        if (hadHome)
+            setenv("HOME", savedHome.c_str(), 1);
+        else
+            unsetenv("HOME");
+    }
+    template <typename Dialog>
+    Dialog* openDialog() const
+    {
+        AppWindow* w = dialogWindow();
+        return w ? dynamic_cast<Dialog*>(w->root.get()) : nullptr;
+    }
+    std::vector<std::string> rows(const GuiFileDialog* d) const
+    {
+        std::vector<std::string> texts;
+        for (const GuiFileEntry& e : d->entries)
+            texts.push_back(e.name);
+        return texts;
+    }
+
+    TempTree home;
+    std::string savedHome;
+    bool hadHome = false;
+};
+
+struct OpenerCase {
+    const char* name;
+    const char* entry; // a "Dialoge" or "Datei" entry; none: the key
+    SDL_Keycode key;
+    const char* title;
+    const char* className;
+    int width, height;
+};
+
+void PrintTo(const OpenerCase& c, std::ostream* out) { *out << c.name; }
+
+class DialogOpeners : public DemoFileDialogs, public ::testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(DialogOpeners, openTheirDialogModallyOnAWindowOfItsOwn)
+{
+    const OpenerCase& c = GetParam();
+    if (c.entry)
+        chooseMenu(std::string(c.entry).rfind("file", 0) == 0 ? "file" : "dialogs", c.entry);
+    else
+        key(c.key);
+    AppWindow* w = dialogWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->title, c.title);
+    EXPECT_EQ(w->logicalWidth, c.width);
+    EXPECT_EQ(w->logicalHeight, c.height);
+    ASSERT_NE(w->root, nullptr);
+    EXPECT_STREQ(w->root->className(), c.className);
+    EXPECT_EQ(demo->modalDialog, w->root.get());
+    EXPECT_EQ(w->root->colour.r, 200);
+    if (auto* file = dynamic_cast<GuiFileDialog*>(w->root.get())) {
+        EXPECT_EQ(file->currentDirectory, home.path());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntriesAndKeys, DialogOpeners,
+    ::testing::Values(OpenerCase{"dlgOpen", "dlg_open", 0, "Datei öffnen", "GuiOpenFileDialog", 480, 420},
+                      OpenerCase{"fileOpen", "file_open", 0, "Datei öffnen", "GuiOpenFileDialog", 480, 420},
+                      OpenerCase{"f7", nullptr, SDLK_F7, "Datei öffnen", "GuiOpenFileDialog", 480, 420},
+                      OpenerCase{"dlgSave", "dlg_save", 0, "Datei speichern", "GuiSaveFileDialog", 480, 420},
+                      OpenerCase{"fileSave", "file_save", 0, "Datei speichern", "GuiSaveFileDialog", 480, 420},
+                      OpenerCase{"f8", nullptr, SDLK_F8, "Datei speichern", "GuiSaveFileDialog", 480, 420},
+                      OpenerCase{"dlgColor", "dlg_color", 0, "Farbe wählen", "GuiColorPickerDialog", 320, 310},
+                      OpenerCase{"f9", nullptr, SDLK_F9, "Farbe wählen", "GuiColorPickerDialog", 320, 310}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DemoFileDialogs, thePngEntryShowsFoldersAndPngFilesOnly)
+{
+    chooseMenu("dialogs", "dlg_open_png");
+    auto* d = openDialog<GuiOpenFileDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->filters, std::vector<std::string>{".png"});
+    EXPECT_EQ(rows(d), (std::vector<std::string>{"..", "Bilder", "bild.PNG"}));
+}
+
+TEST_F(DemoFileDialogs, aChosenFileIsLoggedWithItsPathAndCancellingAsAbgebrochen)
+{
+    key(SDLK_F7);
+    auto* open = openDialog<GuiOpenFileDialog>();
+    ASSERT_NE(open, nullptr);
+    AppWindow* w = dialogWindow();
+    open->nameField->setText("notiz.txt");
+    click("ok", w);
+    EXPECT_EQ(dialogWindow(), nullptr);
+    EXPECT_EQ(lastLine(), "GuiOpenFileDialog: " + home.path("notiz.txt"));
+
+    key(SDLK_F8);
+    auto* save = openDialog<GuiSaveFileDialog>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->nameField->text, "unbenannt.txt");
+    key(SDLK_RETURN, KMOD_NONE, dialogWindow());
+    EXPECT_EQ(lastLine(), "GuiSaveFileDialog: " + home.path("unbenannt.txt"));
+
+    key(SDLK_F8);
+    ASSERT_NE(dialogWindow(), nullptr);
+    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
+    EXPECT_EQ(lastLine(), "GuiSaveFileDialog: abgebrochen");
+    key(SDLK_F7);
+    ASSERT_NE(dialogWindow(), nullptr);
+    click("cancel", dialogWindow());
+    EXPECT_EQ(lastLine(), "GuiOpenFileDialog: abgebrochen");
+    EXPECT_EQ(logLines().size(), 4u);
+}
+
+TEST_F(DemoFileDialogs, theColourPickerLogsItsColourOrAbgebrochen)
+{
+    chooseMenu("dialogs", "dlg_color");
+    auto* picker = openDialog<GuiColorPickerDialog>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->hexField->text, "#285ADCFF");
+    key(SDLK_RETURN, KMOD_NONE, dialogWindow());
+    EXPECT_EQ(lastLine(), "GuiColorPickerDialog: #285ADCFF");
+
+    key(SDLK_F9);
+    ASSERT_NE(dialogWindow(), nullptr);
+    click("swatch3", dialogWindow()); // a swatch reaches the dialog, not the log, and keeps it open
+    EXPECT_EQ(lastLine(), "GuiColorPickerDialog: #285ADCFF");
+    ASSERT_NE(dialogWindow(), nullptr);
+    click("ok", dialogWindow());
+    EXPECT_EQ(lastLine(), "GuiColorPickerDialog: #28B43CFF");
+
+    key(SDLK_F9);
+    ASSERT_NE(dialogWindow(), nullptr);
+    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
+    EXPECT_EQ(lastLine(), "GuiColorPickerDialog: abgebrochen");
+}
+
+TEST_F(DemoFileDialogs, withoutHomeTheFileDialogsStartAtTheRoot)
+{
+    unsetenv("HOME");
+    key(SDLK_F7);
+    auto* d = openDialog<GuiOpenFileDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->currentDirectory, "/");
 }

@@ -2,6 +2,7 @@
 // everything that needs no window.
 #include "controls/gui_button.h"
 #include "controls/gui_button_group.h"
+#include "core/palette.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr SDL_Color grey{192, 192, 192, 255};
+constexpr SDL_Color grey = palette::face;
 
 struct ListenerCall {
     GuiButton* button;

@@ -72,7 +72,7 @@ const ParseCase parseCases[] = {
     {"everyKind",
      "scene s\nwait 1\nwindow w\nmove 1 2\nmove_to b\nmouse_speed 9\nclick\nmouse_down\nmouse_up right\n"
      "wheel 2\nkey a\ntype t\nwait_window w 1\nwait_window_closed w 1\nwait_command menu 1\nset a 1\n"
-     "expect a 1\nwait_value a 1 2\nfinish\nscreenshot bild.png\n",
+     "expect a 1\nwait_value a 1 2\nfinish\nscreenshot bild.png\nlist_controls\n",
      {{DEMO_SCENE, {"s"}, 1},
       {DEMO_WAIT, {"1"}, 2},
       {DEMO_WINDOW, {"w"}, 3},
@@ -92,7 +92,8 @@ const ParseCase parseCases[] = {
       {DEMO_EXPECT, {"a", "1"}, 17},
       {DEMO_WAIT_VALUE, {"a", "1", "2"}, 18},
       {DEMO_FINISH, {}, 19},
-      {DEMO_SCREENSHOT, {"bild.png"}, 20}},
+      {DEMO_SCREENSHOT, {"bild.png"}, 20},
+      {DEMO_LIST_CONTROLS, {}, 21}},
      ""},
 
     // Coordinates and times
@@ -161,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ParseScriptTest, ::testing::ValuesIn(parseCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct KeyCase {
-    const char* spec;
+    std::string spec;
     bool ok;
     SDL_Keycode key;
     Uint16 modifiers;
@@ -181,6 +182,8 @@ TEST(ParseKeySpecTest, prefixesGiveLeftModifiers)
         {"meta+a", false, 0, 0},
         {"ctrl+a+", false, 0, 0},
         {"", false, 0, 0},
+        {std::string("a\0b", 3), false, 0, 0}, // SDL would see only "a"
+        {std::string("\x05\0\0\0;", 5), false, 0, 0},
     };
     for (const KeyCase& c : cases) {
         SDL_Keycode key = -1;
@@ -203,6 +206,46 @@ TEST(ParseCommandCodeTest, namesAndNumbers)
     ASSERT_TRUE(parseCommandCode("4711", code));
     EXPECT_EQ(code, 4711);
     EXPECT_FALSE(parseCommandCode("12a", code));
+}
+
+TEST(NearestCommandsTest, slipsOfOneOrTwoLettersAndBeginnings)
+{
+    const struct {
+        const char* word;
+        std::vector<std::string> nearest;
+    } cases[] = {
+        {"clcik", {"click"}}, // swapped neighbours
+        {"Click", {"click"}}, // case
+        {"klick", {"click"}}, // one replaced
+        {"wiat", {"wait"}},
+        {"typ", {"type"}}, // short word, one slip
+        {"mous_up", {"mouse_up"}},
+        {"screnshot", {"screenshot"}},
+        {"move-to", {"move_to"}},
+        {"wait_win", {"wait_window", "wait_window_closed"}}, // a beginning
+        {"wait_windw", {"wait_window"}},
+        {"xyz", {}},
+        {"springen", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(nearestCommands(c.word), c.nearest) << c.word;
+}
+
+TEST(ParseScriptErrorTest, anUnknownWordCarriesItsSuggestionsAndTheLine)
+{
+    std::vector<DemoCommand> commands;
+    ScriptError error;
+    EXPECT_FALSE(parseScript("wait 1\n\nfinsh\n", commands, error));
+    EXPECT_EQ(error.line, 3);
+    EXPECT_EQ(error.message, "unbekannter Befehl finsh");
+    EXPECT_EQ(error.suggestions, std::vector<std::string>{"finish"});
+    EXPECT_FALSE(parseScript("scene \"offen\n", commands, error));
+    EXPECT_EQ(error.message, "Anführungszeichen nicht geschlossen");
+    EXPECT_TRUE(error.suggestions.empty());
+    EXPECT_TRUE(parseScript("finish", commands, error));
+    EXPECT_EQ(error.line, 0);
+    EXPECT_EQ(error.message, "");
 }
 
 class LoadScriptFileTest : public ::testing::Test {

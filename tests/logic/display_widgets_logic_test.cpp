@@ -106,6 +106,22 @@ TEST(ShortenPath, aFailedMeasurementIsNeverTakenAsFitting)
     EXPECT_EQ(shortenPath("/a/b/c", 1000, failing), ellipsis);
 }
 
+// A path at PATH_MAX is shortened with a handful of measures, not one per byte.
+TEST(ShortenPath, aPathOfThousandsOfBytesTakesAFewMeasures)
+{
+    std::string path;
+    while (path.size() < 4000)
+        path += "/" + std::string(199, 'v');
+    int measures = 0;
+    const std::string shown = shortenPath(path, 2000, [&](const std::string& t, int& w) {
+        ++measures;
+        return measureBytes(t, w);
+    });
+    // 400 bytes fit, the ellipsis takes 3: the tail of 397 begins inside a component.
+    EXPECT_EQ(shown, ellipsis + path.substr(path.size() - 200));
+    EXPECT_LE(measures, 16);
+}
+
 // ---------------------------------------------------------------------------
 // Status bar fields
 

@@ -96,3 +96,13 @@ TEST(Utf8Decode, randomBytesAlwaysPartitionTheText)
         EXPECT_EQ(utf8ByteOffset(text, count), text.size());
     }
 }
+
+TEST(Utf8Displayable, replacesEachBadByteAndKeepsEverythingElse)
+{
+    EXPECT_EQ(utf8Displayable("Grüße"), "Grüße");
+    EXPECT_EQ(utf8Displayable("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(utf8Displayable("\xC3"), "\xEF\xBF\xBD") << "a sequence cut short";
+    EXPECT_EQ(utf8Displayable("\xE2\x82x"), "\xEF\xBF\xBD\xEF\xBF\xBDx");
+    EXPECT_EQ(utf8Displayable("\xEF\xBF\xBD"), "\xEF\xBF\xBD") << "a real U+FFFD stays one";
+    EXPECT_EQ(utf8Displayable(""), "");
+}

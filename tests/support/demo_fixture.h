@@ -6,6 +6,7 @@
 #include "demo/demo.h"
 #include "demo/demo_state.h"
 #include "engine/app_window.h"
+#include "support/sdl_events.h"
 #include "text/gui_text_ctrl.h"
 
 #include <gtest/gtest.h>
@@ -35,46 +36,19 @@ protected:
     void TearDown() override { demo.reset(); }
 
     GuiWindow* root() const { return main->root.get(); }
-    void send(SDL_Event e, AppWindow* to = nullptr)
+    Uint32 idOf(AppWindow* to) const { return (to ? to : main)->id; }
+    void send(const SDL_Event& e)
     {
-        Uint32 id = (to ? to : main)->id;
-        e.key.windowID = id; // the same offset in every event kind used here
         demo->injectedEvents.push_back(e);
         demo->loopTurn();
     }
-    void key(SDL_Keycode k, Uint16 mod = KMOD_NONE, AppWindow* to = nullptr)
-    {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = k;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(k);
-        e.key.keysym.mod = mod;
-        send(e, to);
-    }
-    void text(const char* t, AppWindow* to = nullptr)
-    {
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        SDL_strlcpy(e.text.text, t, sizeof e.text.text);
-        send(e, to);
-    }
+    void key(SDL_Keycode k, Uint16 mod = KMOD_NONE, AppWindow* to = nullptr) { send(keyDown(k, mod, idOf(to))); }
+    void text(const char* t, AppWindow* to = nullptr) { send(textInput(t, idOf(to))); }
     void clickAt(int x, int y, AppWindow* to = nullptr)
     {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        send(e, to);
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event b{};
-            b.type = type;
-            b.button.button = SDL_BUTTON_LEFT;
-            b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            b.button.clicks = 1;
-            b.button.x = x;
-            b.button.y = y;
-            send(b, to);
-        }
+        send(mouseMotion(x, y, idOf(to)));
+        send(mouseButton(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT, idOf(to)));
+        send(mouseButton(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT, idOf(to)));
     }
     // Clicks a named control or sub-item (menu title or entry) of a window.
     void click(const char* name, AppWindow* in = nullptr)

@@ -47,8 +47,7 @@ void EngineTest::SetUp()
     ASSERT_EQ(chdir(TAMSEL_RUN_DIR), 0) << "run directory " << TAMSEL_RUN_DIR;
     engine = std::make_unique<TestEngine>();
     engine->framesPerSecond = 1000;
-    window =
-        engine->createWindow("Test", 0, 0, windowWidth, windowHeight, SDL_WINDOW_SHOWN, SDL_Color{200, 200, 200, 255});
+    window = engine->createWindow("Test", 0, 0, windowWidth, windowHeight, SDL_WINDOW_SHOWN, testWindowColour);
     ASSERT_NE(window, nullptr);
     mainWindow = window;
     engine->startLoop();
@@ -123,82 +122,6 @@ void EngineTest::deliver(SDL_Event event)
     wrapped.windowId = window->id;
     wrapped.sdlEvent = &event;
     engine->onGuiEvent(window, wrapped);
-}
-
-SDL_Event EngineTest::mouseButton(Uint32 type, int x, int y, Uint8 button, Uint32 windowId)
-{
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = windowId;
-    e.button.button = button;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event EngineTest::mouseMotion(int x, int y, Uint32 windowId)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = windowId;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-SDL_Event EngineTest::keyDown(SDL_Keycode key, Uint16 mod, Uint32 windowId, Uint8 repeat)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = windowId;
-    e.key.state = SDL_PRESSED;
-    e.key.repeat = repeat;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    e.key.keysym.mod = mod;
-    return e;
-}
-
-SDL_Event EngineTest::keyUp(SDL_Keycode key, Uint16 mod, Uint32 windowId)
-{
-    SDL_Event e = keyDown(key, mod, windowId);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    return e;
-}
-
-SDL_Event EngineTest::textInput(const std::string& text, Uint32 windowId)
-{
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    e.text.windowID = windowId;
-    SDL_strlcpy(e.text.text, text.c_str(), sizeof e.text.text);
-    return e;
-}
-
-SDL_Event EngineTest::mouseWheel(int x, int y, int steps, Uint32 windowId)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.windowID = windowId;
-    e.wheel.y = steps;
-    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    e.wheel.mouseX = x;
-    e.wheel.mouseY = y;
-    return e;
-}
-
-SDL_Event EngineTest::windowEvent(Uint8 which, Uint32 windowId, int data1, int data2)
-{
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.windowID = windowId;
-    e.window.event = which;
-    e.window.data1 = data1;
-    e.window.data2 = data2;
-    return e;
 }
 
 void EngineTest::click(int x, int y, Uint8 button)

@@ -6,6 +6,7 @@
 #include "core/gui_window.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
+#include "support/sdl_events.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,9 @@ struct RecordedEvent {
     std::uint64_t extra;
     GuiObject* source;
 };
+
+// The background of the fixture's window.
+constexpr SDL_Color testWindowColour{200, 200, 200, 255};
 
 // The application the tests run: it draws like the demo and routes like the demo.
 class TestEngine : public VezIravav {
@@ -56,14 +60,6 @@ protected:
     void send(const SDL_Event& event);
     // Straight to the root window's handleEvent, as the application hands it on.
     void deliver(SDL_Event event);
-
-    static SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 windowId = 0);
-    static SDL_Event mouseMotion(int x, int y, Uint32 windowId = 0);
-    static SDL_Event keyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint32 windowId = 0, Uint8 repeat = 0);
-    static SDL_Event keyUp(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint32 windowId = 0);
-    static SDL_Event textInput(const std::string& text, Uint32 windowId = 0);
-    static SDL_Event mouseWheel(int x, int y, int steps, Uint32 windowId = 0);
-    static SDL_Event windowEvent(Uint8 which, Uint32 windowId, int data1 = 0, int data2 = 0);
 
     // The window's id filled into events that were built with id 0.
     SDL_Event forWindow(SDL_Event event) const;

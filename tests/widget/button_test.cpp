@@ -3,6 +3,7 @@
 // frame, bevel, check box, radio button and image button.
 #include "controls/gui_button.h"
 #include "controls/gui_button_group.h"
+#include "core/palette.h"
 #include "support/control_helpers.h"
 
 #include <cctype>
@@ -12,11 +13,11 @@
 
 namespace {
 
-constexpr SDL_Color grey{192, 192, 192, 255};
-constexpr SDL_Color black{0, 0, 0, 255};
-constexpr SDL_Color white{255, 255, 255, 255};
-constexpr SDL_Color shadow{128, 128, 128, 255};
-constexpr SDL_Color background{200, 200, 200, 255}; // the fixture window's colour
+constexpr SDL_Color grey = palette::face;
+constexpr SDL_Color black = palette::black;
+constexpr SDL_Color white = palette::white;
+constexpr SDL_Color shadow = palette::shadow;
+constexpr SDL_Color background = testWindowColour;
 constexpr SDL_Color red{255, 0, 0, 255};
 
 // Bounds of the push button most tests use.

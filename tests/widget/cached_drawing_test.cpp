@@ -14,6 +14,8 @@
 #include "controls/gui_spin_box.h"
 #include "controls/gui_status_bar.h"
 #include "core/gui_menu.h"
+#include "dialogs/gui_color_picker_dialog.h"
+#include "dialogs/gui_file_dialog.h"
 #include "layout/gui_notebook.h"
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
@@ -26,6 +28,8 @@
 #include "text/gui_text_ctrl.h"
 
 #include <cairo.h>
+
+#include <utility>
 
 namespace {
 
@@ -42,6 +46,16 @@ public:
     using ControlTest::root;
     using ControlTest::windowHeight;
     using ControlTest::windowWidth;
+
+    // A dialog as the window's root, filling it.
+    template <typename Dialog, typename... Arguments>
+    Dialog* rootDialog(Arguments&&... arguments)
+    {
+        auto* dialog = new Dialog(window, -1, 0, 0, windowWidth, windowHeight, SDL_Color{200, 200, 200, 255},
+                                  std::forward<Arguments>(arguments)...);
+        window->root.reset(dialog);
+        return dialog;
+    }
 };
 
 // A look of a widget class, built into the window as the table row says.
@@ -310,6 +324,17 @@ void openMenuAndSubmenu(CachedDrawingTest& t)
     file->openSubmenu(2, true);
 }
 
+// The run directory, a row picked, a message in the status line.
+void fileDialog(CachedDrawingTest& t)
+{
+    auto* dialog = t.rootDialog<GuiOpenFileDialog>(".", std::vector<std::string>{});
+    dialog->fileList->setSelection(1);
+    dialog->nameField->setText("fobrin_small.png");
+    dialog->navigate("fehlt");
+}
+
+void colorPickerHalfTransparent(CachedDrawingTest& t) { t.rootDialog<GuiColorPickerDialog>(0x80DC5A28u); }
+
 } // namespace
 
 TEST_P(CachedLooks, drawnThroughTheCacheAsDrawnDirectly)
@@ -346,5 +371,6 @@ INSTANTIATE_TEST_SUITE_P(
         LookCase{"listSelectedAndScrolled", listSelectedAndScrolled}, LookCase{"closedComboBox", closedComboBox},
         LookCase{"comboBoxWithItsDropDown", comboBoxWithItsDropDown}, LookCase{"treeWithColumns", treeWithColumns},
         LookCase{"notebook", notebook}, LookCase{"splitter", splitter}, LookCase{"menuBar", menuBar},
-        LookCase{"openMenuAndSubmenu", openMenuAndSubmenu}),
+        LookCase{"openMenuAndSubmenu", openMenuAndSubmenu}, LookCase{"fileDialog", fileDialog},
+        LookCase{"colorPickerHalfTransparent", colorPickerHalfTransparent}),
     [](const auto& info) { return std::string(info.param.name); });

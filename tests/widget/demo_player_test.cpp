@@ -3,13 +3,15 @@
 // hands to the player's frame step.
 #include "core/draw_text.h"
 #include "core/gui_menu.h"
+#include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
-#include "demo_player/script_options.h"
+#include "demo_player/script_runner.h"
 #include "demo_player/x11_window_id.h"
 #include "layout/gui_notebook.h"
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
 #include "layout/gui_splitter_window.h"
+#include "lists/gui_property_grid.h"
 #include "support/engine_fixture.h"
 
 #include <SDL_image.h>
@@ -76,9 +78,21 @@ public:
     std::vector<SDL_Event> received;
 };
 
-constexpr SDL_Color background{200, 200, 200, 255};
+constexpr SDL_Color background = testWindowColour;
 constexpr SDL_Color pointerOutline{7, 12, 15, 255};
 constexpr SDL_Color pointerFill{245, 250, 243, 255};
+
+// A pixel of a saved picture, opaque.
+SDL_Color surfacePixel(SDL_Surface* surface, int x, int y)
+{
+    SDL_Color c{0, 0, 0, 255};
+    const int bytes = surface->format->BytesPerPixel;
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes;
+    Uint32 value = 0;
+    std::memcpy(&value, p, static_cast<std::size_t>(bytes));
+    SDL_GetRGB(value, surface->format, &c.r, &c.g, &c.b);
+    return c;
+}
 
 std::string readFile(const std::string& path)
 {
@@ -131,6 +145,14 @@ protected:
         now += dt;
         player->fixedTicks = now;
         turn();
+    }
+    // Two real window events: a turn routes one, the other still waits in SDL's queue.
+    void pushShownAndExposed()
+    {
+        for (Uint8 which : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED}) {
+            SDL_Event e = forWindow(windowEvent(which, 0));
+            SDL_PushEvent(&e);
+        }
     }
     void steps(int count, Uint32 dt = 16)
     {
@@ -383,6 +405,27 @@ TEST_F(DemoPlayerTest, theEndOfAScriptLeavesTheApplicationRunning)
     EXPECT_TRUE(engine->loopTurn());
 }
 
+// An application may declare the player after the engine, so that it goes first.
+TEST_F(DemoPlayerTest, aPlayerThatGoesBeforeItsEngineDetachesItself)
+{
+    play("scene Eins\nwait 10");
+    step();
+    ASSERT_NE(player->captionFont, nullptr);
+    player.reset();
+    EXPECT_EQ(engine->scriptPlayer, nullptr);
+    EXPECT_TRUE(engine->loopTurn());
+}
+
+TEST_F(DemoPlayerTest, anEngineThatGoesFirstClosesTheCaptionFontAndIsForgotten)
+{
+    play("scene Eins\nwait 10");
+    step();
+    ASSERT_NE(player->captionFont, nullptr);
+    engine.reset();
+    EXPECT_EQ(player->captionFont, nullptr);
+    EXPECT_EQ(player->engine, nullptr);
+}
+
 TEST_F(DemoPlayerTest, nextCommandWaitsUntilInjectedEventsAreRouted)
 {
     TestWidget* focus = addWidget("focus", 10, 10, 50, 50);
@@ -397,6 +440,114 @@ TEST_F(DemoPlayerTest, nextCommandWaitsUntilInjectedEventsAreRouted)
     EXPECT_EQ(player->commandIndex, 2u);
     EXPECT_EQ(focus->received.size(), 2u);
 }
+
+TEST_F(DemoPlayerTest, framesHeldBeforeTheFirstCommandDoNotCountSoTheFirstSceneIsAtZero)
+{
+    player->sceneFilePath = path("szenen.txt");
+    play("scene Eins\nwait 10");
+    pushShownAndExposed();
+    step(); // routes the first; the second still waits
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+    EXPECT_EQ(readFile(player->sceneFilePath), "");
+    step(40);
+    EXPECT_EQ(player->startTicks, now);
+    EXPECT_EQ(readFile(player->sceneFilePath), "0\tEins\n");
+}
+
+TEST_F(DemoPlayerTest, anEmptyScriptFinishesAtOnceWhileEventsWait)
+{
+    play("# nichts");
+    pushShownAndExposed();
+    step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Finished);
+    EXPECT_EQ(player->playedMillis(), 0u);
+}
+
+// ---------------------------------------------------------------------------
+// The run's time limit, the time a script took
+
+TEST_F(DemoPlayerTest, timeLimitFailsAScriptNotYetAtItsEnd)
+{
+    play("wait 0\nwait 10\nfinish");
+    step();
+    player->timeOut("Zeitlimit von 2 s abgelaufen");
+    EXPECT_EQ(player->playerState, DemoPlayer::TimedOut);
+    EXPECT_EQ(player->errorText, "Zeile 2: Zeitlimit von 2 s abgelaufen bei wait 10");
+    EXPECT_EQ(player->scriptError.line, 2);
+    EXPECT_TRUE(logged("Demo-Fehler in Zeile 2: Zeitlimit von 2 s abgelaufen bei wait 10"));
+    EXPECT_TRUE(engine->quitRequested);
+}
+
+TEST_F(DemoPlayerTest, timeLimitWhileTheGateHoldsNamesTheFirstCommand)
+{
+    player->startGatePath = path("gate");
+    std::ofstream(player->startGatePath) << "";
+    play("# Anfang\nwait 1");
+    step();
+    player->timeOut("Zeitlimit von 1 s abgelaufen");
+    EXPECT_EQ(player->playerState, DemoPlayer::TimedOut);
+    EXPECT_EQ(player->errorText, "Zeile 2: Zeitlimit von 1 s abgelaufen bei wait 1");
+}
+
+TEST_F(DemoPlayerTest, timeLimitAfterTheEndChangesNothing)
+{
+    play("wait 1");
+    for (int i = 0; i < 100 && player->playerState <= DemoPlayer::Playing; ++i)
+        step(50);
+    ASSERT_EQ(player->playerState, DemoPlayer::Finished);
+    EXPECT_EQ(player->playedMillis(), 1000u);
+    player->timeOut("Zeitlimit von 9 s abgelaufen");
+    EXPECT_EQ(player->playerState, DemoPlayer::Finished);
+    EXPECT_EQ(player->errorText, "");
+    EXPECT_FALSE(engine->quitRequested);
+}
+
+// A real event waiting in SDL's queue while the player moves the pointer.
+struct HoldCase {
+    const char* name;
+    SDL_Event event;
+    bool holds;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.name; }
+
+class DemoPlayerHoldTest : public DemoPlayerTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(DemoPlayerHoldTest, realEventsHoldThePlayerUntilTheyAreRouted)
+{
+    play("move 300 200 1\nwait 10");
+    steps(10);                                    // past the slow start
+    ASSERT_EQ(engine->injectedEvents.size(), 1u); // a motion every frame while moving
+    SDL_Event real = forWindow(GetParam().event);
+    SDL_PushEvent(&real);
+    const double before = player->elapsed;
+    step(); // routes the motion queued last frame
+    if (GetParam().holds) {
+        EXPECT_TRUE(engine->injectedEvents.empty());
+        step();
+        // Routed next, before any further motion; the frame the player stood still did not count.
+        EXPECT_EQ(engine->inputTypes.back(), static_cast<Uint32>(SDL_WINDOWEVENT));
+        EXPECT_NEAR(player->elapsed, before + 0.016, 1e-9);
+    } else {
+        EXPECT_EQ(engine->injectedEvents.size(), 1u);
+        EXPECT_NEAR(player->elapsed, before + 0.016, 1e-9);
+    }
+}
+
+SDL_Event ofType(Uint32 type, Uint8 windowEvent = 0)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.window.event = windowEvent; // ignored by the other types' use of the union
+    return e;
+}
+
+const HoldCase holdCases[] = {
+    {"focusLoss", ofType(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST), true},
+    {"swallowedUserMotion", ofType(SDL_MOUSEMOTION), false},
+};
+INSTANTIATE_TEST_SUITE_P(Events, DemoPlayerHoldTest, ::testing::ValuesIn(holdCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Failures
@@ -833,7 +984,9 @@ TEST_F(DemoPlayerTest, otherWindowsShowThePointerWhereTheScreenPositionFallsButN
     SDL_Point dialogPos{0, 0};
     SDL_GetWindowPosition(dialog->sdlWindow.get(), &dialogPos.x, &dialogPos.y);
     play("scene Titel\nmove 150 120 0\nwait 10");
-    step();
+    // Under X the new window's own events come first: the player waits for them.
+    for (int i = 0; i < 100 && player->commandIndex < 2; ++i)
+        step();
     step(400);
     const SDL_Point screen{windowPos().x + 150, windowPos().y + 120};
     dialog->root->draw(dialog->renderer.get());
@@ -919,15 +1072,7 @@ TEST_F(DemoPlayerTest, screenshotSavesTheWindowAsDrawn)
     ASSERT_NE(saved, nullptr) << IMG_GetError();
     EXPECT_EQ(saved->w, 400);
     EXPECT_EQ(saved->h, 300);
-    const auto pixel = [&](int x, int y) {
-        SDL_Color c{};
-        const Uint8* p = static_cast<const Uint8*>(saved->pixels) + y * saved->pitch + x * saved->format->BytesPerPixel;
-        Uint32 value = 0;
-        std::memcpy(&value, p, saved->format->BytesPerPixel);
-        SDL_GetRGB(value, saved->format, &c.r, &c.g, &c.b);
-        c.a = 255;
-        return c;
-    };
+    const auto pixel = [&](int x, int y) { return surfacePixel(saved.get(), x, y); };
     EXPECT_COLOUR(pixel(10, 10), (SDL_Color{10, 200, 30, 255}));
     EXPECT_COLOUR(pixel(200, 200), background);
     EXPECT_COLOUR(pixel(100, 80), pointerOutline);
@@ -944,11 +1089,137 @@ TEST_F(DemoPlayerTest, failedScriptLeavesAPictureWhereAsked)
     EXPECT_EQ(saved->w, 400);
 }
 
+TEST_F(DemoPlayerTest, screenshotPathsCountFromTheScriptsFolder)
+{
+    std::filesystem::create_directories(scratch / "skripte");
+    const std::string script = path("skripte/bild.script");
+    std::ofstream(script) << "screenshot bilder/bild.png\nwait 10\n";
+    std::filesystem::create_directories(scratch / "skripte/bilder");
+    ASSERT_TRUE(player->loadScriptFile(script)) << player->errorText;
+    steps(3);
+    EXPECT_TRUE(std::filesystem::exists(path("skripte/bilder/bild.png")));
+}
+
+TEST_F(DemoPlayerTest, failurePictureShowsTheMessageAndWhereTheCommandAimed)
+{
+    TestWidget* field = addWidget("feld", 20, 20, 40, 40, background);
+    field->value = "1";
+    player->failScreenshotPath = path("fehler.png");
+    play("move 300 100 0\nexpect feld 2");
+    runUntilStopped();
+    ASSERT_EQ(player->playerState, DemoPlayer::Failed);
+    SdlSurfacePtr saved(IMG_Load(player->failScreenshotPath.c_str()));
+    ASSERT_NE(saved, nullptr) << IMG_GetError();
+    const auto pixel = [&](int x, int y) { return surfacePixel(saved.get(), x, y); };
+    // The pointer's hot spot on the centre of the control, not where the pointer was.
+    EXPECT_COLOUR(pixel(40, 40), pointerOutline);
+    EXPECT_COLOUR(pixel(42, 44), pointerFill);
+    EXPECT_COLOUR(pixel(300, 100), background);
+    // Above the message's text, inside its box (16 points, 8-pixel margin): shaded.
+    const SDL_Color shaded = pixel(200, 232);
+    EXPECT_LT(shaded.r, 100) << "no caption box";
+    EXPECT_COLOUR_NEAR(shaded, (SDL_Color{80, 80, 80, 255}), 3);
+    EXPECT_COLOUR(pixel(200, 20), background);
+}
+
+TEST_F(DemoPlayerTest, listControlsPrintsTheCurrentWindowsNamesNestedAsTheTreeIs)
+{
+    addFileMenu();
+    auto* group = new GuiPanel(nullptr, -1, 100, 50, 200, 150, background);
+    group->name = "gruppe";
+    root()->addChild(group);
+    auto* field = new TestWidget(10, 10, 50, 20, background);
+    field->name = "feld";
+    field->value = "Zeile 1\nZeile \"2\"";
+    group->addChild(field);
+    auto* plain = new GuiPanel(nullptr, -1, 0, 0, 50, 50, background); // unnamed: adds no level
+    group->addChild(plain);
+    auto* inner = new TestWidget(5, 5, 10, 10, background);
+    inner->name = "innen";
+    plain->addChild(inner);
+    play("list_controls\nmove_to file\nclick\nlist_controls\nwait 10");
+    ::testing::internal::CaptureStdout();
+    for (int i = 0; i < 200 && player->commandIndex < 4; ++i)
+        step();
+    step();
+    const std::string listed = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    SDL_Rect title{0, 0, 0, 0};
+    ASSERT_TRUE(root()->findMenuBar()->itemRect("file", title));
+    const std::string titleRect = std::to_string(title.x) + "," + std::to_string(title.y) + " " +
+                                  std::to_string(title.w) + "x" + std::to_string(title.h);
+    const std::string closed = "Fenster \"Test\" 400x300\n"
+                               "  file GuiMenu " +
+                               titleRect +
+                               "\n"
+                               "    file_new GuiMenuItem -\n"
+                               "    file_open GuiMenuItem -\n"
+                               "  gruppe GuiPanel 100,50 200x150\n"
+                               "    feld TestWidget 110,60 50x20 = \"Zeile 1\\nZeile \\\"2\\\"\"\n"
+                               "    innen TestWidget 105,55 10x10\n";
+    ASSERT_EQ(listed.substr(0, closed.size()), closed);
+    // With the menu open its entries have their rows, and the menu is listed once.
+    const std::string open = listed.substr(closed.size());
+    EXPECT_EQ(std::count(open.begin(), open.end(), '\n'), 7) << open;
+    EXPECT_NE(open.find("    file_new GuiMenuItem " + std::to_string(title.x)), std::string::npos) << open;
+    EXPECT_EQ(open.find(" -\n"), std::string::npos) << open;
+}
+
+TEST_F(DemoPlayerTest, listShowsNotebookPagesAtTheirTabsAndPropertyRows)
+{
+    auto* notebook = static_cast<GuiNotebook*>(
+        root()->addChild(new GuiNotebook(nullptr, -1, 10, 10, 300, 120, background, defaultFont)));
+    notebook->name = "reiter";
+    GuiPanel* page = notebook->addPage("Allgemein", "tab_general");
+    auto* field = new TestWidget(5, 5, 40, 20, background);
+    field->name = "feld";
+    page->addChild(field);
+    auto* grid = static_cast<GuiPropertyGrid*>(
+        root()->addChild(new GuiPropertyGrid(nullptr, -1, 10, 140, 300, 100, background, defaultFont, defaultFace)));
+    grid->name = "grid";
+    grid->addCategory("Basis");
+    grid->addText("titel", "Hallo");
+    grid->addBool("sichtbar", true);
+    SDL_Rect tab{0, 0, 0, 0};
+    ASSERT_TRUE(notebook->itemRect("tab_general", tab));
+    const auto rect = [](const SDL_Rect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+    };
+    EXPECT_EQ(listControls(window), "Fenster \"Test\" 400x300\n"
+                                    "  reiter GuiNotebook 10,10 300x120 = \"tab_general\"\n"
+                                    "    tab_general NotebookPage " +
+                                        rect(tab) +
+                                        "\n"
+                                        "      feld TestWidget " +
+                                        rect(field->rect()) +
+                                        "\n"
+                                        "  grid GuiPropertyGrid 10,140 300x100\n"
+                                        "    titel PropertyRow - = \"Hallo\"\n"
+                                        "    sichtbar PropertyRow - = \"1\"\n");
+}
+
 // ---------------------------------------------------------------------------
 // Command line of a demo executable
 
-class ScriptOptionsTest : public EngineTest {
+class ScriptRunnerTest : public EngineTest {
 protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("tamsel-runner-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        player.failScreenshotPath.clear();
+        player.sceneFilePath.clear();
+        runner = std::make_unique<ScriptRunner>(*engine, player);
+    }
+    void TearDown() override
+    {
+        engine->scriptPlayer = nullptr;
+        unsetenv("GUI_DEMO_START_DIR");
+        std::filesystem::remove_all(dir);
+        EngineTest::TearDown();
+    }
+
     std::optional<int> apply(std::vector<std::string> args)
     {
         args.insert(args.begin(), "tamsel-demo");
@@ -956,83 +1227,141 @@ protected:
         for (std::string& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
+        ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const std::optional<int> result =
-            applyScriptOptions(*engine, player, static_cast<int>(args.size()), argv.data());
+        const std::optional<int> result = runner->applyCommandLine(static_cast<int>(args.size()), argv.data());
+        output = ::testing::internal::GetCapturedStdout();
         errors = ::testing::internal::GetCapturedStderr();
         return result;
     }
-    std::string writeScript(const std::string& text)
+    int finish()
     {
-        const std::string file = std::filesystem::temp_directory_path() /
-                                 ("tamsel-options-" + std::to_string(getpid()) + "-" + std::to_string(files++));
-        std::ofstream(file) << text;
-        written.push_back(file);
-        return file;
+        ::testing::internal::CaptureStderr();
+        const int code = runner->finish();
+        errors = ::testing::internal::GetCapturedStderr();
+        return code;
     }
-    void TearDown() override
+    std::string writeScript(const std::string& name, const std::string& text)
     {
-        engine->scriptPlayer = nullptr;
-        for (const std::string& file : written)
-            std::filesystem::remove(file);
-        EngineTest::TearDown();
+        const std::string file = (dir / name).string();
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
     }
 
     DemoPlayer player{nullptr};
+    std::unique_ptr<ScriptRunner> runner;
+    std::filesystem::path dir;
+    std::string output;
     std::string errors;
-    std::vector<std::string> written;
-    int files = 0;
 };
 
-TEST_F(ScriptOptionsTest, withoutOptionsNothingIsAttached)
+TEST_F(ScriptRunnerTest, withoutOptionsNothingIsAttachedAndNothingIsSaid)
 {
     EXPECT_EQ(apply({}), std::nullopt);
     EXPECT_EQ(engine->scriptPlayer, nullptr);
+    EXPECT_EQ(finish(), 0);
     EXPECT_EQ(errors, "");
-    EXPECT_EQ(scriptExitCode(player), 0);
 }
 
-TEST_F(ScriptOptionsTest, scriptAndSpeedAttachThePlayer)
+TEST_F(ScriptRunnerTest, scriptAndSpeedAttachThePlayer)
 {
-    const std::string script = writeScript("wait 1\nfinish\n");
-    EXPECT_EQ(apply({"--speed", "4", "--script", script, "--window-size", "640x480"}), std::nullopt);
+    const std::string script = writeScript("a.script", "wait 1\nfinish\n");
+    EXPECT_EQ(apply({"--speed", "4", "--script", script, "--window-size", "640x480", "--timeout", "2.5"}),
+              std::nullopt);
     EXPECT_EQ(engine->scriptPlayer, &player);
     EXPECT_EQ(player.commands.size(), 2u);
     EXPECT_DOUBLE_EQ(player.speedFactor, 4);
     EXPECT_EQ(engine->startupWidth, 640);
     EXPECT_EQ(engine->startupHeight, 480);
+    EXPECT_EQ(errors, "");
 }
 
-TEST_F(ScriptOptionsTest, wrongOptionsEndWithTwo)
+TEST_F(ScriptRunnerTest, helpTellsOptionsEnvironmentAndExitCodesAndEndsWithZero)
 {
-    const std::string bad = writeScript("scene\n");
+    EXPECT_EQ(apply({"--speed", "0", "--help", "--script", "/nonexistent/x.script"}), 0) << "help goes first";
+    EXPECT_EQ(engine->scriptPlayer, nullptr);
+    for (const char* part : {"--script", "--speed", "--timeout", "--list-controls", "GUI_DEMO_FAIL_SCREENSHOT",
+                             "ohne finish", "Exit-Codes", "3 Zeitlimit"})
+        EXPECT_NE(output.find(part), std::string::npos) << part;
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(ScriptRunnerTest, relativePathsCountFromTheStartDirectory)
+{
+    writeScript("a.script", "finish\n");
+    setenv("GUI_DEMO_START_DIR", dir.c_str(), 1);
+    player.failScreenshotPath = "bilder/fehler.png";
+    player.sceneFilePath = "/abs/szenen.txt";
+    EXPECT_EQ(apply({"--script", "a.script"}), std::nullopt) << errors;
+    EXPECT_EQ(engine->scriptPlayer, &player);
+    EXPECT_EQ(player.failScreenshotPath, (dir / "bilder/fehler.png").string());
+    EXPECT_EQ(player.sceneFilePath, "/abs/szenen.txt");
+    EXPECT_EQ(player.scriptDirectory, dir.string());
+}
+
+TEST_F(ScriptRunnerTest, wrongCommandLinesAndScriptsEndWithTwoAndOneLineOnStandardError)
+{
+    const std::string bad = writeScript("bad.script", "scene\n");
+    const std::string typo = writeScript("typo.script", "window VezIravav\nclcik\n");
+    const std::string far = writeScript("far.script", "hüpfen 3\n");
+    const std::string binary = writeScript("binary.script", std::string("\x7f"
+                                                                        "ELF\x01\x1b[31m\xff\0x",
+                                                                        13));
     const struct {
         std::vector<std::string> args;
-        std::string message;
+        std::string message; // the whole of standard error
     } cases[] = {
         {{"--script", "/nonexistent/x.script"}, "Drehbuch nicht lesbar: /nonexistent/x.script\n"},
-        {{"--script", bad}, "Zeile 1: falsche Anzahl Argumente für scene\n"},
+        {{"--script", bad}, bad + ":1: falsche Anzahl Argumente für scene\n"},
+        {{"--script", typo}, typo + ":2: unbekannter Befehl clcik (meinten Sie click?)\n"},
+        {{"--script", far}, far + ":1: unbekannter Befehl hüpfen\n"},
+        {{"--script", binary}, binary + ":1: unbekannter Befehl \\x7FELF\\x01\\x1B[31m\\xFF\\x00x\n"},
         {{"--script"}, "--script braucht eine Drehbuchdatei\n"},
+        {{"--script", bad, "--script", bad}, "--script darf nur einmal angegeben werden\n"},
         {{"--speed", "0"}, "--speed braucht eine Zahl größer als 0\n"},
         {{"--speed", "schnell"}, "--speed braucht eine Zahl größer als 0\n"},
         {{"--speed"}, "--speed braucht eine Zahl größer als 0\n"},
-        {{"--fenster"}, "unbekanntes Argument: --fenster\n"},
-        {{"--window-size", "0x0"}, "--window-size braucht"}, // the engine's own log line
+        {{"--timeout", "0"}, "--timeout braucht eine Zahl von Sekunden größer als 0\n"},
+        {{"--timeout", "-3"}, "--timeout braucht eine Zahl von Sekunden größer als 0\n"},
+        {{"--timeout", "bald"}, "--timeout braucht eine Zahl von Sekunden größer als 0\n"},
+        {{"--timeout", "1e30"}, "--timeout braucht eine Zahl von Sekunden größer als 0\n"},
+        {{"--timeout"}, "--timeout braucht eine Zahl von Sekunden größer als 0\n"},
+        {{"--timeout", "1", "--timeout", "2"}, "--timeout darf nur einmal angegeben werden\n"},
+        {{"--list-controls", "--script", bad}, "--list-controls spielt kein Drehbuch: --script weglassen\n"},
+        {{"--fenster"}, "unbekanntes Argument: --fenster\n--help zeigt alle Optionen\n"},
+        {{"--fenster\x1b]0;x\x07"}, "unbekanntes Argument: --fenster\\x1B]0;x\\x07\n--help zeigt alle Optionen\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(apply(c.args), 2) << c.args[0];
-        EXPECT_NE(errors.find(c.message), std::string::npos) << c.args[0] << ": " << errors;
+        EXPECT_EQ(errors, c.message) << c.args[0];
         EXPECT_EQ(engine->scriptPlayer, nullptr);
     }
+    // The engine's own option logs through SDL_Log.
+    EXPECT_EQ(apply({"--window-size", "0x0"}), 2);
 }
 
-TEST_F(ScriptOptionsTest, exitCodeIsOneOnlyAfterAFailedScript)
+TEST_F(ScriptRunnerTest, finishTellsTheOutcomeAndGivesItsExitCode)
 {
-    const int states[] = {DemoPlayer::Waiting, DemoPlayer::Playing, DemoPlayer::Finished, DemoPlayer::Failed,
-                          DemoPlayer::Interrupted};
-    for (int state : states) {
-        player.playerState = state;
-        EXPECT_EQ(scriptExitCode(player), state == DemoPlayer::Failed ? 1 : 0) << state;
+    const std::string script = writeScript("lauf.script", "wait 1\nexpect x 1\n");
+    ASSERT_EQ(apply({"--script", script}), std::nullopt);
+    player.startTicks = 1000;
+    player.finishTicks = 2449;
+    player.scriptError = {2, "\"x\" hat \"0\" statt \"1\"", {}};
+    const struct {
+        int state;
+        int code;
+        std::string line;
+    } cases[] = {
+        {DemoPlayer::Finished, 0, script + ": 2 Befehle in 1,4 s abgespielt\n"},
+        {DemoPlayer::Failed, 1, script + ":2: \"x\" hat \"0\" statt \"1\"\n"},
+        {DemoPlayer::TimedOut, 3, script + ":2: \"x\" hat \"0\" statt \"1\"\n"},
+        {DemoPlayer::Interrupted, 0, ""},
+        {DemoPlayer::Playing, 0, ""}, // the application ended on its own
+    };
+    for (const auto& c : cases) {
+        player.playerState = c.state;
+        EXPECT_EQ(finish(), c.code) << c.state;
+        EXPECT_EQ(errors, c.line) << c.state;
     }
 }
 

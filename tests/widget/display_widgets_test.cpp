@@ -7,6 +7,7 @@
 #include "controls/gui_label.h"
 #include "controls/gui_status_bar.h"
 #include "core/draw_text.h"
+#include "core/palette.h"
 #include "support/control_helpers.h"
 
 #include <utf8cpp/utf8.h>
@@ -15,12 +16,12 @@
 
 namespace {
 
-constexpr SDL_Color black{0, 0, 0, 255};
-constexpr SDL_Color background{200, 200, 200, 255}; // the fixture window's colour
+constexpr SDL_Color black = palette::black;
+constexpr SDL_Color background = testWindowColour;
 constexpr SDL_Color barColour{240, 240, 240, 255};
-constexpr SDL_Color separator{160, 160, 160, 255};
+constexpr SDL_Color separator = palette::separator;
 constexpr SDL_Color red{255, 0, 0, 255};
-constexpr SDL_Color white{255, 255, 255, 255};
+constexpr SDL_Color white = palette::white;
 const std::string ellipsis = "\xE2\x80\xA6";
 
 int textWidth(const std::string& text) { return textSize(defaultFont, text).x; }

@@ -269,6 +269,18 @@ TEST_F(EngineRouting, destroyingTheFocusWindowMovesTheFocusToAnother)
     EXPECT_FALSE(engine->destroyWindow(4711));
 }
 
+TEST_F(EngineRouting, aFocusGainOfADestroyedWindowLeavesTheFocusWindow)
+{
+    AppWindow* dialog = secondWindow();
+    const Uint32 dialogId = dialog->id;
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, dialogId));
+    EXPECT_EQ(engine->focusWindowId, dialogId);
+    ASSERT_TRUE(engine->destroyWindow(dialogId));
+    EXPECT_EQ(engine->focusWindowId, window->id);
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED, dialogId)); // late, from SDL's queue
+    EXPECT_EQ(engine->focusWindowId, window->id);
+}
+
 TEST_F(EngineRouting, destroyingAModalDialogRestoresTheSavedEditorUnlessItWasTheDialogs)
 {
     auto* editor = new EditableProbe(1, 0, 0, 50, 20);

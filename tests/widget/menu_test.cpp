@@ -4,10 +4,11 @@
 
 #include "core/draw_text.h"
 #include "core/gui_menu.h"
+#include "core/palette.h"
 
 namespace {
 
-constexpr SDL_Color white{255, 255, 255, 255};
+constexpr SDL_Color white = palette::white;
 
 class MenuTest : public EngineTest {
 protected:

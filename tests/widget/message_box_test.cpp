@@ -1,66 +1,15 @@
 // The message box and the input dialog on real windows: sizes, placement, results of
 // keys and clicks, the focus ring, the icons and the multi-line input.
-#include "support/engine_fixture.h"
+#include "support/dialog_fixture.h"
 
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
+#include "core/palette.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
 #include "text/gui_text_ctrl.h"
 
 namespace {
-
-class DialogTest : public EngineTest {
-protected:
-    void SetUp() override
-    {
-        windowWidth = 800;
-        windowHeight = 600;
-        EngineTest::SetUp();
-        engine->closeClosedDialogs = true;
-    }
-    AppWindow* windowOf(GuiWindow* dialog) const { return dialog->appWindow; }
-    template <typename T>
-    std::vector<T*> childrenOf(GuiWindow* dialog) const
-    {
-        std::vector<T*> found;
-        for (GuiObject* child : EngineTest::childrenOf(dialog))
-            if (auto* t = dynamic_cast<T*>(child))
-                found.push_back(t);
-        return found;
-    }
-    // The result of the one dialog that closed.
-    int closedResult() const
-    {
-        int result = 0, count = 0;
-        for (const RecordedEvent& e : engine->widgetEvents)
-            if (e.code == GUI_EVENT_MODAL_CLOSED) {
-                result = e.value;
-                ++count;
-            }
-        EXPECT_EQ(count, 1);
-        return result;
-    }
-    void clickIn(GuiWindow* dialog, const char* name)
-    {
-        GuiObject* target = dialog->findByName(name);
-        ASSERT_NE(target, nullptr) << name;
-        const Uint32 id = windowOf(dialog)->id;
-        const int cx = target->x + target->width / 2, cy = target->y + target->height / 2;
-        send(mouseButton(SDL_MOUSEBUTTONDOWN, cx, cy, SDL_BUTTON_LEFT, id));
-        send(mouseButton(SDL_MOUSEBUTTONUP, cx, cy, SDL_BUTTON_LEFT, id));
-    }
-    void press(GuiWindow* dialog, SDL_Keycode key) { send(keyDown(key, KMOD_NONE, windowOf(dialog)->id)); }
-    SDL_Color dialogPixel(GuiWindow* dialog, int x, int y)
-    {
-        SDL_Renderer* r = windowOf(dialog)->renderer.get();
-        dialog->draw(r);
-        Uint32 value = 0;
-        const SDL_Rect rect{x, y, 1, 1};
-        SDL_RenderReadPixels(r, &rect, SDL_PIXELFORMAT_RGBA8888, &value, 4);
-        return {Uint8(value >> 24), Uint8(value >> 16), Uint8(value >> 8), Uint8(value)};
-    }
-};
 
 const char* const sampleText =
     "Das ist nur eine simple MessageBox mit einem sehr langen Text um zu sehen ob die Zeilentrennung gut "
@@ -170,7 +119,7 @@ TEST_F(DialogTest, theFocusRingSurroundsTheDefaultButtonOnlyWhenThereIsAChoice)
     EXPECT_COLOUR(dialogPixel(box, b->x - 3, b->y + 5), ring);
     EXPECT_COLOUR(dialogPixel(box, b->x + b->width + 2, b->y + 5), ring);
     GuiObject* ok = box->findByName("ok");
-    EXPECT_COLOUR(dialogPixel(box, ok->x - 2, ok->y - 2), (SDL_Color{200, 200, 200, 255}));
+    EXPECT_COLOUR(dialogPixel(box, ok->x - 2, ok->y - 2), palette::dialog);
     box->cancel();
     turn();
 
@@ -178,13 +127,13 @@ TEST_F(DialogTest, theFocusRingSurroundsTheDefaultButtonOnlyWhenThereIsAChoice)
     ASSERT_NE(single, nullptr);
     EXPECT_FALSE(single->focusRingShown);
     const GuiButton* only = single->defaultButton;
-    EXPECT_COLOUR(dialogPixel(single, only->x - 2, only->y - 2), (SDL_Color{200, 200, 200, 255}));
+    EXPECT_COLOUR(dialogPixel(single, only->x - 2, only->y - 2), palette::dialog);
 }
 
 TEST_F(DialogTest, conflictingIconBitsDrawTheStrongerIcon)
 {
     const SDL_Color orange{242, 179, 25, 255}, red{204, 31, 31, 255}, blue{38, 102, 204, 255};
-    const SDL_Color white{255, 255, 255, 255};
+    constexpr SDL_Color white = palette::white;
     const struct {
         int flags;
         SDL_Point probe; // icon coordinates

@@ -1,4 +1,5 @@
 #include "core/draw_text.h"
+#include "core/palette.h"
 #include "engine/texture_release_ring.h"
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-const SDL_Color background{200, 200, 200, 255}; // the fixture window's colour
+constexpr SDL_Color background = testWindowColour;
 const SDL_Color panelGrey{230, 230, 230, 255};
-const SDL_Color white{255, 255, 255, 255};
+constexpr SDL_Color white = palette::white;
 const SDL_Color red{255, 0, 0, 255};
 const SDL_Color blue{0, 0, 255, 255};
 const SDL_Color frameGrey{120, 120, 120, 255};

@@ -8,6 +8,7 @@
 // [SECTION] Mouse selection
 // [SECTION] Focus look and drawing
 // [SECTION] Glyph cache
+#include "core/palette.h"
 #include "layout/gui_panel.h"
 #include "support/control_helpers.h"
 #include "support/engine_fixture.h"
@@ -15,7 +16,6 @@
 #include "text/gui_text_ctrl.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -30,8 +30,8 @@ struct FtGlyph {
     int width;
 };
 
-const SDL_Color white{255, 255, 255, 255};
-const SDL_Color black{0, 0, 0, 255};
+constexpr SDL_Color white = palette::white;
+constexpr SDL_Color black = palette::black;
 const SDL_Color blue{0, 0, 255, 255};
 
 } // namespace
@@ -121,6 +121,23 @@ protected:
         ASSERT_TRUE(c->focusShown);
         c->lastInputTime = SDL_GetTicks();
     }
+    // The engine's font opened once more, for a test that needs its own size or
+    // character map; controls on it go before it does (dropBeforeFace).
+    static FtFacePtr openFace(int pixels)
+    {
+        FT_Face face = nullptr;
+        EXPECT_EQ(FT_New_Face(freetypeLibrary, "data/fonts/Vera.ttf", 0, &face), 0);
+        if (face) {
+            FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+            FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+        }
+        return FtFacePtr(face);
+    }
+    void dropBeforeFace(GuiTextCtrl* c)
+    {
+        c->deleteLater();
+        root()->flushDeletes();
+    }
     // Where dark (glyph) pixels lie in what was drawn last; w = 0 when nowhere.
     SDL_Rect textBounds(const GuiTextCtrl* c) { return readRegion(renderer(), c->rect()).boundsOf(isDark); }
     int changes = 0;
@@ -202,35 +219,60 @@ TEST_F(TextCtrlTest, passwordFieldMasksEveryCharacterWithoutWrapOrEndMarker)
 
 TEST_F(TextCtrlTest, passwordMaskFallsBackToAsteriskWhenTheFaceLacksTheBullet)
 {
-    FT_Face lacking = nullptr;
-    for (const char* dir : {"/usr/share/fonts/truetype/ttf-bitstream-vera", "/usr/share/fonts/truetype/dejavu"}) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-            FT_Face face = nullptr;
-            if (FT_New_Face(freetypeLibrary, entry.path().c_str(), 0, &face) != 0)
-                continue;
-            FT_Select_Charmap(face, FT_ENCODING_UNICODE);
-            if (FT_Get_Char_Index(face, 0x2022) == 0 && FT_Get_Char_Index(face, U'*') != 0) {
-                lacking = face;
-                break;
-            }
-            FT_Done_Face(face);
-        }
-        if (lacking)
-            break;
+    // The font's Macintosh character map has the asterisk but no U+2022.
+    FtFacePtr face = openFace(14);
+    FT_CharMap lacking = nullptr;
+    for (int i = 0; i < face->num_charmaps && !lacking; ++i) {
+        ASSERT_EQ(FT_Set_Charmap(face.get(), face->charmaps[i]), 0);
+        if (FT_Get_Char_Index(face.get(), 0x2022) == 0 && FT_Get_Char_Index(face.get(), U'*') != 0)
+            lacking = face->charmaps[i];
     }
-    if (!lacking)
-        GTEST_SKIP() << "no installed font lacks U+2022";
-    FtFacePtr owned(lacking);
-    FT_Set_Pixel_Sizes(lacking, 0, 14);
-    auto* c = new GuiTextCtrl(nullptr, 1, 10, 10, 200, 30, white, lacking, GUI_TEXT_PASSWORD);
+    ASSERT_NE(lacking, nullptr) << "the font has no character map without the bullet";
+    ASSERT_EQ(FT_Set_Charmap(face.get(), lacking), 0);
+    FT_Load_Char(face.get(), U'*', FT_LOAD_RENDER);
+    const int asterisk = static_cast<int>(face->glyph->advance.x >> 6);
+
+    auto* c = new GuiTextCtrl(nullptr, 1, 10, 10, 200, 30, white, face.get(), GUI_TEXT_PASSWORD);
     root()->addChild(c);
     c->setText("xyz");
     ASSERT_EQ(c->glyphs.size(), 3u);
-    for (const GuiGlyph& g : c->glyphs)
-        EXPECT_EQ(g.codePoint, static_cast<unsigned>('*'));
-    c->deleteLater(); // before its face goes
-    root()->flushDeletes();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(c->glyphs[i].codePoint, static_cast<unsigned>('*')) << i;
+        EXPECT_EQ(c->glyphs[i].x - c->glyphs[0].x, static_cast<int>(i) * asterisk) << i;
+    }
+    dropBeforeFace(c);
+}
+
+TEST_F(TextCtrlTest, wordWrapLimitIsSixPixelsPastTheLeftEdgeUpTo23PixelsWide)
+{
+    // At one pixel 'i' has no advance and 'a' one pixel, so where a line breaks shows
+    // the wrap limit to the pixel: x + 5 + max(1, width - 22).
+    FtFacePtr tiny = openFace(1);
+    const auto advance = [&tiny](char c) {
+        FT_Load_Char(tiny.get(), static_cast<FT_ULong>(c), FT_LOAD_RENDER);
+        return static_cast<int>(tiny->glyph->advance.x >> 6);
+    };
+    ASSERT_EQ(advance('i'), 0);
+    ASSERT_EQ(advance('a'), 1);
+    const struct {
+        int width;
+        const char* text;
+        int lines;
+    } cases[] = {
+        {0, "ii", 1},  {0, "ia", 1},  {0, "aa", 2},  {10, "ia", 1}, {10, "aa", 2},  {22, "ia", 1},
+        {22, "aa", 2}, {23, "ia", 1}, {23, "aa", 2}, {24, "aa", 1}, {24, "aaa", 2}, {24, "iaa", 1},
+    };
+    for (const auto& k : cases) {
+        auto* c = new GuiTextCtrl(nullptr, 1, 10, 10, k.width, 100, white, tiny.get(),
+                                  GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP);
+        root()->addChild(c);
+        c->setText(k.text);
+        int lines = 1;
+        for (std::size_t i = 1; i < c->glyphs.size(); ++i)
+            lines += c->glyphs[i].baseline != c->glyphs[i - 1].baseline;
+        EXPECT_EQ(lines, k.lines) << '"' << k.text << "\" in " << k.width << " pixels";
+        dropBeforeFace(c);
+    }
 }
 
 TEST_F(TextCtrlTest, wordWrapInAFieldNarrowerThan23PixelsPutsOneCharacterOnEachLine)
@@ -669,6 +711,56 @@ TEST_F(TextCtrlTest, upOnTheFirstLineAndDownOnTheLastLineLeaveTheCaret)
     EXPECT_EQ(c->selectedText(), "bc\na");
 }
 
+TEST_F(TextCtrlTest, downScrollsALineMoreOnceTheCaretLineEndsWithin19PixelsOfTheBottom)
+{
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "Zeile\n"; // line n starts at 6 n
+    const int lh = lineHeight();
+    // Line tops lie at y + 2 + n lh. Down from line 3 to line 4 first scrolls it one
+    // line into view (the 20-pixel margin, rounded down to lines); its bottom then
+    // stands at y + 2 + 4 lh, 19 pixels above the field's bottom in the first case.
+    const struct {
+        int height;
+        int scrollY;
+    } cases[] = {{21 + 4 * lh, 2 * lh}, {22 + 4 * lh, lh}};
+    for (const auto& k : cases) {
+        GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, k.height);
+        c->caretIndex = 3 * 6;
+        key(SDLK_DOWN);
+        ASSERT_EQ(c->caretIndex, 4 * 6);
+        EXPECT_EQ(c->scrollY, k.scrollY) << "height " << k.height;
+    }
+}
+
+TEST_F(TextCtrlTest, upScrollsOnlyWhenTheCaretLineComesCloserThan20PixelsToTheTop)
+{
+    // With a line height of 9 a line top can stand exactly 20 pixels below the field's
+    // top (line tops at y + 2 + 9 n); with the default face's 16 it cannot.
+    FtFacePtr face = openFace(8);
+    ASSERT_EQ(face->size->metrics.height >> 6, 9);
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "Zeile\n";
+    auto* c = new GuiTextCtrl(nullptr, 1, 10, 10, 200, 100, white, face.get(), GUI_TEXT_MULTILINE);
+    root()->addChild(c);
+    c->setText(text);
+    root()->setFocus(c);
+    c->caretIndex = 6 * 6;
+    for (int i = 0; i < 3; ++i)
+        key(SDLK_DOWN, KMOD_LCTRL);
+    ASSERT_EQ(c->scrollY, 27);
+    // Line 5 then stands 20 pixels below the top and scrolls nothing; each line above
+    // scrolls one line.
+    const int expected[] = {27, 18, 9, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        key(SDLK_UP);
+        ASSERT_EQ(c->caretIndex, (5 - i) * 6);
+        EXPECT_EQ(c->scrollY, expected[i]) << "caret on line " << 5 - i;
+    }
+    dropBeforeFace(c);
+}
+
 TEST_F(TextCtrlTest, homeAndEndGoToTheEndsOfTheCaretLine)
 {
     GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, "abc\ndef\n");
@@ -948,6 +1040,38 @@ TEST_F(TextCtrlTest, dragFromRightToLeftLeavesTheCaretAtTheRightEnd)
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(TextCtrlTest, aDragThatDidNotBeginOnTheTextSelectsNothingToCopyOrCut)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "Zeile\n";
+    // Ways of moving over the text with the left button held, the press not on the text.
+    const std::function<void(GuiTextCtrl*)> drags[] = {
+        [this](GuiTextCtrl* c) {
+            const SDL_Rect track = c->verticalBar.track;
+            pressAt(track.x + 5, track.y + track.h - 2, 1000);
+            ASSERT_TRUE(c->barPressed);
+            dragTo(50, 60);
+            releaseAt(50, 60);
+        },
+        [this](GuiTextCtrl*) { dragTo(50, 60); },
+    };
+    for (const auto& drag : drags) {
+        GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
+        drag(c);
+        EXPECT_EQ(c->selectionEnd, -1);
+        SDL_SetClipboardText("vorher");
+        key(SDLK_c, KMOD_LCTRL);
+        key(SDLK_x, KMOD_LCTRL);
+        char* clip = SDL_GetClipboardText();
+        EXPECT_STREQ(clip, "vorher");
+        SDL_free(clip);
+        EXPECT_EQ(c->text, text);
+        c->deleteLater();
+        root()->flushDeletes();
+    }
+}
+
 // ---------------------------------------------------------------------------
 // [SECTION] Focus look and drawing
 
@@ -1069,6 +1193,29 @@ TEST_F(TextCtrlTest, insideAClippingPanelTheFieldKeepsToThePanelsClip)
     EXPECT_EQ(below.boundsOf([&](SDL_Color p) { return !colourNear(p, ground); }).w, 0);
     EXPECT_GT(readRegion(renderer(), {field->x, field->y, field->width, 100 - field->y}).boundsOf(isDark).w, 0)
         << "the field's first line is drawn";
+}
+
+TEST_F(TextCtrlTest, aFieldTooSmallForItsContentsPaintsNothingOutsideItsBounds)
+{
+    const SDL_Color ground{200, 200, 200, 255};
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "eine recht lange Zeile\n";
+    // Smaller than the bars' thickness and their thumbs' minimum length; and empty ones.
+    const SDL_Rect fields[] = {{20, 20, 22, 4}, {80, 20, 6, 30}, {140, 20, 0, 30}, {200, 20, 30, 0}};
+    for (const SDL_Rect& r : fields)
+        addText(r.x, r.y, r.w, r.h, GUI_TEXT_MULTILINE, text);
+    drawWindow();
+    const PixelRegion region = readRegion(renderer(), {0, 0, 260, 80});
+    for (int py = 0; py < 80; ++py)
+        for (int px = 0; px < 260; ++px) {
+            const SDL_Point p{px, py};
+            const bool inField = std::any_of(std::begin(fields), std::end(fields),
+                                             [&](const SDL_Rect& r) { return SDL_PointInRect(&p, &r); });
+            if (inField)
+                continue;
+            ASSERT_TRUE(colourNear(region.at(px, py), ground)) << px << "," << py;
+        }
 }
 
 TEST_F(TextCtrlTest, drawsScrollBarsAndTheCornerInTheirColours)

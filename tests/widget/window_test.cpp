@@ -323,7 +323,7 @@ TEST_F(WindowTest, theTooltipBoxSitsBelowRightOfThePointerOrIsPushedInside)
     EXPECT_COLOUR(pixelAt(64, 78), ink); // outline corner at (x + 14, y + 18)
     EXPECT_COLOUR(readPixel(65, 79), paper);
     EXPECT_COLOUR(readPixel(64 + tw + 12 - 1, 78 + th + 6 - 1), ink);
-    EXPECT_COLOUR(readPixel(63, 78), (SDL_Color{200, 200, 200, 255}));
+    EXPECT_COLOUR(readPixel(63, 78), testWindowColour);
 
     deliver(mouseMotion(395, 295)); // near the bottom right corner
     root()->tick(700);
@@ -333,7 +333,7 @@ TEST_F(WindowTest, theTooltipBoxSitsBelowRightOfThePointerOrIsPushedInside)
     const int by = windowHeight - (th + 6);
     EXPECT_COLOUR(pixelAt(bx, by), ink);
     EXPECT_COLOUR(readPixel(windowWidth - 1, windowHeight - 1), ink);
-    EXPECT_COLOUR(readPixel(bx - 1, by), (SDL_Color{200, 200, 200, 255}));
+    EXPECT_COLOUR(readPixel(bx - 1, by), testWindowColour);
 }
 
 TEST_F(WindowTest, aShownTooltipIsRenderedOnceNotEveryFrame)
@@ -368,7 +368,7 @@ TEST_F(WindowTest, drawingFillsTheBackgroundAndChildrenInOrder)
 {
     add(1, 10, 10, 50, 50, {255, 0, 0, 255});
     add(2, 30, 30, 50, 50, {0, 0, 255, 255});
-    EXPECT_COLOUR(pixelAt(5, 5), (SDL_Color{200, 200, 200, 255}));
+    EXPECT_COLOUR(pixelAt(5, 5), testWindowColour);
     EXPECT_COLOUR(readPixel(15, 15), (SDL_Color{255, 0, 0, 255}));
     EXPECT_COLOUR(readPixel(40, 40), (SDL_Color{0, 0, 255, 255}));
 }

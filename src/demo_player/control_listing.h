@@ -1,0 +1,13 @@
+#pragma once
+// What a script can name in a window, as text for the person who writes the script:
+// a header line with the window's title and size, then one line per named control,
+// nested as the tree is: name, class, window rectangle and, where the control has one,
+// its value. Below a menu bar come its menus and their entries, below a notebook its
+// pages (at their tabs) with their controls, below a property grid its rows: scripts
+// reach all of them by name. What has no place to point at now (an entry of a closed
+// menu, a grid row) shows "-" for its rectangle.
+#include <string>
+
+class AppWindow;
+
+std::string listControls(AppWindow* window);

@@ -1,0 +1,245 @@
+#include "dialogs/gui_color_picker_dialog.h"
+
+#include "controls/gui_button.h"
+#include "controls/gui_color_swatch.h"
+#include "controls/gui_label.h"
+#include "controls/gui_slider.h"
+#include "core/gui_event.h"
+#include "core/palette.h"
+#include "engine/vez_iravav.h"
+#include "text/gui_text_ctrl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int checkerCell = 8;
+constexpr SDL_Color checkerLight{255, 255, 255, 255};
+constexpr SDL_Color checkerDark{200, 200, 200, 255};
+constexpr SDL_Color previewOutline{80, 80, 80, 255};
+constexpr int swatchSide = 20;
+constexpr int swatchStep = 24;
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+Uint8& channelOf(SDL_Color& colour, int channel)
+{
+    switch (channel) {
+    case GuiColorPickerDialog::Red:
+        return colour.r;
+    case GuiColorPickerDialog::Green:
+        return colour.g;
+    case GuiColorPickerDialog::Blue:
+        return colour.b;
+    default:
+        return colour.a;
+    }
+}
+
+} // namespace
+
+const std::array<SDL_Color, 16>& pickerPalette()
+{
+    static const std::array<SDL_Color, 16> colours{{
+        {0, 0, 0, 255},
+        {255, 255, 255, 255},
+        {220, 40, 40, 255},
+        {40, 180, 60, 255},
+        {40, 90, 220, 255},
+        {230, 210, 40, 255},
+        {40, 200, 200, 255},
+        {200, 50, 180, 255},
+        {128, 128, 128, 255},
+        {230, 140, 30, 255},
+        {130, 60, 170, 255},
+        {120, 80, 40, 255},
+        {235, 160, 190, 255},
+        {200, 200, 200, 255},
+        {70, 70, 70, 255},
+        {30, 40, 90, 255},
+    }};
+    return colours;
+}
+
+std::string formatHexColour(SDL_Color colour)
+{
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", colour.r, colour.g, colour.b, colour.a);
+    return text;
+}
+
+bool parseHexColour(const std::string& text, Uint8 alpha, SDL_Color& colour)
+{
+    const std::string digits = !text.empty() && text.front() == '#' ? text.substr(1) : text;
+    if (digits.size() != 6 && digits.size() != 8)
+        return false;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return hexDigit(c) >= 0; }))
+        return false;
+    const auto byteAt = [&digits](std::size_t i) {
+        return static_cast<Uint8>(hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1]));
+    };
+    colour = {byteAt(0), byteAt(2), byteAt(4), digits.size() == 8 ? byteAt(6) : alpha};
+    return true;
+}
+
+GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
+                                           SDL_Color colour, std::uint32_t initialColour)
+    : GuiDialog(appWindow, id, x, y, width, height, colour), pickedColour(colourFromPacked(initialColour))
+{
+    int rowY = 10;
+    addChild(new GuiLabel(nullptr, -1, 88, rowY, 30, 22, palette::black, "Hex:", defaultFont, 0));
+    hexField = addChild(new GuiTextCtrl(nullptr, -1, 122, rowY, width - 132, 22, palette::white, defaultFace, 0u));
+
+    rowY += 52;
+    const int sliderWidth = width - 78;
+    static const char* const letters[ChannelCount] = {"R", "G", "B", "A"};
+    static const char* const names[ChannelCount] = {"red", "green", "blue", "alpha"};
+    for (int channel = Red; channel < ChannelCount; ++channel) {
+        const double value = channelOf(pickedColour, channel);
+        addChild(new GuiLabel(nullptr, -1, 10, rowY, 16, 22, palette::black, letters[channel], defaultFont, 0));
+        GuiSlider* slider = addChild(new GuiSlider(nullptr, -1, 30, rowY, sliderWidth, 22,
+                                                   SDL_Color{220, 220, 220, 255}, SDL_Color{100, 150, 220, 255},
+                                                   SDL_Color{60, 60, 60, 255}, 0.0, 255.0, value, false));
+        slider->name = names[channel];
+        sliders[channel] = slider;
+        valueLabels[channel] = addChild(new GuiLabel(nullptr, -1, sliderWidth + 34, rowY, 34, 22, palette::black,
+                                                     std::to_string(static_cast<int>(value)), defaultFont, 0));
+        rowY += 30;
+    }
+
+    int swatchX = 10;
+    for (std::size_t i = 0; i < pickerPalette().size(); ++i) {
+        if (swatchX + swatchSide - 1 >= width - 10) {
+            rowY += swatchStep;
+            swatchX = 10;
+        }
+        GuiColorSwatch* swatch = addChild(new GuiColorSwatch(nullptr, static_cast<int>(i), swatchX, rowY, swatchSide,
+                                                             swatchSide, pickerPalette()[i]));
+        swatch->name = "swatch" + std::to_string(i); // for scripts
+        swatches.push_back(swatch);
+        swatchX += swatchStep;
+    }
+
+    okButton =
+        addChild(new GuiButton(nullptr, 1, width - 218, height - 35, 100, 25, palette::face, "OK", defaultFont, 0));
+    cancelButton = addChild(
+        new GuiButton(nullptr, 0, width - 110, height - 35, 100, 25, palette::face, "Abbrechen", defaultFont, 0));
+    hexField->name = "hex";
+    okButton->name = "ok";
+    cancelButton->name = "cancel";
+
+    lastHexText = formatHexColour(pickedColour);
+    hexField->setText(lastHexText);
+    updateValueLabels();
+}
+
+void GuiColorPickerDialog::setColour(std::uint32_t rgba)
+{
+    SDL_Color colour = colourFromPacked(rgba);
+    for (int channel = Red; channel < ChannelCount; ++channel)
+        if (sliders[channel])
+            sliders[channel]->setNumericValue(channelOf(colour, channel));
+}
+
+void GuiColorPickerDialog::updateValueLabels()
+{
+    for (int channel = Red; channel < ChannelCount; ++channel)
+        if (valueLabels[channel])
+            valueLabels[channel]->setValue(std::to_string(channelOf(pickedColour, channel)));
+}
+
+void GuiColorPickerDialog::tick(Uint32 ticks)
+{
+    GuiDialog::tick(ticks);
+    readSliders();
+    if (hexField && focusObject == hexField) {
+        if (hexField->text != lastHexText)
+            takeTypedHex();
+    } else {
+        // Once the field is left it shows the sliders' colour again.
+        lastHexText = formatHexColour(pickedColour);
+        if (hexField && hexField->text != lastHexText)
+            hexField->setText(lastHexText);
+    }
+    updateValueLabels();
+}
+
+void GuiColorPickerDialog::readSliders()
+{
+    for (int channel = Red; channel < ChannelCount; ++channel)
+        if (sliders[channel])
+            channelOf(pickedColour, channel) = static_cast<Uint8>(std::lround(sliders[channel]->numericValue()));
+}
+
+// Text that is no colour stays as typed and is not examined again until it changes.
+void GuiColorPickerDialog::takeTypedHex()
+{
+    lastHexText = hexField->text;
+    SDL_Color typed{};
+    if (!parseHexColour(lastHexText, pickedColour.a, typed))
+        return;
+    setColour(packedColour(typed));
+    pickedColour = typed;
+}
+
+void GuiColorPickerDialog::onChildCommand(GuiEvent& event)
+{
+    if (event.code != GUI_EVENT_BUTTON)
+        return;
+    if (std::find(swatches.begin(), swatches.end(), event.source) != swatches.end())
+        setColour(packedColour(event.source->colour));
+}
+
+void GuiColorPickerDialog::accept()
+{
+    accepted = true;
+    finishModal(GUI_RESULT_OK);
+}
+
+void GuiColorPickerDialog::cancel()
+{
+    accepted = false;
+    finishModal(GUI_RESULT_CANCEL);
+}
+
+std::unique_ptr<GuiObject> GuiColorPickerDialog::detach(GuiObject* doomed)
+{
+    for (GuiSlider*& slider : sliders)
+        forgetDoomed(slider, doomed);
+    for (GuiLabel*& label : valueLabels)
+        forgetDoomed(label, doomed);
+    forgetDoomed(hexField, doomed);
+    forgetDoomed(okButton, doomed);
+    forgetDoomed(cancelButton, doomed);
+    std::erase_if(swatches, [doomed](GuiColorSwatch* swatch) { return swatch->isPartOf(doomed); });
+    return GuiDialog::detach(doomed);
+}
+
+void GuiColorPickerDialog::drawAboveChildren(SDL_Renderer* renderer)
+{
+    const SDL_Rect area{x + preview.x, y + preview.y, preview.w, preview.h};
+    for (int row = 0; row * checkerCell < area.h; ++row)
+        for (int column = 0; column * checkerCell < area.w; ++column) {
+            const SDL_Rect cell{area.x + column * checkerCell, area.y + row * checkerCell,
+                                std::min(checkerCell, area.w - column * checkerCell),
+                                std::min(checkerCell, area.h - row * checkerCell)};
+            fillRect(renderer, cell, (column + row) % 2 ? checkerLight : checkerDark);
+        }
+    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &previous);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    fillRect(renderer, area, pickedColour);
+    SDL_SetRenderDrawBlendMode(renderer, previous);
+    drawRect(renderer, area, previewOutline);
+}

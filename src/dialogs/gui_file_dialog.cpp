@@ -1,0 +1,295 @@
+// GuiFileDialog, GuiOpenFileDialog and GuiSaveFileDialog.
+#include "dialogs/gui_file_dialog.h"
+
+#include "controls/gui_button.h"
+#include "controls/gui_label.h"
+#include "core/gui_event.h"
+#include "engine/vez_iravav.h"
+#include "lists/gui_combo_box.h"
+#include "lists/gui_list_ctrl.h"
+#include "platform/platform.h"
+#include "text/gui_text_ctrl.h"
+#include "text/utf8_decode.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const unreadableMessage = "Verzeichnis kann nicht gelesen werden: ";
+const char* const notFoundMessage = "Verzeichnis nicht gefunden: ";
+const char* const chooseFileMessage = "Bitte eine Datei auswählen.";
+const char* const fileNotFoundMessage = "Datei nicht gefunden.";
+const char* const enterNameMessage = "Bitte einen Dateinamen eingeben.";
+const char* const folderNameMessage = "Das ist ein Ordner, kein Dateiname.";
+const char* const overwriteMessage = "Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.";
+
+constexpr SDL_Color fieldWhite{255, 255, 255, 255};
+constexpr SDL_Color buttonGrey{192, 192, 192, 255};
+
+std::string canonicalForm(const std::string& path)
+{
+    std::error_code error;
+    const fs::path canonical = fs::canonical(nativePath(path), error);
+    return error ? std::string() : utf8Path(canonical);
+}
+
+std::string joined(const std::string& directory, const std::string& name)
+{
+    return utf8Path(nativePath(directory) / nativePath(name));
+}
+
+// The parent of a directory shown by its canonical form is its lexical parent; that one
+// is still there when the shown directory was removed meanwhile.
+std::string parentOf(const std::string& directory)
+{
+    const fs::path path = nativePath(directory);
+    if (path.is_absolute() && path.has_relative_path())
+        return utf8Path(path.parent_path());
+    return joined(directory, "..");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// GuiFileDialog
+
+GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour,
+                             const std::string& startDirectory, std::vector<std::string> filters,
+                             const std::string& okLabel)
+    : GuiDialog(appWindow, id, x, y, width, height, colour),
+      currentDirectory(startDirectory.empty() ? "." : startDirectory),
+      filters(std::move(filters))
+{
+    if (std::string canonical = canonicalForm(currentDirectory); !canonical.empty())
+        currentDirectory = std::move(canonical);
+
+    const int w = width;
+    const int h = height;
+    driveSelector = addChild(
+        new GuiComboBox(nullptr, -1, 10, 10, 140, 22, SDL_Color{240, 240, 240, 255}, palette::black, defaultFont, 150));
+    for (const FileSystemRoot& root : fileSystemRoots())
+        driveSelector->addItem(root.key, root.path);
+    pathLabel =
+        addChild(new GuiLabel(nullptr, -1, 158, 10, w - 168, 22, palette::black, utf8Displayable(currentDirectory),
+                              defaultFont, GUI_LABEL_LEFT | GUI_LABEL_ELIDE_PATH));
+    fileList = addChild(new GuiListCtrl(nullptr, -1, 10, 40, w - 20, h - 113, fieldWhite, defaultFont));
+    nameField = addChild(new GuiTextCtrl(nullptr, -1, 10, h - 65, w - 20, 22, fieldWhite, defaultFace, 0u));
+    statusLabel =
+        addChild(new GuiLabel(nullptr, -1, 10, h - 35, w - 236, 25, SDL_Color{200, 0, 0, 255}, "", defaultFont, 0));
+    okButton = addChild(new GuiButton(nullptr, 1, w - 218, h - 35, 100, 25, buttonGrey, okLabel, defaultFont, 0));
+    cancelButton =
+        addChild(new GuiButton(nullptr, 0, w - 110, h - 35, 100, 25, buttonGrey, "Abbrechen", defaultFont, 0));
+    driveSelector->name = "drive";
+    pathLabel->name = "path"; // the labels too, so that scripts can read them
+    fileList->name = "files";
+    nameField->name = "filename";
+    statusLabel->name = "status";
+    okButton->name = "ok";
+    cancelButton->name = "cancel";
+    refreshListing();
+}
+
+void GuiFileDialog::navigate(const std::string& path)
+{
+    const std::string canonical = canonicalForm(path);
+    std::error_code error;
+    if (canonical.empty() || !fs::is_directory(nativePath(canonical), error)) {
+        showStatus(notFoundMessage + path);
+        return;
+    }
+    currentDirectory = canonical;
+    setNameField("");
+    refreshListing();
+}
+
+void GuiFileDialog::refreshListing()
+{
+    selectedEntry = -1;
+    const bool listed = listDirectory(currentDirectory, filters, entries);
+    fillList();
+    if (!listed) {
+        showStatus(unreadableMessage + currentDirectory);
+        return;
+    }
+    if (pathLabel) {
+        pathLabel->setValue(utf8Displayable(currentDirectory));
+        pathLabel->tooltip = pathLabel->text;
+    }
+    showStatus("");
+}
+
+// Names that are not valid UTF-8 show replacement characters; the entries keep the bytes.
+void GuiFileDialog::fillList()
+{
+    if (!fileList)
+        return;
+    ListItems items(fileList->font);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const GuiFileEntry& entry = entries[i];
+        const std::string shown = utf8Displayable(entry.name);
+        items.add(static_cast<int>(i), entry.isDirectory ? "[" + shown + "]" : shown, fileList->font);
+    }
+    fileList->setItems(std::move(items));
+}
+
+void GuiFileDialog::handleEvent(GuiEvent& event)
+{
+    GuiDialog::handleEvent(event);
+    if (event.sdlEvent && event.sdlEvent->type == SDL_MOUSEBUTTONDOWN && fileList && event.target == fileList)
+        pressList(event.sdlEvent->button);
+}
+
+void GuiFileDialog::pressList(const SDL_MouseButtonEvent& press)
+{
+    const int row = fileList->rowAt(press.x, press.y);
+    if (row < 0 || row >= static_cast<int>(entries.size())) {
+        selectedEntry = -1;
+        return;
+    }
+    const GuiFileEntry entry = entries[static_cast<std::size_t>(row)];
+    if (press.clicks > 1 && row == selectedEntry) {
+        openEntry(entry);
+        return;
+    }
+    selectedEntry = row;
+    if (!entry.isDirectory)
+        setNameField(entry.name);
+}
+
+void GuiFileDialog::openEntry(const GuiFileEntry& entry)
+{
+    if (!entry.isDirectory) {
+        setNameField(entry.name);
+        accept();
+    } else if (entry.name == "..") {
+        navigate(parentOf(currentDirectory));
+    } else {
+        navigate(joined(currentDirectory, entry.name));
+    }
+}
+
+void GuiFileDialog::onChildCommand(GuiEvent& event)
+{
+    if (event.code == GUI_EVENT_COMBOBOX_CHANGED && driveSelector && event.source == driveSelector)
+        navigate(driveSelector->selectedText());
+}
+
+void GuiFileDialog::accept()
+{
+    const std::string typed = nameFieldText();
+    const fs::path name = nativePath(typed);
+    const std::string full =
+        name.has_root_name() && name.has_root_directory() ? typed : joined(currentDirectory, typed);
+    if (!confirmPath(full))
+        return;
+    hasResult = true;
+    finishModal(GUI_RESULT_OK);
+}
+
+void GuiFileDialog::cancel()
+{
+    hasResult = false;
+    finishModal(GUI_RESULT_CANCEL);
+}
+
+std::unique_ptr<GuiObject> GuiFileDialog::detach(GuiObject* doomed)
+{
+    forgetDoomed(driveSelector, doomed);
+    forgetDoomed(pathLabel, doomed);
+    forgetDoomed(fileList, doomed);
+    forgetDoomed(nameField, doomed);
+    forgetDoomed(statusLabel, doomed);
+    forgetDoomed(okButton, doomed);
+    forgetDoomed(cancelButton, doomed);
+    return GuiDialog::detach(doomed);
+}
+
+std::string GuiFileDialog::nameFieldText() const { return nameField ? nameField->text : std::string(); }
+
+void GuiFileDialog::setNameField(const std::string& text)
+{
+    if (nameField)
+        nameField->setText(text);
+}
+
+void GuiFileDialog::showStatus(const std::string& message)
+{
+    if (statusLabel)
+        statusLabel->setValue(utf8Displayable(message));
+}
+
+bool GuiFileDialog::statusShows(const std::string& message) const
+{
+    return statusLabel && statusLabel->text == message;
+}
+
+// ---------------------------------------------------------------------------
+// GuiOpenFileDialog
+
+GuiOpenFileDialog::GuiOpenFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
+                                     SDL_Color colour, const std::string& startDirectory,
+                                     std::vector<std::string> filters)
+    : GuiFileDialog(appWindow, id, x, y, width, height, colour, startDirectory, std::move(filters), "Öffnen")
+{
+}
+
+bool GuiOpenFileDialog::confirmPath(const std::string& path)
+{
+    if (nameFieldText().empty()) {
+        showStatus(chooseFileMessage);
+        return false;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(nativePath(path), error);
+    if (error || !fs::exists(status)) {
+        showStatus(fileNotFoundMessage);
+        return false;
+    }
+    if (fs::is_directory(status)) {
+        navigate(path);
+        return false;
+    }
+    chosenPath = path;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// GuiSaveFileDialog
+
+GuiSaveFileDialog::GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
+                                     SDL_Color colour, const std::string& startDirectory,
+                                     std::vector<std::string> filters, const std::string& defaultName)
+    : GuiFileDialog(appWindow, id, x, y, width, height, colour, startDirectory, std::move(filters), "Speichern")
+{
+    if (!defaultName.empty())
+        setNameField(defaultName);
+}
+
+bool GuiSaveFileDialog::confirmPath(const std::string& path)
+{
+    if (nameFieldText().empty()) {
+        showStatus(enterNameMessage);
+        pendingOverwrite.clear();
+        return false;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(nativePath(path), error);
+    const bool exists = !error && fs::exists(status);
+    // A path that ends in a separator names a folder, whether or not there is one.
+    if ((exists && fs::is_directory(status)) || !nativePath(path).has_filename()) {
+        showStatus(folderNameMessage);
+        pendingOverwrite.clear();
+        return false;
+    }
+    if (!exists || (pendingOverwrite == path && statusShows(overwriteMessage))) {
+        chosenPath = path;
+        return true;
+    }
+    pendingOverwrite = path;
+    showStatus(overwriteMessage);
+    return false;
+}

@@ -1,0 +1,63 @@
+#include "engine/default_font.h"
+
+#include "engine/vez_iravav.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const char* const fontFile = "data/fonts/Vera.ttf";
+MemoryFont memoryFont;
+
+std::string executableFolder()
+{
+    char* base = SDL_GetBasePath();
+    const std::string folder = base ? base : "";
+    SDL_free(base);
+    return folder;
+}
+
+} // namespace
+
+std::vector<std::string> defaultFontCandidates()
+{
+    std::vector<std::string> candidates{fontFile};
+    const auto add = [&candidates](const std::filesystem::path& folder) {
+        const std::string path = (folder / fontFile).lexically_normal().string();
+        if (std::find(candidates.begin(), candidates.end(), path) == candidates.end())
+            candidates.push_back(path);
+    };
+    if (const std::string folder = executableFolder(); !folder.empty()) {
+        add(folder);
+        add(std::filesystem::path(folder) / TAMSEL_DATA_FROM_BINDIR);
+    }
+    add(TAMSEL_DATA_DIR);
+    return candidates;
+}
+
+std::string defaultFontPath()
+{
+    const std::vector<std::string> candidates = defaultFontCandidates();
+    for (const std::string& candidate : candidates) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate;
+    }
+    return candidates.front();
+}
+
+MemoryFont defaultFontData() { return memoryFont; }
+
+void setDefaultFontData(const void* data, std::size_t size) { memoryFont = {data, size}; }
+
+TTF_Font* openDefaultFont(int pointSize)
+{
+    if (!memoryFont.data)
+        return TTF_OpenFont(defaultFontPath().c_str(), pointSize);
+    SDL_RWops* stream = SDL_RWFromConstMem(memoryFont.data, static_cast<int>(memoryFont.size));
+    if (!stream)
+        return nullptr;
+    return TTF_OpenFontRW(stream, 1, pointSize);
+}

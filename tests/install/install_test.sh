@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The toolkit as other applications use it:
+#   1. installs the build into a temporary prefix;
+#   2. compiles every installed header on its own, with nothing but the installation on
+#      the include path;
+#   3. builds examples/hello against the installation twice, with its CMake package
+#      (then installs it into the prefix) and with pkg-config;
+#   4. plays the example's script with the player from a folder without data: the
+#      installed build finds the font in the installed data folder, the pkg-config build
+#      beside itself; a script that expects a wrong value ends with exit code 1;
+#   5. configures a project that takes the source tree with add_subdirectory, without
+#      GoogleTest and Google Benchmark, and compiles the example in it;
+#   6. checks that the README shows the example's files as they are.
+#   install_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir="$1"
+build_dir="$2"
+work="$(mktemp -d "${TMPDIR:-/tmp}/tamsel-install.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+example="$source_dir/examples/hello"
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+step() { echo "== $*"; }
+quiet() {
+  "$@" >"$work/out.txt" 2>&1 || { cat "$work/out.txt" >&2; fail "$*"; }
+}
+
+step "install into $prefix"
+quiet cmake --install "$build_dir" --prefix "$prefix"
+[ -f "$prefix/share/tamsel/data/fonts/Vera.ttf" ] || fail "the default font is not installed"
+
+step "every installed header compiles on its own"
+cflags="$(pkg-config --cflags tamsel-player)"
+export cflags work
+check_header() {
+  local source="$work/header-${1//\//_}.cpp"
+  echo "#include <$1>" >"$source"
+  # shellcheck disable=SC2086
+  c++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only $cflags "$source" 2>"$source.err" ||
+    { cat "$source.err" >&2; echo "FAILED: $1" >&2; return 1; }
+}
+export -f check_header
+(cd "$prefix/include" && find tamsel -name '*.h' | sort) >"$work/headers.txt"
+headers="$(wc -l <"$work/headers.txt")"
+[ "$headers" -gt 30 ] || fail "only $headers headers installed"
+xargs -P 8 -I{} bash -c 'check_header "$1"' _ {} <"$work/headers.txt" || fail "headers that do not compile on their own"
+echo "$headers headers"
+
+step "the example with the CMake package"
+quiet cmake -S "$example" -B "$work/cmake-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix"
+quiet cmake --build "$work/cmake-build"
+quiet cmake --install "$work/cmake-build" --prefix "$prefix"
+
+step "the example with pkg-config"
+mkdir -p "$work/pkg-config-build/data/fonts"
+# shellcheck disable=SC2046
+quiet c++ -std=c++20 -O1 "$example/main.cpp" -o "$work/pkg-config-build/hello" $(pkg-config --cflags --libs tamsel-player)
+cp "$prefix/share/tamsel/data/fonts/Vera.ttf" "$work/pkg-config-build/data/fonts/"
+
+# play EXPECTED_EXIT PROGRAM SCRIPT: from a folder without data, under Xvfb.
+play() {
+  local expected="$1" program="$2" script="$3" status=0
+  mkdir -p "$work/elsewhere"
+  (cd "$work/elsewhere" &&
+    "$source_dir/scripts/xvfb.sh" "$program" --script "$script" --timeout 60) >"$work/stdout.txt" 2>"$work/stderr.txt" ||
+    status=$?
+  [ "$status" -eq "$expected" ] || { cat "$work/stderr.txt" >&2; fail "$program $script: exit $status, expected $expected"; }
+  if grep -q "Schriftart konnte nicht geladen werden" "$work/stderr.txt"; then
+    cat "$work/stderr.txt" >&2
+    fail "$program found no font"
+  fi
+}
+
+step "the player drives the installed example"
+play 0 "$prefix/bin/hello" "$example/hello.script"
+step "the player drives the pkg-config build"
+play 0 "$work/pkg-config-build/hello" "$example/hello.script"
+step "a wrong value fails the script"
+printf 'window Hello\nexpect greeting "Hello, nobody!"\nfinish\n' >"$work/wrong.script"
+play 1 "$prefix/bin/hello" "$work/wrong.script"
+grep -q 'Demo-Fehler in Zeile 2: "greeting" hat "" statt "Hello, nobody!"' "$work/stderr.txt" ||
+  { cat "$work/stderr.txt" >&2; fail "no failure line"; }
+
+step "add_subdirectory of the source tree"
+mkdir -p "$work/parent"
+cat >"$work/parent/CMakeLists.txt" <<EOF
+cmake_minimum_required(VERSION 3.25)
+project(parent LANGUAGES CXX)
+add_subdirectory("$source_dir" tamsel)
+add_executable(hello "$example/main.cpp")
+target_link_libraries(hello PRIVATE Tamsel::player)
+EOF
+quiet cmake -S "$work/parent" -B "$work/parent-build" -G Ninja \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+targets="$(ninja -C "$work/parent-build" -t targets all)"
+for unwanted in tamsel-logic-tests tamsel-widget-tests tamsel-bench tamsel-demo:; do
+  ! grep -q "^$unwanted" <<<"$targets" || fail "add_subdirectory builds $unwanted"
+done
+object="$(grep -o '^CMakeFiles/hello.dir/[^:]*main\.cpp\.o' <<<"$targets")"
+quiet ninja -C "$work/parent-build" "$object"
+step "the README shows the example as it is"
+for file in CMakeLists.txt main.cpp hello.script; do
+  # The fenced block after the line <!-- examples/hello/FILE -->.
+  awk -v marker="<!-- examples/hello/$file -->" '
+    $0 == marker { found = 1; next }
+    found == 1 && /^```/ { found = 2; next }
+    found == 2 && /^```/ { exit }
+    found == 2 { print }' "$source_dir/README.md" >"$work/readme-$file"
+  diff -u "$example/$file" "$work/readme-$file" >&2 || fail "README.md differs from examples/hello/$file"
+done
+echo "all passed"

@@ -1,0 +1,84 @@
+// Where the engine looks for its default font: the working directory first, then beside
+// the executable, then the installed data folder; with none there it says where it looked.
+#include "engine/default_font.h"
+#include "support/engine_fixture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string executableFolder()
+{
+    char* base = SDL_GetBasePath();
+    const std::string folder = base ? base : "";
+    SDL_free(base);
+    return folder;
+}
+
+// Runs in an empty working directory of its own and goes back afterwards.
+class DefaultFontTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = fs::current_path();
+        folder = fs::temp_directory_path() / ("tamsel-font-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+        fs::current_path(folder);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+
+    fs::path previous;
+    fs::path folder;
+};
+
+TEST_F(DefaultFontTest, theWorkingDirectoryComesFirstThenTheExecutablesFolderThenTheInstalledData)
+{
+    const std::vector<std::string> places = defaultFontCandidates();
+    const fs::path exe = executableFolder();
+    ASSERT_FALSE(exe.empty());
+    ASSERT_GE(places.size(), 3u);
+    EXPECT_EQ(places[0], "data/fonts/Vera.ttf");
+    EXPECT_EQ(places[1], (exe / "data/fonts/Vera.ttf").lexically_normal().string());
+    EXPECT_EQ(places[2], (exe / TAMSEL_DATA_FROM_BINDIR / "data/fonts/Vera.ttf").lexically_normal().string());
+    EXPECT_EQ(places.back(), TAMSEL_DATA_DIR "/data/fonts/Vera.ttf");
+    for (std::size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(std::count(places.begin(), places.end(), places[i]), 1) << places[i];
+
+    // A font in the working directory is the one taken.
+    fs::create_directories("data/fonts");
+    fs::copy_file(fs::path(TAMSEL_RUN_DIR) / "data/fonts/Vera.ttf", "data/fonts/Vera.ttf");
+    EXPECT_EQ(defaultFontPath(), "data/fonts/Vera.ttf");
+}
+
+TEST_F(DefaultFontTest, withoutAFontTheEngineRunsWithoutAndNamesThePlacesItTried)
+{
+    const std::vector<std::string> places = defaultFontCandidates();
+    for (const std::string& place : places)
+        if (fs::exists(place))
+            GTEST_SKIP() << "this machine has a default font at " << place;
+    ::testing::internal::CaptureStderr();
+    {
+        TestEngine engine;
+        EXPECT_EQ(defaultFont, nullptr);
+        EXPECT_EQ(defaultFace, nullptr);
+    }
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    std::string tried = "Gesucht in: ";
+    for (std::size_t i = 0; i < places.size(); ++i)
+        tried += (i ? ", " : "") + places[i];
+    EXPECT_EQ(errors, "Schriftart konnte nicht geladen werden: Couldn't open data/fonts/Vera.ttf\n" + tried + "\n");
+}
+
+} // namespace
