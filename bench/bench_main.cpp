@@ -17,6 +17,20 @@ std::vector<std::function<void()>>& cleanUps()
     return list;
 }
 
+std::vector<std::function<void()>>& shutdowns()
+{
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+void runInReverse(std::vector<std::function<void()>>& list)
+{
+    while (!list.empty()) {
+        list.back()();
+        list.pop_back();
+    }
+}
+
 } // namespace
 
 bool benchSoftwareRenderer()
@@ -28,6 +42,8 @@ bool benchSoftwareRenderer()
 Uint32 benchRendererFlags() { return benchSoftwareRenderer() ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED; }
 
 void atBenchEnd(std::function<void()> cleanUp) { cleanUps().push_back(std::move(cleanUp)); }
+
+void atBenchShutdown(std::function<void()> cleanUp) { shutdowns().push_back(std::move(cleanUp)); }
 
 int main(int argc, char** argv)
 {
@@ -42,10 +58,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    while (!cleanUps().empty()) {
-        cleanUps().back()();
-        cleanUps().pop_back();
-    }
+    runInReverse(cleanUps());
+    runInReverse(shutdowns());
     SDL_Quit();
     return 0;
 }

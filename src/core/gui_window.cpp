@@ -8,7 +8,6 @@
 // [SECTION] Drawing and resizing
 #include "core/gui_window.h"
 
-#include "core/draw_text.h"
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
 #include "core/ieditable.h"
@@ -536,12 +535,11 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
 {
     if (!tooltipVisible || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont)
         return;
-    const char* text = tooltipObject->tooltip.c_str();
-    int tw = 0, th = 0;
-    if (TTF_SizeUTF8(defaultFont, text, &tw, &th) != 0)
+    // Kept while the tooltip shows: it is drawn every frame, its text rendered once.
+    if (!tooltipText.update(renderer, defaultFont, tooltipObject->tooltip, palette::black))
         return;
-    const int bw = tw + 2 * tooltipPadX;
-    const int bh = th + 2 * tooltipPadY;
+    const int bw = tooltipText.width() + 2 * tooltipPadX;
+    const int bh = tooltipText.height() + 2 * tooltipPadY;
     int bx = mouseX + tooltipOffsetX;
     if (bx + bw > width)
         bx = width - bw;
@@ -551,16 +549,11 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     bx = std::max(bx, 0);
     by = std::max(by, 0);
 
-    SDL_Texture* texture = renderTextTexture(renderer, defaultFont, tooltipObject->tooltip, palette::black);
-    if (!texture)
-        return;
     const SDL_Rect box{bx, by, bw, bh};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     fillRect(renderer, box, palette::tooltip);
     drawRect(renderer, box, palette::black);
-    const SDL_Rect textRect{bx + tooltipPadX, by + tooltipPadY, tw, th};
-    SDL_RenderCopy(renderer, texture, nullptr, &textRect);
-    SDL_DestroyTexture(texture);
+    tooltipText.draw(renderer, bx + tooltipPadX, by + tooltipPadY);
 }
 
 // ---------------------------------------------------------------------------

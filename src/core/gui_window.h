@@ -5,6 +5,7 @@
 // keeps the keyboard focus, shows tooltips, deletes objects safely after an event and
 // posts widget events.
 #include "core/gui_object.h"
+#include "core/text_texture.h"
 
 #include <cstdint>
 #include <memory>
@@ -109,4 +110,5 @@ private:
     void drawChildCached(SDL_Renderer* renderer, GuiObject* child);
 
     CachePolicy cachePolicy = CachePolicy::ByRenderer;
+    TextTexture tooltipText;
 };

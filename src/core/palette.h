@@ -41,6 +41,8 @@ constexpr SDL_Color colourFromPacked(std::uint32_t v)
 }
 
 void setDrawColour(SDL_Renderer* renderer, SDL_Color colour);
+// These set the colour as the draw colour; an opaque colour is drawn without blending
+// (the same pixels, far cheaper on the software renderer).
 void fillRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour);
 // The one-pixel outline of the rectangle.
 void drawRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour);

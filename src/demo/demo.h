@@ -24,7 +24,8 @@ public:
     void openTestDialog(AppWindow* window);
     void openColorPicker(AppWindow* window);
 
-    std::unique_ptr<GuiButtonGroup> toggleGroup;
+    std::unique_ptr<GuiButtonGroup> toggleGroup; // "button2" and "image_toggle"
+    std::unique_ptr<GuiButtonGroup> radioGroup;  // "radio1" and "radio2"
     GuiGauge* horizontalGauge = nullptr;
     GuiGauge* verticalGauge = nullptr;
 

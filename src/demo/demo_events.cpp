@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int repeatButtonId = 5001;
 constexpr int quitCommand = 0xFFFE;
 
 const char* const sampleBoxText =

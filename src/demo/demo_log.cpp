@@ -5,9 +5,12 @@
 #include "core/gui_menu.h"
 #include "demo/demo.h"
 #include "demo/demo_state.h"
+#include "lists/gui_property_grid.h"
+#include "lists/gui_tree_list_ctrl.h"
 #include "text/gui_text_ctrl.h"
 
 #include <algorithm>
+#include <climits>
 
 GuiMenuBar* mainMenuBar = nullptr;
 GuiTextCtrl* eventLog = nullptr;
@@ -29,6 +32,24 @@ std::string withoutAmpersands(std::string text)
 {
     text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
     return text;
+}
+
+// A row index carried in an event's extra value; -1 when it is none.
+int rowIndexOf(std::uint64_t extra)
+{
+    return extra > static_cast<std::uint64_t>(INT_MAX) ? -1 : static_cast<int>(extra);
+}
+
+void logExpansion(const GuiTreeListCtrl& tree, int key)
+{
+    for (int i = 0; i < tree.nodeCount(); ++i) {
+        const TreeNode* node = tree.nodeAt(i);
+        if (node->key != key)
+            continue;
+        const std::string text = node->cells.empty() ? std::string() : node->cells[0];
+        appendLog(text + (node->expanded ? ": aufgeklappt" : ": eingeklappt"));
+        return;
+    }
 }
 
 } // namespace
@@ -84,6 +105,15 @@ void Demo::logEvent(const GuiEvent& event)
         appendLog(label + " = " + value);
         break;
     }
+    case GUI_EVENT_PROPERTYGRID_CHANGED:
+        if (auto* grid = dynamic_cast<GuiPropertyGrid*>(source))
+            if (const PropertyRow* row = grid->row(rowIndexOf(event.extra)))
+                appendLog(label + "." + row->name + " = " + row->value);
+        break;
+    case GUI_EVENT_TREELIST_EXPANDED:
+        if (auto* tree = dynamic_cast<GuiTreeListCtrl*>(source))
+            logExpansion(*tree, static_cast<int>(event.extra));
+        break;
     default:
         break;
     }

@@ -1,36 +1,15 @@
 // Start-up of the demo's main window: menu bar and menus, showcase, layout check,
 // status bar and the initial focus.
-#include "controls/gui_button_group.h"
 #include "controls/gui_status_bar.h"
 #include "core/gui_window.h"
-#include "core/palette.h"
 #include "demo/demo.h"
 #include "demo/demo_menus.h"
+#include "demo/demo_showcase.h"
 #include "demo/demo_state.h"
 #include "engine/app_window.h"
 #include "text/gui_text_ctrl.h"
 
 namespace {
-
-GuiTextCtrl* textField(GuiWindow* root, int x, int y, int w, int h, unsigned style, const char* tooltip,
-                       const char* name)
-{
-    auto* field = new GuiTextCtrl(nullptr, -1, x, y, w, h, palette::white, defaultFace, style);
-    field->tooltip = tooltip;
-    field->name = name;
-    root->addChild(field);
-    return field;
-}
-
-// The parts of the showcase the frame needs: the multi-line field and the event log.
-void buildShowcase(GuiWindow* root)
-{
-    multiLineText = textField(root, 610, 79, 620, 100, GUI_TEXT_MULTILINE, "Mehrzeiliges Textfeld", "text_multiline");
-    multiLineText->setText("Das ist ein langer Text mit einem Tab\tund einiges Newlines.\n"
-                           "Ich hoffe dies funktioniert problemlos!");
-    eventLog = textField(root, 610, 513, 620, 100, GUI_TEXT_MULTILINE | GUI_TEXT_READONLY,
-                         "Was die Controls melden (appendText)", "log");
-}
 
 void checkLayout()
 {
@@ -63,9 +42,8 @@ AppWindow* buildDemoMainWindow(Demo& demo)
     if (!mainWindow)
         return nullptr;
     GuiWindow* root = mainWindow->root.get();
-    demo.toggleGroup = std::make_unique<GuiButtonGroup>();
     buildMainMenus(root);
-    buildShowcase(root);
+    buildShowcase(demo, root);
     checkLayout();
     buildStatusBar(root);
     root->setFocus(multiLineText);

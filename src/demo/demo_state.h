@@ -23,6 +23,9 @@ extern GuiTextCtrl* multiLineText;
 extern GuiStatusBar* statusBar;
 extern double gaugeValue;
 
+// The id of the showcase's repeat button, whose clicks the counter label counts.
+constexpr int repeatButtonId = 5001;
+
 // Rest position and swing of the animated image panel.
 constexpr int imagePanelRestX = 375;
 constexpr int imagePanelSwing = 65;

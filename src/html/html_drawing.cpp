@@ -218,7 +218,6 @@ void GuiHtmlBox::drawSelection(SDL_Renderer* target)
     if (!hasSelection())
         return;
     SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
-    setDrawColour(target, highlightColour);
     const auto [first, last] = std::minmax(selectionAnchor, selectionEnd);
     const int lastFragment = std::min(last.fragment, static_cast<int>(fragments.size()) - 1);
     const SDL_Rect box = rect();
@@ -238,6 +237,6 @@ void GuiHtmlBox::drawSelection(SDL_Renderer* target)
                               edges[static_cast<std::size_t>(to)] - edges[static_cast<std::size_t>(from)], shown.h};
         // The highlight keeps to the box, as the text does.
         if (SDL_IntersectRect(&marked, &box, &shown))
-            SDL_RenderFillRect(target, &shown);
+            fillRect(target, shown, highlightColour);
     }
 }

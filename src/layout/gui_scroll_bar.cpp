@@ -14,8 +14,9 @@ bool rectContains(const SDL_Rect& r, int px, int py)
 
 void fillPacked(SDL_Renderer* renderer, const SDL_Rect& r, std::uint32_t c)
 {
-    SDL_SetRenderDrawColor(renderer, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, (c >> 24) & 0xFF);
-    SDL_RenderFillRect(renderer, &r);
+    fillRect(renderer, r,
+             SDL_Color{static_cast<Uint8>(c), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c >> 16),
+                       static_cast<Uint8>(c >> 24)});
 }
 
 } // namespace

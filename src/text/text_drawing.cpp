@@ -48,14 +48,13 @@ void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
     const std::size_t from = static_cast<std::size_t>(std::min(selectionStart, selectionEnd));
     const std::size_t to = std::min(static_cast<std::size_t>(std::max(selectionStart, selectionEnd)), glyphs.size());
-    setDrawColour(renderer, palette::selection);
     for (std::size_t i = from; i < to; ++i) {
         const GuiGlyph& g = glyphs[i];
         const SDL_Rect cell{g.x - scrollX, g.baseline - scrollY - fm.ascender - 3, glyphSpan(i), fm.lineHeight};
         // Cells outside the view would be clipped anyway; skipping them keeps a large
         // selection cheap.
         if (SDL_HasIntersection(&cell, &view))
-            SDL_RenderFillRect(renderer, &cell);
+            fillRect(renderer, cell, palette::selection);
     }
 }
 

@@ -2,6 +2,7 @@
 // tooltips, cached drawing, deferred deletion and the modal protocol.
 #include "support/engine_fixture.h"
 #include "support/probe_widget.h"
+#include "support/render_counts.h"
 
 #include "core/gui_dialog.h"
 #include "engine/texture_release_ring.h"
@@ -333,6 +334,31 @@ TEST_F(WindowTest, theTooltipBoxSitsBelowRightOfThePointerOrIsPushedInside)
     EXPECT_COLOUR(pixelAt(bx, by), ink);
     EXPECT_COLOUR(readPixel(windowWidth - 1, windowHeight - 1), ink);
     EXPECT_COLOUR(readPixel(bx - 1, by), testWindowColour);
+}
+
+TEST_F(WindowTest, aShownTooltipIsRenderedOnceNotEveryFrame)
+{
+    Probe* help = add(1, 0, 0, 200, 300);
+    help->tooltip = "Hilfe";
+    Probe* more = add(2, 200, 0, 200, 300);
+    more->tooltip = "Mehr Hilfe";
+    deliver(mouseMotion(50, 60));
+    root()->tick(0);
+    root()->tick(600);
+    ASSERT_TRUE(root()->tooltipVisible);
+    const RenderCounts before = renderCounts();
+    for (int frame = 0; frame < 5; ++frame)
+        drawWindow();
+    EXPECT_EQ((renderCounts() - before).ttfRenders, 1u);
+    EXPECT_EQ((renderCounts() - before).texturesDestroyed, 0u);
+
+    deliver(mouseMotion(250, 60));
+    root()->tick(700);
+    root()->tick(1300);
+    ASSERT_EQ(root()->tooltipObject, more);
+    for (int frame = 0; frame < 5; ++frame)
+        drawWindow();
+    EXPECT_EQ((renderCounts() - before).ttfRenders, 2u);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,282 @@
+// The demo's main window, one main-loop turn per frame: idle, typing into "text" (a
+// character typed and erased again on alternate frames) and wheel steps on "list" (ten
+// down, ten up); and the demo's start-up, from process start to the first presented
+// frame. Counters per frame: SDL_ttf text renderings, FreeType glyph rasterisations
+// and textures created and destroyed (support/render_counts.h), and the renderings and
+// textures beside those of the gauges' new texts.
+#include "bench_support.h"
+#include "controls/gui_gauge.h"
+#include "core/gui_window.h"
+#include "demo/demo.h"
+#include "demo_player/demo_player.h"
+#include "engine/app_window.h"
+#include "support/render_counts.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Frames
+
+// The demo's engine and main window, built as WinMain builds them. An engine shuts SDL
+// down when it goes, so it goes after every other benchmark's set-up.
+struct DemoFrameBench {
+    std::unique_ptr<Demo> demo;
+    AppWindow* main = nullptr;
+
+    DemoFrameBench()
+    {
+        if (chdir(TAMSEL_RUN_DIR) != 0) {
+            std::perror(TAMSEL_RUN_DIR);
+            std::exit(1);
+        }
+        demo = std::make_unique<Demo>();
+        demo->framesPerSecond = 0; // no pacing: a turn is the frame's own work
+        main = buildDemoMainWindow(*demo);
+        if (!main) {
+            std::fprintf(stderr, "no main window: %s\n", SDL_GetError());
+            std::exit(1);
+        }
+        demo->startLoop();
+    }
+
+    GuiObject* control(const char* name) const { return main->root->findByName(name); }
+
+    void send(SDL_Event event)
+    {
+        event.key.windowID = main->id; // at the same offset in every event kind sent here
+        demo->injectedEvents.push_back(event);
+    }
+
+    void pointAt(GuiObject* object)
+    {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.x = object->x + object->width / 2;
+        motion.motion.y = object->y + object->height / 2;
+        send(motion);
+        frames(1);
+    }
+
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            demo->loopTurn();
+    }
+};
+
+DemoFrameBench& demoBench() { return benchSetUp<DemoFrameBench>(atBenchShutdown); }
+
+// A measured frame, in a function of its own so that callgrind can count these frames
+// alone: valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::measuredFrame(Demo&)'.
+[[gnu::noinline]] void measuredFrame(Demo& demo)
+{
+    demo.loopTurn();
+    benchmark::ClobberMemory();
+}
+
+// The gauges advance every frame, so each frame renders their new text into a new
+// texture: the counters "...BesideGauges" leave these out, counted by the texts shown.
+std::uint64_t gaugeTextChanges(DemoFrameBench& bench, std::vector<std::string>& shown)
+{
+    std::uint64_t changes = 0;
+    const char* names[] = {"gauge", "gauge_vertical"};
+    shown.resize(std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const auto* gauge = dynamic_cast<const GuiGauge*>(bench.control(names[i]));
+        const std::string text = gauge ? gauge->percentText() : std::string();
+        changes += text != shown[i] ? 1 : 0;
+        shown[i] = text;
+    }
+    return changes;
+}
+
+// Runs one frame per iteration, sending what the case sends before it, and reports the
+// renderings and textures per frame.
+template <typename Input>
+void runFrames(benchmark::State& state, Input&& input)
+{
+    DemoFrameBench& bench = demoBench();
+    // Long enough for start-up work, hover and tooltip, and the release ring to settle.
+    for (int i = 0; i < 200; ++i) {
+        input(bench, i);
+        bench.frames(1);
+    }
+    std::vector<std::string> gaugeTexts;
+    gaugeTextChanges(bench, gaugeTexts);
+    std::uint64_t gaugeRenders = 0;
+    const RenderCounts before = renderCounts();
+    int frame = 0;
+    for (auto _ : state) {
+        input(bench, frame++);
+        measuredFrame(*bench.demo);
+        state.PauseTiming();
+        gaugeRenders += gaugeTextChanges(bench, gaugeTexts);
+        state.ResumeTiming();
+    }
+    const RenderCounts spent = renderCounts() - before;
+    auto perFrame = [](double count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
+    const auto beside = [gaugeRenders](std::uint64_t count) {
+        return static_cast<double>(count) - static_cast<double>(gaugeRenders);
+    };
+    state.counters["ttfRenders"] = perFrame(static_cast<double>(spent.ttfRenders));
+    state.counters["glyphRenders"] = perFrame(static_cast<double>(spent.glyphRenders));
+    state.counters["texturesCreated"] = perFrame(static_cast<double>(spent.texturesCreated));
+    state.counters["texturesDestroyed"] = perFrame(static_cast<double>(spent.texturesDestroyed));
+    state.counters["ttfRendersBesideGauges"] = perFrame(beside(spent.ttfRenders));
+    state.counters["texturesCreatedBesideGauges"] = perFrame(beside(spent.texturesCreated));
+}
+
+void demoIdle(benchmark::State& state)
+{
+    runFrames(state, [](DemoFrameBench&, int) {});
+}
+
+void demoTyping(benchmark::State& state)
+{
+    DemoFrameBench& bench = demoBench();
+    GuiObject* text = bench.control("text");
+    bench.pointAt(text);
+    bench.main->root->setFocus(text);
+    runFrames(state, [](DemoFrameBench& b, int frame) {
+        SDL_Event e{};
+        if (frame % 2 == 0) {
+            e.type = SDL_TEXTINPUT;
+            SDL_strlcpy(e.text.text, "x", sizeof e.text.text);
+        } else {
+            e.type = SDL_KEYDOWN;
+            e.key.state = SDL_PRESSED;
+            e.key.keysym.sym = SDLK_BACKSPACE;
+            e.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
+        }
+        b.send(e);
+    });
+    bench.main->root->setFocus(bench.control("text_multiline"));
+}
+
+void demoScrolling(benchmark::State& state)
+{
+    DemoFrameBench& bench = demoBench();
+    GuiObject* list = bench.control("list");
+    bench.pointAt(list);
+    runFrames(state, [list](DemoFrameBench& b, int frame) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = frame % 20 < 10 ? -1 : 1;
+        e.wheel.preciseY = static_cast<float>(e.wheel.y);
+        e.wheel.mouseX = list->x + list->width / 2;
+        e.wheel.mouseY = list->y + list->height / 2;
+        b.send(e);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Start-up: the runner starts itself again as the demo, which reports the moment its
+// first frame is presented and ends there.
+
+constexpr const char* startupChildVariable = "TAMSEL_BENCH_STARTUP_FD";
+
+std::int64_t monotonicNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+class FirstFrameDemo : public Demo {
+public:
+    explicit FirstFrameDemo(int reportFd) : reportFd(reportFd) {}
+
+    void onFrame(AppWindow* window) override
+    {
+        Demo::onFrame(window);
+        const std::string presented = std::to_string(monotonicNanoseconds());
+        const bool written =
+            write(reportFd, presented.data(), presented.size()) == static_cast<ssize_t>(presented.size());
+        _exit(written ? 0 : 1);
+    }
+
+private:
+    int reportFd;
+};
+
+[[noreturn]] void runStartupChild(int reportFd)
+{
+    if (chdir(TAMSEL_RUN_DIR) != 0)
+        _exit(1);
+    auto demo = std::make_unique<FirstFrameDemo>(reportFd);
+    DemoPlayer player(demo.get());
+    buildDemoMainWindow(*demo);
+    demo->run();
+    _exit(1); // the first frame ends the process
+}
+
+// The child's moment of its first present, or -1 when it failed.
+std::int64_t startChildAndWait(std::int64_t& started)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const std::string variable = std::string(startupChildVariable) + "=" + std::to_string(fds[1]);
+    putenv(const_cast<char*>(variable.c_str()));
+    char self[] = "/proc/self/exe";
+    char filter[] = "--benchmark_filter=^DemoStartup/";
+    char* argv[] = {self, filter, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    started = monotonicNanoseconds();
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    unsetenv(startupChildVariable);
+    close(fds[1]);
+    std::string report;
+    char buffer[64];
+    for (ssize_t n; spawned == 0 && (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        report.empty())
+        return -1;
+    return std::stoll(report);
+}
+
+void demoStartup(benchmark::State& state)
+{
+    if (const char* fd = std::getenv(startupChildVariable))
+        runStartupChild(std::atoi(fd));
+    for (auto _ : state) {
+        std::int64_t started = 0;
+        const std::int64_t presented = startChildAndWait(started);
+        if (presented < 0) {
+            state.SkipWithError("the demo did not present its first frame");
+            break;
+        }
+        state.SetIterationTime(static_cast<double>(presented - started) / 1e9);
+    }
+}
+
+} // namespace
+
+BENCHMARK(demoIdle)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
+BENCHMARK(demoTyping)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
+BENCHMARK(demoScrolling)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
+BENCHMARK(demoStartup)->Name("DemoStartup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
