@@ -6,7 +6,8 @@
 #   scripts/frame_instructions.sh CASE [x11]
 # CASE is idle, typing or scrolling (the DemoFrame benchmarks); x11 measures the OpenGL
 # renderer under Xvfb instead of the software renderer of the dummy driver. Needs a
-# built build/bench/tamsel-bench and valgrind.
+# built build/bench/tamsel-bench and valgrind. FRAME_MIN_TIME (seconds, default 2) bounds
+# the measured time; under callgrind the OpenGL case is slow, so a short one serves there.
 set -euo pipefail
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 case="${1:?usage: scripts/frame_instructions.sh idle|typing|scrolling [x11]}"
@@ -16,10 +17,10 @@ trap 'rm -rf "$out"' EXIT
 
 run=(valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out"
      "--toggle-collect=(anonymous namespace)::measuredFrame(Demo&)"
-     "$bench" "--benchmark_filter=^DemoFrame/$case\$" --benchmark_min_time=2)
+     "$bench" "--benchmark_filter=^DemoFrame/$case\$" "--benchmark_min_time=${FRAME_MIN_TIME:-2}")
 cd "$TAMSEL_ROOT/build/run"
 if [ "${2:-}" = x11 ]; then
-  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" "${run[@]}" >"$out/log" 2>&1
+  SDL_VIDEODRIVER=x11 "$TAMSEL_ROOT/scripts/xvfb.sh" "${run[@]}" >"$out/log" 2>&1
 else
   SDL_VIDEODRIVER=dummy "${run[@]}" >"$out/log" 2>&1
 fi
