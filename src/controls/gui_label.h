@@ -1,6 +1,7 @@
 #pragma once
 // GuiLabel: one line of black text, centred or left-aligned, optionally shortened at
-// the front like a path ("…/dir/file") to fit its width. It draws no background.
+// the front like a path ("…/dir/file") or at the end ("Datei exi…") to fit its width.
+// It draws no background.
 #include "core/gui_object.h"
 #include "core/text_texture.h"
 
@@ -12,6 +13,7 @@
 enum : int {
     GUI_LABEL_LEFT = 1,       // left-aligned instead of centred
     GUI_LABEL_ELIDE_PATH = 2, // shortened at the front to fit, keeping whole path components
+    GUI_LABEL_ELIDE_END = 4,  // shortened at the end to fit, for messages in a narrow line
 };
 
 class GuiLabel : public GuiObject {
@@ -26,7 +28,7 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void handleEvent(GuiEvent& event) override;
 
-    // The text as drawn: shortened for the current width when GUI_LABEL_ELIDE_PATH is set.
+    // The text as drawn: shortened for the current width when an elide flag is set.
     const std::string& displayText();
 
     std::string text;
@@ -47,3 +49,7 @@ using TextMeasure = std::function<bool(const std::string& text, int& width)>;
 // "…" and the longest tail that fits, begun at the next '/' or '\' after the cut where
 // there is one. Cuts fall only between UTF-8 characters.
 std::string shortenPath(const std::string& text, int width, const TextMeasure& measure);
+
+// The text as a label of the given width shows it: the text itself when it fits, else the
+// longest head that fits with "…" after it (or "…" alone). Cuts fall between UTF-8 characters.
+std::string shortenEnd(const std::string& text, int width, const TextMeasure& measure);

@@ -78,8 +78,9 @@ GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int wid
                               defaultFont, GUI_LABEL_LEFT | GUI_LABEL_ELIDE_PATH));
     fileList = addChild(new GuiListCtrl(nullptr, -1, 10, 40, w - 20, h - 113, fieldWhite, defaultFont));
     nameField = addChild(new GuiTextCtrl(nullptr, -1, 10, h - 65, w - 20, 22, fieldWhite, defaultFace, 0u));
-    statusLabel =
-        addChild(new GuiLabel(nullptr, -1, 10, h - 35, w - 236, 25, SDL_Color{200, 0, 0, 255}, "", defaultFont, 0));
+    // Most messages are wider than the line beside the buttons: shortened there, whole in the tooltip.
+    statusLabel = addChild(new GuiLabel(nullptr, -1, 10, h - 35, w - 236, 25, SDL_Color{200, 0, 0, 255}, "",
+                                        defaultFont, GUI_LABEL_ELIDE_END));
     okButton = addChild(new GuiButton(nullptr, 1, w - 218, h - 35, 100, 25, buttonGrey, okLabel, defaultFont, 0));
     cancelButton =
         addChild(new GuiButton(nullptr, 0, w - 110, h - 35, 100, 25, buttonGrey, "Abbrechen", defaultFont, 0));
@@ -218,8 +219,10 @@ void GuiFileDialog::setNameField(const std::string& text)
 
 void GuiFileDialog::showStatus(const std::string& message)
 {
-    if (statusLabel)
-        statusLabel->setValue(utf8Displayable(message));
+    if (!statusLabel)
+        return;
+    statusLabel->setValue(utf8Displayable(message));
+    statusLabel->tooltip = statusLabel->text;
 }
 
 bool GuiFileDialog::statusShows(const std::string& message) const

@@ -106,6 +106,22 @@ TEST(ShortenPath, aFailedMeasurementIsNeverTakenAsFitting)
     EXPECT_EQ(shortenPath("/a/b/c", 1000, failing), ellipsis);
 }
 
+TEST(ShortenEnd, keepsTheLongestHeadThatFits)
+{
+    struct Case {
+        const char* text;
+        int width;
+        const char* expected;
+    };
+    // 10 pixels a character; the ellipsis takes one.
+    for (const Case& c : {Case{"Datei fehlt", 110, "Datei fehlt"}, Case{"Datei fehlt", 100, "Datei feh\xE2\x80\xA6"},
+                          Case{"Datei fehlt", 20, "D\xE2\x80\xA6"}, Case{"Datei fehlt", 19, "\xE2\x80\xA6"},
+                          Case{"", 0, ""}, Case{"\xC3\xA4\xC3\xB6\xC3\xBC", 25, "\xC3\xA4\xE2\x80\xA6"}})
+        EXPECT_EQ(shortenEnd(c.text, c.width, measureCharacters), c.expected) << c.text << " at " << c.width;
+    // 5 pixels a byte: 20 pixels hold one byte and the ellipsis, which would end inside "ä".
+    EXPECT_EQ(shortenEnd("\xC3\xA4\xC3\xA4\xC3\xA4", 20, measureBytes), "\xE2\x80\xA6");
+}
+
 // A path at PATH_MAX is shortened with a handful of measures, not one per byte.
 TEST(ShortenPath, aPathOfThousandsOfBytesTakesAFewMeasures)
 {

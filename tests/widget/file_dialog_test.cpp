@@ -401,6 +401,28 @@ TEST_F(FileDialogTest, aPathAtPathMaxIsListedAndOnePastItIsNotFound)
     EXPECT_EQ(d->currentDirectory, deep.substr(0, deep.rfind('/')));
 }
 
+// The warning is twice as wide as the line beside the buttons: shortened there, whole in
+// the tooltip, and no glyph outside the label.
+TEST_F(FileDialogTest, aLongMessageStaysInItsLineAndShowsWholeInTheTooltip)
+{
+    GuiSaveFileDialog* d = saveDialog();
+    ASSERT_NE(d, nullptr);
+    okWith(d, "vorhanden.txt");
+    ASSERT_EQ(status(d), overwriteWarning);
+    EXPECT_EQ(d->statusLabel->tooltip, overwriteWarning);
+    SDL_Renderer* r = windowOf(d)->renderer.get();
+    d->draw(r);
+    const std::string shown = d->statusLabel->displayText();
+    ASSERT_LT(shown.size(), overwriteWarning.size());
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6");
+    EXPECT_EQ(overwriteWarning.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << shown;
+    const GuiLabel* label = d->statusLabel;
+    const SDL_Rect ink = readRegion(r, {0, label->y, d->okButton->x, label->height}).boundsOf(isDark);
+    ASSERT_GT(ink.w, 0);
+    EXPECT_GE(ink.x, label->x);
+    EXPECT_LE(ink.x + ink.w, label->x + label->width);
+}
+
 TEST_F(FileDialogTest, anIdleRedrawRendersNoText)
 {
     GuiSaveFileDialog* d = saveDialog();
