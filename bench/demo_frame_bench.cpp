@@ -6,9 +6,11 @@
 #include "bench_support.h"
 #include "core/gui_window.h"
 #include "demo/demo.h"
+#include "demo/demo_state.h"
 #include "demo_player/demo_player.h"
 #include "engine/app_window.h"
 #include "support/render_counts.h"
+#include "text/gui_text_ctrl.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -158,6 +161,29 @@ void demoScrolling(benchmark::State& state)
 }
 
 // ---------------------------------------------------------------------------
+// The event log: one line appended to a log that already holds range(0) lines, as the
+// demo appends a reported event. The log is put back to those lines between appends.
+
+void logAppend(benchmark::State& state)
+{
+    demoBench();
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    std::deque<std::string> history;
+    for (std::size_t i = 0; i < lines; ++i) {
+        history.push_back("Button: button" + std::to_string(i % 7 + 1) + " = " + std::to_string(i));
+        text += (i ? "\n" : "") + history.back();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        eventHistory = history;
+        eventLog->setText(text);
+        state.ResumeTiming();
+        appendLog("Menü: Öffnen...");
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Start-up: the runner starts itself again as the demo, which reports the moment its
 // first frame is presented and ends there.
 
@@ -251,4 +277,5 @@ void demoStartup(benchmark::State& state)
 BENCHMARK(demoIdle)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
 BENCHMARK(demoTyping)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
 BENCHMARK(demoScrolling)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
+BENCHMARK(logAppend)->Name("LogAppend")->Arg(15)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(demoStartup)->Name("DemoStartup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
