@@ -92,10 +92,12 @@ DemoFrameBench& demoBench() { return benchSetUp<DemoFrameBench>(atBenchShutdown)
 
 // Runs one frame per iteration, sending what the case sends before it, and reports the
 // renderings and textures per frame.
+// Full: every frame redraws the whole window, for comparison.
 template <typename Input>
-void runFrames(benchmark::State& state, Input&& input)
+void runFrames(benchmark::State& state, bool full, Input&& input)
 {
     DemoFrameBench& bench = demoBench();
+    bench.main->root->setRedrawPolicy(full ? GuiWindow::RedrawPolicy::Full : GuiWindow::RedrawPolicy::Damaged);
     // Long enough for start-up work, hover and tooltip, and the release ring to settle.
     for (int i = 0; i < 200; ++i) {
         input(bench, i);
@@ -115,20 +117,23 @@ void runFrames(benchmark::State& state, Input&& input)
     state.counters["glyphRenders"] = perFrame(spent.glyphRenders);
     state.counters["texturesCreated"] = perFrame(spent.texturesCreated);
     state.counters["texturesDestroyed"] = perFrame(spent.texturesDestroyed);
+    bench.main->root->setRedrawPolicy(GuiWindow::RedrawPolicy::Damaged);
 }
 
+template <bool Full>
 void demoIdle(benchmark::State& state)
 {
-    runFrames(state, [](DemoFrameBench&, int) {});
+    runFrames(state, Full, [](DemoFrameBench&, int) {});
 }
 
+template <bool Full>
 void demoTyping(benchmark::State& state)
 {
     DemoFrameBench& bench = demoBench();
     GuiObject* text = bench.control("text");
     bench.pointAt(text);
     bench.main->root->setFocus(text);
-    runFrames(state, [](DemoFrameBench& b, int frame) {
+    runFrames(state, Full, [](DemoFrameBench& b, int frame) {
         SDL_Event e{};
         if (frame % 2 == 0) {
             e.type = SDL_TEXTINPUT;
@@ -144,12 +149,13 @@ void demoTyping(benchmark::State& state)
     bench.main->root->setFocus(bench.control("text_multiline"));
 }
 
+template <bool Full>
 void demoScrolling(benchmark::State& state)
 {
     DemoFrameBench& bench = demoBench();
     GuiObject* list = bench.control("list");
     bench.pointAt(list);
-    runFrames(state, [list](DemoFrameBench& b, int frame) {
+    runFrames(state, Full, [list](DemoFrameBench& b, int frame) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
         e.wheel.y = frame % 20 < 10 ? -1 : 1;
@@ -274,8 +280,12 @@ void demoStartup(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(demoIdle)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
-BENCHMARK(demoTyping)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
-BENCHMARK(demoScrolling)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
+// DemoFrame/CASE draws what changed, DemoFrame/CASE/full the whole window.
+BENCHMARK_TEMPLATE(demoIdle, false)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoTyping, false)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoScrolling, false)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoIdle, true)->Name("DemoFrame/idle/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoTyping, true)->Name("DemoFrame/typing/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoScrolling, true)->Name("DemoFrame/scrolling/full")->Unit(benchmark::kMicrosecond);
 BENCHMARK(logAppend)->Name("LogAppend")->Arg(15)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(demoStartup)->Name("DemoStartup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

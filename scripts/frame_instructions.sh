@@ -2,13 +2,14 @@
 # Instructions per frame of the demo's main window, counted by callgrind on the main
 # thread: all of a frame, the renderer's present, and the frame without the present.
 #   scripts/frame_instructions.sh CASE [x11]
-# CASE is idle, typing or scrolling (the DemoFrame benchmarks); x11 measures the OpenGL
-# renderer under Xvfb instead of the software renderer of the dummy driver. Needs a
-# built build/bench/tamsel-bench and valgrind.
+# CASE is idle, typing or scrolling (the DemoFrame benchmarks), or CASE/full for the
+# same frames redrawn whole; x11 measures the OpenGL renderer under Xvfb instead of the
+# software renderer of the dummy driver. Needs a built build/bench/tamsel-bench (or the
+# runner named by TAMSEL_BENCH) and valgrind.
 set -euo pipefail
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-case="${1:?usage: scripts/frame_instructions.sh idle|typing|scrolling [x11]}"
-bench="$TAMSEL_ROOT/build/bench/tamsel-bench"
+case="${1:?usage: scripts/frame_instructions.sh idle|typing|scrolling[/full] [x11]}"
+bench="${TAMSEL_BENCH:-$TAMSEL_ROOT/build/bench/tamsel-bench}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
