@@ -2,8 +2,10 @@
 // character typed and erased again on alternate frames) and wheel steps on "list" (ten
 // down, ten up); and the demo's start-up, from process start to the first presented
 // frame. Counters per frame: SDL_ttf text renderings, FreeType glyph rasterisations
-// and textures created and destroyed (support/render_counts.h).
+// and textures created and destroyed (support/render_counts.h), and the renderings and
+// textures beside those of the gauges' new texts.
 #include "bench_support.h"
+#include "controls/gui_gauge.h"
 #include "core/gui_window.h"
 #include "demo/demo.h"
 #include "demo/demo_state.h"
@@ -25,6 +27,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -90,6 +93,22 @@ DemoFrameBench& demoBench() { return benchSetUp<DemoFrameBench>(atBenchShutdown)
     benchmark::ClobberMemory();
 }
 
+// The gauges advance every frame, so each frame renders their new text into a new
+// texture: the counters "...BesideGauges" leave these out, counted by the texts shown.
+std::uint64_t gaugeTextChanges(DemoFrameBench& bench, std::vector<std::string>& shown)
+{
+    std::uint64_t changes = 0;
+    const char* names[] = {"gauge", "gauge_vertical"};
+    shown.resize(std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const auto* gauge = dynamic_cast<const GuiGauge*>(bench.control(names[i]));
+        const std::string text = gauge ? gauge->percentText() : std::string();
+        changes += text != shown[i] ? 1 : 0;
+        shown[i] = text;
+    }
+    return changes;
+}
+
 // Runs one frame per iteration, sending what the case sends before it, and reports the
 // renderings and textures per frame.
 // Full: every frame redraws the whole window, for comparison.
@@ -103,20 +122,29 @@ void runFrames(benchmark::State& state, bool full, Input&& input)
         input(bench, i);
         bench.frames(1);
     }
+    std::vector<std::string> gaugeTexts;
+    gaugeTextChanges(bench, gaugeTexts);
+    std::uint64_t gaugeRenders = 0;
     const RenderCounts before = renderCounts();
     int frame = 0;
     for (auto _ : state) {
         input(bench, frame++);
         measuredFrame(*bench.demo);
+        state.PauseTiming();
+        gaugeRenders += gaugeTextChanges(bench, gaugeTexts);
+        state.ResumeTiming();
     }
     const RenderCounts spent = renderCounts() - before;
-    auto perFrame = [](std::uint64_t count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    auto perFrame = [](double count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
+    const auto beside = [gaugeRenders](std::uint64_t count) {
+        return static_cast<double>(count) - static_cast<double>(gaugeRenders);
     };
-    state.counters["ttfRenders"] = perFrame(spent.ttfRenders);
-    state.counters["glyphRenders"] = perFrame(spent.glyphRenders);
-    state.counters["texturesCreated"] = perFrame(spent.texturesCreated);
-    state.counters["texturesDestroyed"] = perFrame(spent.texturesDestroyed);
+    state.counters["ttfRenders"] = perFrame(static_cast<double>(spent.ttfRenders));
+    state.counters["glyphRenders"] = perFrame(static_cast<double>(spent.glyphRenders));
+    state.counters["texturesCreated"] = perFrame(static_cast<double>(spent.texturesCreated));
+    state.counters["texturesDestroyed"] = perFrame(static_cast<double>(spent.texturesDestroyed));
+    state.counters["ttfRendersBesideGauges"] = perFrame(beside(spent.ttfRenders));
+    state.counters["texturesCreatedBesideGauges"] = perFrame(beside(spent.texturesCreated));
     bench.main->root->setRedrawPolicy(GuiWindow::RedrawPolicy::Damaged);
 }
 

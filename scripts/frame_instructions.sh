@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Instructions per frame of the demo's main window, counted by callgrind on the main
-# thread: all of a frame, the renderer's present, and the frame without the present.
+# thread: all of a frame, the renderer's present, the frame without the present, and the
+# toolkit's own code (instructions in the toolkit's binary itself, without SDL, cairo,
+# FreeType and the C and C++ libraries).
 #   scripts/frame_instructions.sh CASE [x11]
 # CASE is idle, typing or scrolling (the DemoFrame benchmarks), or CASE/full for the
 # same frames redrawn whole; x11 measures the OpenGL renderer under Xvfb instead of the
@@ -23,9 +25,10 @@ else
   SDL_VIDEODRIVER=dummy "${run[@]}" >"$out/log" 2>&1
 fi
 
-callgrind_annotate --inclusive=yes --tree=calling "$out/callgrind.out" >"$out/report" 2>/dev/null
-python3 - "$out/report" "$case" <<'PARSE'
-import re, sys
+callgrind_annotate --threshold=100 --inclusive=yes --tree=calling "$out/callgrind.out" >"$out/report" 2>/dev/null
+callgrind_annotate --threshold=100 "$out/callgrind.out" >"$out/self" 2>/dev/null
+python3 - "$out/report" "$out/self" "$bench" "$case" <<'PARSE'
+import os, re, sys
 lines = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
 entry = re.compile(r"\s*([\d,]+) \([^)]*\)\s+(\*|>)\s+(.*)")
 
@@ -50,6 +53,15 @@ for line in lines:
         frames = int(re.search(r"\((\d+)x\)", name).group(1))
 if frames == 0:
     sys.exit("no measured frames in the profile")
-print(f"{sys.argv[2]}: {frames} frames; per frame {total // frames:,} instructions, "
-      f"present {present // frames:,}, without the present {(total - present) // frames:,}")
+
+# Self cost per function, its object in brackets: the toolkit is linked into the runner.
+own = 0
+runner = os.path.realpath(sys.argv[3])
+for line in open(sys.argv[2], encoding="utf-8", errors="replace"):
+    m = re.match(r"\s*([\d,]+) \([^)]*\)\s+.*\[(.*)\]\s*$", line)
+    if m and os.path.realpath(m.group(2)) == runner:
+        own += number(m.group(1))
+print(f"{sys.argv[4]}: {frames} frames; per frame {total // frames:,} instructions, "
+      f"present {present // frames:,}, without the present {(total - present) // frames:,}, "
+      f"the toolkit's own code {own // frames:,}")
 PARSE

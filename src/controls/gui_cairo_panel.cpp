@@ -120,12 +120,21 @@ void GuiCairoPanel::handleEvent(GuiEvent&) {}
 
 void GuiCairoPanel::windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight)
 {
+    // The margins come from the layout the panel was given, not from a panel squeezed to
+    // one pixel, so that a window shrunk past the panel and grown again gives it back
+    // its place.
+    const SDL_Rect bounds = rect();
+    if (!SDL_RectEquals(&followedRect, &bounds)) {
+        rightMargin = oldWidth - (x + width);
+        bottomMargin = oldHeight - (y + height);
+    }
     int w = width;
     int h = height;
     if (followWidth)
-        w = std::max(1, newWidth - x - (oldWidth - (x + width)));
+        w = std::max(1, newWidth - x - rightMargin);
     if (followHeight)
-        h = std::max(1, newHeight - y - (oldHeight - (y + height)));
+        h = std::max(1, newHeight - y - bottomMargin);
     if (w != width || h != height)
         setSize(renderer, w, h);
+    followedRect = rect();
 }

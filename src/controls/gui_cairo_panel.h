@@ -54,4 +54,9 @@ private:
     bool ticked = false;        // a panel that is never ticked uploads when drawn
     bool uploadPending = false; // the last tick found an upload due
     Uint32 pendingTicks = 0;
+    // Where the last window resize left the panel, and the margins it kept; a panel moved
+    // or resized since takes its margins afresh.
+    SDL_Rect followedRect{0, 0, -1, -1};
+    int rightMargin = 0;
+    int bottomMargin = 0;
 };

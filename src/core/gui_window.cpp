@@ -846,6 +846,10 @@ void GuiWindow::drawLayers(SDL_Renderer* renderer, const SDL_Rect& area, bool ca
 void GuiWindow::draw(SDL_Renderer* renderer)
 {
     const bool caching = cachingThisFrame(renderer);
+    // Cached and direct drawing may differ by a level in blended edges: a frame is
+    // drawn all one way or all the other.
+    const bool switchedPath = caching != lastDrawCached;
+    lastDrawCached = caching;
     surveyShown();
     damageTooltip(renderer);
 
@@ -854,7 +858,7 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     if (drawTarget)
         SDL_SetRenderTarget(renderer, drawTarget);
     // The player's overlay is drawn over every frame, into the window's own pixels.
-    const bool full = redrawPolicy == RedrawPolicy::Full || damagedAll || fresh ||
+    const bool full = redrawPolicy == RedrawPolicy::Full || damagedAll || fresh || switchedPath ||
                       (softwareRenderer && engine && engine->scriptPlayer);
     // Damage found while drawing belongs to the next frame.
     std::vector<SDL_Rect> areas;

@@ -61,6 +61,9 @@ public:
     // the cached path on the software renderer, or the direct one anywhere.
     enum class CachePolicy { ByRenderer, Always, Never };
     void setCachePolicy(CachePolicy policy);
+    CachePolicy currentCachePolicy() const { return cachePolicy; }
+    // Whether the last draw took its cached children through their textures.
+    bool drewThroughCache() const { return lastDrawCached; }
 
     // What a frame draws: only what changed since the last one, into a frame kept between
     // presents (the software renderer's window surface, or a texture of the window), or
@@ -149,4 +152,5 @@ private:
     SDL_Texture* frameTexture = nullptr;
     SDL_Texture* drawTarget = nullptr; // the frame's target while it is drawn; none: the window
     bool tearingDown = false;
+    bool lastDrawCached = false;
 };

@@ -3,81 +3,33 @@
 // damage is compared, pixel for pixel, with a whole redraw of the same state. On the
 // software renderer, and on OpenGL through the offscreen driver where it starts.
 #include "support/demo_fixture.h"
+#include "support/frame_compare.h"
 
 #include "layout/gui_splitter_window.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <utility>
-#include <vector>
+#include <string>
 
 namespace {
 
-std::vector<std::uint32_t> readFrame(SDL_Renderer* renderer, int width, int height)
-{
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-    return pixels;
-}
-
-// The demo's frame hook, with each frame drawn twice before it is presented.
+// The demo's frame hook, with each frame compared with a whole redraw before it is presented.
 class GuardedDemo : public Demo {
 public:
     void onFrame(AppWindow* window) override
     {
         animateFrame(window);
-        GuiWindow* root = window->root.get();
-        if (!root)
+        if (!window->root)
             return;
-        SDL_Renderer* renderer = window->renderer.get();
-        const int w = window->logicalWidth;
-        const int h = window->logicalHeight;
-        root->setRedrawPolicy(GuiWindow::RedrawPolicy::Damaged);
-        root->draw(renderer);
-        const std::vector<std::uint32_t> damaged = readFrame(renderer, w, h);
-        root->setRedrawPolicy(GuiWindow::RedrawPolicy::Full);
-        root->draw(renderer);
-        const std::vector<std::uint32_t> whole = readFrame(renderer, w, h);
-        root->setRedrawPolicy(GuiWindow::RedrawPolicy::Damaged);
+        window->root->draw(window->renderer.get());
         ++frames;
-        compare(window, damaged, whole, w);
-        SDL_RenderPresent(renderer);
+        const std::string difference = compareWithWholeRedraw(window);
+        if (!difference.empty() && mismatchedFrames++ == 0)
+            firstMismatch = "frame " + std::to_string(frames) + " of " + difference;
+        SDL_RenderPresent(window->renderer.get());
     }
 
     int frames = 0;
     int mismatchedFrames = 0;
     std::string firstMismatch;
-
-private:
-    void compare(AppWindow* window, const std::vector<std::uint32_t>& damaged, const std::vector<std::uint32_t>& whole,
-                 int width)
-    {
-        std::size_t differing = 0, first = 0;
-        for (std::size_t i = 0; i < damaged.size(); ++i)
-            if (damaged[i] != whole[i] && differing++ == 0)
-                first = i;
-        if (differing == 0)
-            return;
-        if (mismatchedFrames++ > 0)
-            return;
-        char text[256];
-        std::snprintf(text, sizeof text,
-                      "frame %d of \"%s\": %zu pixels differ, the first at (%zu, %zu): %08X, whole %08X", frames,
-                      window->title.c_str(), differing, first % static_cast<std::size_t>(width),
-                      first / static_cast<std::size_t>(width), damaged[first], whole[first]);
-        firstMismatch = text;
-        if (std::getenv("FRAME_DAMAGE_DUMP")) {
-            for (auto [pixels, file] :
-                 {std::pair{&damaged, "/tmp/fd_damaged.bmp"}, std::pair{&whole, "/tmp/fd_whole.bmp"}}) {
-                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels->data()), width,
-                                                                    static_cast<int>(pixels->size() / width), 32,
-                                                                    width * 4, SDL_PIXELFORMAT_ARGB8888);
-                SDL_SaveBMP(s, file);
-                SDL_FreeSurface(s);
-            }
-        }
-    }
 };
 
 struct RendererCase {

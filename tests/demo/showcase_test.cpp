@@ -65,6 +65,7 @@ protected:
 } // namespace
 
 struct SearchCase {
+    const char* name;
     const char* typed;
     std::vector<std::string> found;
 };
@@ -80,11 +81,15 @@ TEST_P(ShowcaseSearch, listsTheFruitsContainingTheText)
     EXPECT_EQ(statusBar->fieldText(0), std::string("Suche: ") + c.typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fruits, ShowcaseSearch,
-                         ::testing::Values(SearchCase{"an", {"Banane", "Mango", "Orange", "Ananas", "Granatapfel"}},
-                                           SearchCase{"AN", {"Banane", "Mango", "Orange", "Ananas", "Granatapfel"}},
-                                           SearchCase{"mELONE", {"Honigmelone", "Wassermelone"}},
-                                           SearchCase{"kiwis", {}}, SearchCase{"ÄPFEL", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Fruits, ShowcaseSearch,
+    ::testing::Values(SearchCase{"lowerCase", "an", {"Banane", "Mango", "Orange", "Ananas", "Granatapfel"}},
+                      SearchCase{"upperCase", "AN", {"Banane", "Mango", "Orange", "Ananas", "Granatapfel"}},
+                      SearchCase{"mixedCase", "mELONE", {"Honigmelone", "Wassermelone"}},
+                      SearchCase{"noMatch", "kiwis", {}},
+                      // Only ASCII letters fold: the Ä stays and finds no "Apfel".
+                      SearchCase{"nonAsciiUpperCase", "ÄPFEL", {}}),
+    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShowcaseTest, theSearchKeepsTheSelectedFruitWhileItMatches)
 {

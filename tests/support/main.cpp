@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+// Fontconfig (cairo's text) keeps its caches for the life of the process. Built in,
+// since ctest passes a test no more than its first environment variable.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);

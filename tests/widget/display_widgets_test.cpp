@@ -384,12 +384,23 @@ TEST_F(CairoPanelTest, followsTheWindowsSizeKeepingItsMargins)
     EXPECT_EQ(fixedWidth->width, 50);
     EXPECT_EQ(fixedWidth->height, 70);
 
-    // Shrinking past the margins leaves one pixel.
+    // Shrinking past the margins leaves one pixel; growing again gives the panel its
+    // place back rather than taking the margins from the squeezed panel.
     root()->setSize(renderer(), 100, 80);
     EXPECT_EQ(panel->width, 1);
     EXPECT_EQ(panel->height, 1);
     paint(1, 0, 0);
     drawWindow();
+    root()->setSize(renderer(), 500, 350);
+    EXPECT_EQ(panel->width, 200);
+    EXPECT_EQ(panel->height, 100);
+    EXPECT_EQ(fixedWidth->height, 70);
+
+    // A size the application gives the panel makes new margins: 190 and 190.
+    panel->setSize(renderer(), 300, 150);
+    root()->setSize(renderer(), 600, 400);
+    EXPECT_EQ(panel->width, 400);
+    EXPECT_EQ(panel->height, 200);
 }
 
 TEST_F(CairoPanelTest, panelThatFollowsNothingIsNotRebuilt)
