@@ -8,9 +8,11 @@
 #include "controls/gui_gauge.h"
 #include "core/gui_window.h"
 #include "demo/demo.h"
+#include "demo/demo_state.h"
 #include "demo_player/demo_player.h"
 #include "engine/app_window.h"
 #include "support/render_counts.h"
+#include "text/gui_text_ctrl.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -22,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,10 +111,12 @@ std::uint64_t gaugeTextChanges(DemoFrameBench& bench, std::vector<std::string>& 
 
 // Runs one frame per iteration, sending what the case sends before it, and reports the
 // renderings and textures per frame.
+// Full: every frame redraws the whole window, for comparison.
 template <typename Input>
-void runFrames(benchmark::State& state, Input&& input)
+void runFrames(benchmark::State& state, bool full, Input&& input)
 {
     DemoFrameBench& bench = demoBench();
+    bench.main->root->setRedrawPolicy(full ? GuiWindow::RedrawPolicy::Full : GuiWindow::RedrawPolicy::Damaged);
     // Long enough for start-up work, hover and tooltip, and the release ring to settle.
     for (int i = 0; i < 200; ++i) {
         input(bench, i);
@@ -140,20 +145,23 @@ void runFrames(benchmark::State& state, Input&& input)
     state.counters["texturesDestroyed"] = perFrame(static_cast<double>(spent.texturesDestroyed));
     state.counters["ttfRendersBesideGauges"] = perFrame(beside(spent.ttfRenders));
     state.counters["texturesCreatedBesideGauges"] = perFrame(beside(spent.texturesCreated));
+    bench.main->root->setRedrawPolicy(GuiWindow::RedrawPolicy::Damaged);
 }
 
+template <bool Full>
 void demoIdle(benchmark::State& state)
 {
-    runFrames(state, [](DemoFrameBench&, int) {});
+    runFrames(state, Full, [](DemoFrameBench&, int) {});
 }
 
+template <bool Full>
 void demoTyping(benchmark::State& state)
 {
     DemoFrameBench& bench = demoBench();
     GuiObject* text = bench.control("text");
     bench.pointAt(text);
     bench.main->root->setFocus(text);
-    runFrames(state, [](DemoFrameBench& b, int frame) {
+    runFrames(state, Full, [](DemoFrameBench& b, int frame) {
         SDL_Event e{};
         if (frame % 2 == 0) {
             e.type = SDL_TEXTINPUT;
@@ -169,12 +177,13 @@ void demoTyping(benchmark::State& state)
     bench.main->root->setFocus(bench.control("text_multiline"));
 }
 
+template <bool Full>
 void demoScrolling(benchmark::State& state)
 {
     DemoFrameBench& bench = demoBench();
     GuiObject* list = bench.control("list");
     bench.pointAt(list);
-    runFrames(state, [list](DemoFrameBench& b, int frame) {
+    runFrames(state, Full, [list](DemoFrameBench& b, int frame) {
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
         e.wheel.y = frame % 20 < 10 ? -1 : 1;
@@ -183,6 +192,29 @@ void demoScrolling(benchmark::State& state)
         e.wheel.mouseY = list->y + list->height / 2;
         b.send(e);
     });
+}
+
+// ---------------------------------------------------------------------------
+// The event log: one line appended to a log that already holds range(0) lines, as the
+// demo appends a reported event. The log is put back to those lines between appends.
+
+void logAppend(benchmark::State& state)
+{
+    demoBench();
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    std::deque<std::string> history;
+    for (std::size_t i = 0; i < lines; ++i) {
+        history.push_back("Button: button" + std::to_string(i % 7 + 1) + " = " + std::to_string(i));
+        text += (i ? "\n" : "") + history.back();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        eventHistory = history;
+        eventLog->setText(text);
+        state.ResumeTiming();
+        appendLog("Menü: Öffnen...");
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -276,7 +308,12 @@ void demoStartup(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(demoIdle)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
-BENCHMARK(demoTyping)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
-BENCHMARK(demoScrolling)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
+// DemoFrame/CASE draws what changed, DemoFrame/CASE/full the whole window.
+BENCHMARK_TEMPLATE(demoIdle, false)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoTyping, false)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoScrolling, false)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoIdle, true)->Name("DemoFrame/idle/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoTyping, true)->Name("DemoFrame/typing/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoScrolling, true)->Name("DemoFrame/scrolling/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK(logAppend)->Name("LogAppend")->Arg(15)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(demoStartup)->Name("DemoStartup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -4,14 +4,15 @@
 # toolkit's own code (instructions in the toolkit's binary itself, without SDL, cairo,
 # FreeType and the C and C++ libraries).
 #   scripts/frame_instructions.sh CASE [x11]
-# CASE is idle, typing or scrolling (the DemoFrame benchmarks); x11 measures the OpenGL
-# renderer under Xvfb instead of the software renderer of the dummy driver. Needs a
-# built build/bench/tamsel-bench and valgrind. FRAME_MIN_TIME (seconds, default 2) bounds
+# CASE is idle, typing or scrolling (the DemoFrame benchmarks), or CASE/full for the
+# same frames redrawn whole; x11 measures the OpenGL renderer under Xvfb instead of the
+# software renderer of the dummy driver. Needs a built build/bench/tamsel-bench (or the
+# runner named by TAMSEL_BENCH) and valgrind. FRAME_MIN_TIME (seconds, default 2) bounds
 # the measured time; under callgrind the OpenGL case is slow, so a short one serves there.
 set -euo pipefail
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-case="${1:?usage: scripts/frame_instructions.sh idle|typing|scrolling [x11]}"
-bench="$TAMSEL_ROOT/build/bench/tamsel-bench"
+case="${1:?usage: scripts/frame_instructions.sh idle|typing|scrolling[/full] [x11]}"
+bench="${TAMSEL_BENCH:-$TAMSEL_ROOT/build/bench/tamsel-bench}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 

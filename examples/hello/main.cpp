@@ -7,9 +7,13 @@
 
 class Hello : public VezIravav {
 public:
+    // Drawn only when something changed: an idle window costs next to nothing. The
+    // caret's blinking and a tooltip's delay ask for their frames by themselves.
     void onFrame(AppWindow* window) override
     {
         window->root->tick(SDL_GetTicks());
+        if (!needsRedraw())
+            return;
         window->root->draw(window->renderer.get());
         SDL_RenderPresent(window->renderer.get());
     }
@@ -71,6 +75,7 @@ int main(int argc, char** argv)
         app.greetings->addItem(0, greeting);
     app.greetings->setSelection(0);
     root->setFocus(app.field);
+    app.redrawOnDemand = true;
     // Until the window is closed, Ctrl+C, SIGTERM, the script's "finish" or --timeout.
     runner.run();
     // 1 after a failed script, 3 when --timeout came first; the outcome is on standard error.

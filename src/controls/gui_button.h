@@ -87,6 +87,7 @@ public:
     bool isCached() override { return false; }
     const char* className() const override { return "GuiImageButton"; }
     void draw(SDL_Renderer* renderer) override;
+    bool drawsAlikeClipped() override { return false; } // the picture is scaled
 };
 
 // The bevelled (colour alpha 0) or flat frame of a button, with a black outline that

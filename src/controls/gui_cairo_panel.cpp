@@ -76,9 +76,14 @@ void GuiCairoPanel::markContentDirty()
     requestRedraw();
 }
 
+bool GuiCairoPanel::uploadWanted(Uint32 ticks) const
+{
+    return cairoTexture && isFrameDue(ticks) && (!uploadOnlyWhenMarked || contentDirty);
+}
+
 bool GuiCairoPanel::uploadIfDue(Uint32 ticks)
 {
-    if (!cairoTexture || !isFrameDue(ticks) || (uploadOnlyWhenMarked && !contentDirty))
+    if (!uploadWanted(ticks))
         return false;
     cairo_surface_flush(cairoSurface.get());
     SDL_UpdateTexture(cairoTexture, nullptr, pixelBuffer.get(), rowStride);
@@ -87,11 +92,26 @@ bool GuiCairoPanel::uploadIfDue(Uint32 ticks)
     return true;
 }
 
+void GuiCairoPanel::tick(Uint32 ticks)
+{
+    ticked = true;
+    if (uploadPending || !uploadWanted(ticks))
+        return;
+    uploadPending = true;
+    pendingTicks = ticks;
+    markDirty();
+}
+
 void GuiCairoPanel::draw(SDL_Renderer* renderer)
 {
     if (!renderer || !cairoTexture || renderer != textureRenderer)
         return;
-    uploadIfDue(SDL_GetTicks());
+    if (!ticked) {
+        uploadIfDue(SDL_GetTicks());
+    } else if (uploadPending) {
+        uploadPending = false;
+        uploadIfDue(pendingTicks);
+    }
     const SDL_Rect bounds = rect();
     SDL_RenderCopy(renderer, cairoTexture, nullptr, &bounds);
 }

@@ -26,6 +26,9 @@ public:
     bool uploadIfDue(Uint32 ticks);
 
     const char* className() const override { return "GuiCairoPanel"; }
+    // Decides whether this frame uploads, so that the window knows the panel changes
+    // before anything is drawn.
+    void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
     void handleEvent(GuiEvent& event) override;
     // Keeps the margins to the window's right edge (followWidth) and bottom edge (followHeight).
@@ -45,8 +48,12 @@ public:
 
 private:
     void releaseTexture();
+    bool uploadWanted(Uint32 ticks) const;
 
     SDL_Renderer* textureRenderer = nullptr;
+    bool ticked = false;        // a panel that is never ticked uploads when drawn
+    bool uploadPending = false; // the last tick found an upload due
+    Uint32 pendingTicks = 0;
     // Where the last window resize left the panel, and the margins it kept; a panel moved
     // or resized since takes its margins afresh.
     SDL_Rect followedRect{0, 0, -1, -1};

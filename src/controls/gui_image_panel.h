@@ -11,5 +11,6 @@ public:
 
     const char* className() const override { return "GuiImagePanel"; }
     void draw(SDL_Renderer* renderer) override;
+    bool drawsAlikeClipped() override { return false; } // the picture is scaled
     void handleEvent(GuiEvent& event) override;
 };

@@ -78,6 +78,8 @@ bool GuiLabel::getValue(std::string& value)
 
 bool GuiLabel::setValue(const std::string& value)
 {
+    if (value != text)
+        markDirty();
     text = value;
     return true;
 }

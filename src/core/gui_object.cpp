@@ -19,6 +19,8 @@ GuiObject::GuiObject(GuiObject* parent, int id, int x, int y, int width, int hei
 
 GuiObject::~GuiObject()
 {
+    if (window && window != this)
+        window->forgetShown(this);
     if (cachedTexture && window && window->appWindow && window->appWindow->renderer)
         deferTextureRelease(window->appWindow->renderer.get(), cachedTexture);
 }
@@ -70,11 +72,14 @@ void GuiObject::relayout() {}
 SDL_Rect GuiObject::drawnArea() { return rect(); }
 std::unique_ptr<GuiObject> GuiObject::detach(GuiObject*) { return nullptr; }
 void GuiObject::windowResized(SDL_Renderer*, int, int, int, int) {}
+void GuiObject::forEachShownChild(const std::function<void(GuiObject*)>&) {}
 
 void GuiObject::markDirty()
 {
     dirty = true;
     requestRedraw();
+    if (window && window != this)
+        window->damageObject(this);
 }
 
 void GuiObject::deleteLater()

@@ -4,6 +4,7 @@
 // player address any widget without knowing its class.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +53,16 @@ public:
     // Called on the children of a window that changed its size, for those that keep to
     // its edges (menu bar, status bar, cairo panel); sizers and panels are left alone.
     virtual void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight);
+    // The children that draw shows, in drawing order (a notebook: its current page only).
+    // The window follows them from frame to frame to find what moved, came or went.
+    virtual void forEachShownChild(const std::function<void(GuiObject*)>& visit);
+    // False for objects whose drawing comes out differently when only a part of it is
+    // redrawn (a scaled picture lands differently on a clipped software renderer): a
+    // frame that redraws any of it redraws all of it.
+    virtual bool drawsAlikeClipped() { return true; }
 
+    // The look changed: the cached texture is stale, and what the object showed and
+    // shows now is drawn again in the next frame.
     void markDirty();
     void deleteLater();
     // The object is the given one or lies inside it (by the parent links).
@@ -72,6 +82,10 @@ public:
     std::string name;
     SDL_Texture* cachedTexture = nullptr;
     bool dirty = true;
+    // Where the window last found the object shown (its bounds and what it draws past
+    // them), and in which of its frames; 0: never shown.
+    SDL_Rect shownArea{0, 0, 0, 0};
+    unsigned shownFrame = 0;
 };
 
 // The detach of a holder of owned children: every child lets go of the object, which is

@@ -5,6 +5,7 @@
 // [SECTION] Deferred deletion
 // [SECTION] Popups
 // [SECTION] Tooltips
+// [SECTION] Damage
 // [SECTION] Drawing and resizing
 #include "core/gui_window.h"
 
@@ -29,6 +30,8 @@ constexpr int tooltipPadY = 3;
 constexpr int tooltipOffsetX = 14; // the box's corner from the pointer
 constexpr int tooltipOffsetY = 18;
 constexpr int cacheHoldoffFrames = 15; // drawn without caching after a resize
+// More separate damaged areas than this are drawn as the one area around them all.
+constexpr std::size_t maxDamagedAreas = 16;
 
 bool containsPointer(const std::vector<GuiObject*>& list, const GuiObject* object)
 {
@@ -46,6 +49,42 @@ bool isPersistentMenu(const GuiObject* object)
     return menu && menu->persistent;
 }
 
+// What the object draws, as the window draws it: its bounds and what it draws past them,
+// within the window.
+SDL_Rect areaShownBy(GuiObject* object, int windowWidth, int windowHeight)
+{
+    const SDL_Rect bounds = object->rect();
+    SDL_Rect area = object->drawnArea();
+    SDL_UnionRect(&area, &bounds, &area);
+    const SDL_Rect whole{0, 0, windowWidth, windowHeight};
+    if (!SDL_IntersectRect(&area, &whole, &area))
+        return {0, 0, 0, 0};
+    return area;
+}
+
+bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+bool encloses(const SDL_Rect& outer, const SDL_Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Overlapping areas become one, so that no pixel is drawn twice in a frame.
+void mergeOverlapping(std::vector<SDL_Rect>& areas)
+{
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j)
+                if (SDL_HasIntersection(&areas[i], &areas[j])) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+}
+
 } // namespace
 
 GuiWindow::GuiWindow(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour)
@@ -59,14 +98,18 @@ GuiWindow::~GuiWindow()
 {
     // Open popups are only listed here (a menu bar's menu goes with its bar, which may go
     // first); objects still to delete go with the children that hold them.
+    tearingDown = true;
+    shownObjects.clear();
     popups.clear();
     activePopup = nullptr;
     pendingDeletes.clear();
     for (auto& child : children)
         child.reset();
     children.clear();
-    if (scratchTexture && appWindow && appWindow->renderer)
+    if (appWindow && appWindow->renderer) {
         deferTextureRelease(appWindow->renderer.get(), scratchTexture);
+        deferTextureRelease(appWindow->renderer.get(), frameTexture);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -531,13 +574,14 @@ void GuiWindow::updateTooltip(Uint32 ticks)
         tooltipVisible = true;
 }
 
-void GuiWindow::drawTooltip(SDL_Renderer* renderer)
+// The tooltip's box in this frame; false when none shows.
+bool GuiWindow::tooltipBox(SDL_Renderer* renderer, SDL_Rect& box)
 {
     if (!tooltipVisible || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont)
-        return;
+        return false;
     // Kept while the tooltip shows: it is drawn every frame, its text rendered once.
     if (!tooltipText.update(renderer, defaultFont, tooltipObject->tooltip, palette::black))
-        return;
+        return false;
     const int bw = tooltipText.width() + 2 * tooltipPadX;
     const int bh = tooltipText.height() + 2 * tooltipPadY;
     int bx = mouseX + tooltipOffsetX;
@@ -546,14 +590,131 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     int by = mouseY + tooltipOffsetY;
     if (by + bh > height)
         by = height - bh;
-    bx = std::max(bx, 0);
-    by = std::max(by, 0);
+    box = {std::max(bx, 0), std::max(by, 0), bw, bh};
+    return true;
+}
 
-    const SDL_Rect box{bx, by, bw, bh};
+void GuiWindow::damageTooltip(SDL_Renderer* renderer)
+{
+    SDL_Rect box{0, 0, 0, 0};
+    tooltipBox(renderer, box);
+    if (SDL_RectEquals(&box, &shownTooltip))
+        return;
+    addDamage(shownTooltip);
+    addDamage(box);
+    shownTooltip = box;
+}
+
+void GuiWindow::drawTooltip(SDL_Renderer* renderer)
+{
+    SDL_Rect box;
+    if (!tooltipBox(renderer, box))
+        return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     fillRect(renderer, box, palette::tooltip);
     drawRect(renderer, box, palette::black);
-    tooltipText.draw(renderer, bx + tooltipPadX, by + tooltipPadY);
+    tooltipText.draw(renderer, box.x + tooltipPadX, box.y + tooltipPadY);
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Damage
+
+void GuiWindow::setRedrawPolicy(RedrawPolicy policy) { redrawPolicy = policy; }
+
+void GuiWindow::addDamage(const SDL_Rect& area)
+{
+    SDL_Rect clipped;
+    const SDL_Rect whole{0, 0, width, height};
+    if (damagedAll || isEmpty(area) || !SDL_IntersectRect(&area, &whole, &clipped))
+        return;
+    for (const SDL_Rect& d : damaged)
+        if (encloses(d, clipped))
+            return;
+    std::erase_if(damaged, [&clipped](const SDL_Rect& d) { return encloses(clipped, d); });
+    damaged.push_back(clipped);
+    if (damaged.size() <= maxDamagedAreas)
+        return;
+    SDL_Rect around = damaged.front();
+    for (const SDL_Rect& d : damaged)
+        SDL_UnionRect(&around, &d, &around);
+    damaged.assign(1, around);
+}
+
+void GuiWindow::damageAll()
+{
+    damagedAll = true;
+    damaged.clear();
+    requestRedraw();
+}
+
+void GuiWindow::damageObject(GuiObject* object)
+{
+    // A part of a control (a search field's editor) is never followed by itself; the
+    // nearest followed object above it tells whether it is shown.
+    const GuiObject* followed = object;
+    while (followed && followed->shownFrame == 0 && followed != this)
+        followed = followed->parent;
+    if (!followed || followed == this || followed->shownFrame != shownGeneration)
+        return;
+    if (object->shownFrame == shownGeneration)
+        addDamage(object->shownArea);
+    addDamage(areaShownBy(object, width, height));
+}
+
+void GuiWindow::forgetShown(GuiObject* object)
+{
+    if (tearingDown || object->shownFrame != shownGeneration)
+        return;
+    addDamage(object->shownArea);
+    std::erase(shownObjects, object);
+}
+
+void GuiWindow::surveyShown()
+{
+    ++shownGeneration;
+    if (shownGeneration == 0) // 0 stands for never shown
+        shownGeneration = 1;
+    surveyed.clear();
+    drawnWhole.clear();
+    visitLayers([this](GuiObject* child) {
+        surveyObject(child);
+        return false;
+    });
+    for (GuiObject* object : shownObjects)
+        if (object->shownFrame != shownGeneration) // hidden or no longer drawn
+            addDamage(object->shownArea);
+    std::swap(shownObjects, surveyed);
+}
+
+void GuiWindow::surveyObject(GuiObject* object)
+{
+    const SDL_Rect area = areaShownBy(object, width, height);
+    const bool shownBefore = object->shownFrame == shownGeneration - 1 && object->shownFrame != 0;
+    if (!shownBefore || !SDL_RectEquals(&area, &object->shownArea)) {
+        if (shownBefore)
+            addDamage(object->shownArea);
+        addDamage(area);
+    }
+    object->shownArea = area;
+    object->shownFrame = shownGeneration;
+    surveyed.push_back(object);
+    if (!object->drawsAlikeClipped())
+        drawnWhole.push_back(object);
+    object->forEachShownChild([this](GuiObject* child) { surveyObject(child); });
+}
+
+void GuiWindow::growOverWholeObjects(std::vector<SDL_Rect>& areas) const
+{
+    for (bool grown = true; grown;) {
+        grown = false;
+        mergeOverlapping(areas);
+        for (SDL_Rect& area : areas)
+            for (const GuiObject* object : drawnWhole)
+                if (SDL_HasIntersection(&area, &object->shownArea) && !encloses(area, object->shownArea)) {
+                    SDL_UnionRect(&area, &object->shownArea, &area);
+                    grown = true;
+                }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -565,7 +726,9 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
 {
     if (!cacheCheckDone) {
         SDL_RendererInfo info;
-        cacheAllowed = SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
+        const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+        softwareRenderer = known && (info.flags & SDL_RENDERER_SOFTWARE);
+        cacheAllowed = !softwareRenderer;
         cacheCheckDone = true;
     }
     const bool allowed = cachePolicy == CachePolicy::Always || (cachePolicy == CachePolicy::ByRenderer && cacheAllowed);
@@ -619,6 +782,10 @@ void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
         return;
     }
     if (child->dirty) {
+        // A change of target drops the clip; the frame's own comes back with its target.
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        const bool clipped = SDL_RenderIsClipEnabled(renderer);
         SDL_SetRenderTarget(renderer, scratchTexture);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
@@ -628,21 +795,43 @@ void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
         SDL_SetRenderTarget(renderer, cached);
         const SDL_Rect texture{0, 0, area.w, area.h};
         SDL_RenderCopy(renderer, scratchTexture, &area, &texture);
-        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetRenderTarget(renderer, drawTarget);
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
         child->dirty = false;
     }
     SDL_RenderCopy(renderer, cached, nullptr, &area);
 }
 
-void GuiWindow::draw(SDL_Renderer* renderer)
+SDL_Texture* GuiWindow::frameTarget(SDL_Renderer* renderer, bool& fresh)
 {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    fresh = false;
+    if (softwareRenderer)
+        return nullptr;
+    int tw = 0, th = 0;
+    if (frameTexture &&
+        (SDL_QueryTexture(frameTexture, nullptr, nullptr, &tw, &th) != 0 || tw != width || th != height)) {
+        deferTextureRelease(renderer, frameTexture);
+        frameTexture = nullptr;
+    }
+    if (!frameTexture) {
+        frameTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (frameTexture)
+            SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE);
+        fresh = true;
+    }
+    return frameTexture;
+}
 
-    const bool caching = cachingThisFrame(renderer);
+void GuiWindow::drawLayers(SDL_Renderer* renderer, const SDL_Rect& area, bool caching)
+{
+    SDL_RenderSetClipRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    setDrawColour(renderer, colour);
+    SDL_RenderFillRect(renderer, &area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     visitLayers([&](GuiObject* child) {
+        if (!SDL_HasIntersection(&child->shownArea, &area))
+            return false;
         if (caching && child->isCached())
             drawChildCached(renderer, child);
         else
@@ -651,6 +840,43 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     });
     drawAboveChildren(renderer);
     drawTooltip(renderer);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void GuiWindow::draw(SDL_Renderer* renderer)
+{
+    const bool caching = cachingThisFrame(renderer);
+    // Cached and direct drawing may differ by a level in blended edges: a frame is
+    // drawn all one way or all the other.
+    const bool switchedPath = caching != lastDrawCached;
+    lastDrawCached = caching;
+    surveyShown();
+    damageTooltip(renderer);
+
+    bool fresh = false;
+    drawTarget = frameTarget(renderer, fresh);
+    if (drawTarget)
+        SDL_SetRenderTarget(renderer, drawTarget);
+    // The player's overlay is drawn over every frame, into the window's own pixels.
+    const bool full = redrawPolicy == RedrawPolicy::Full || damagedAll || fresh || switchedPath ||
+                      (softwareRenderer && engine && engine->scriptPlayer);
+    // Damage found while drawing belongs to the next frame.
+    std::vector<SDL_Rect> areas;
+    if (full)
+        areas.push_back({0, 0, width, height});
+    else
+        areas.swap(damaged);
+    damaged.clear();
+    damagedAll = false;
+    growOverWholeObjects(areas);
+    for (const SDL_Rect& area : areas)
+        drawLayers(renderer, area, caching);
+
+    if (drawTarget) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, drawTarget, nullptr, nullptr);
+        drawTarget = nullptr;
+    }
     if (engine && engine->scriptPlayer)
         engine->scriptPlayer->drawOverlay(appWindow, renderer);
 }
@@ -664,4 +890,5 @@ void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
     for (const auto& child : children)
         child->windowResized(renderer, oldWidth, oldHeight, newWidth, newHeight);
     cacheHoldoff = cacheHoldoffFrames;
+    damageAll();
 }

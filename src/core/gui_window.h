@@ -61,6 +61,23 @@ public:
     // the cached path on the software renderer, or the direct one anywhere.
     enum class CachePolicy { ByRenderer, Always, Never };
     void setCachePolicy(CachePolicy policy);
+    CachePolicy currentCachePolicy() const { return cachePolicy; }
+    // Whether the last draw took its cached children through their textures.
+    bool drewThroughCache() const { return lastDrawCached; }
+
+    // What a frame draws: only what changed since the last one, into a frame kept between
+    // presents (the software renderer's window surface, or a texture of the window), or
+    // the whole window every time, for comparisons.
+    enum class RedrawPolicy { Damaged, Full };
+    void setRedrawPolicy(RedrawPolicy policy);
+    // Adds an area (window coordinates) to what the next frame draws again.
+    void addDamage(const SDL_Rect& area);
+    // The next frame draws the whole window.
+    void damageAll();
+    // For markDirty: where the object was shown and where it is now.
+    void damageObject(GuiObject* object);
+    // For an object that goes: where it was shown is drawn again.
+    void forgetShown(GuiObject* object);
 
     void updateTooltip(Uint32 ticks);
     void drawTooltip(SDL_Renderer* renderer);
@@ -108,7 +125,32 @@ private:
     void handleWindowEvent(GuiEvent& event, SDL_Event& sdl);
     bool cachingThisFrame(SDL_Renderer* renderer);
     void drawChildCached(SDL_Renderer* renderer, GuiObject* child);
+    // Follows every shown object: what came, went or moved since the last frame is damaged.
+    void surveyShown();
+    void surveyObject(GuiObject* object);
+    // Grows the areas over every object that must be drawn whole, until none is cut.
+    void growOverWholeObjects(std::vector<SDL_Rect>& areas) const;
+    bool tooltipBox(SDL_Renderer* renderer, SDL_Rect& box);
+    void damageTooltip(SDL_Renderer* renderer);
+    // The texture the frame is kept in (renderers whose window loses its pixels at a
+    // present), or none when the window itself keeps them; fresh: made anew, so empty.
+    SDL_Texture* frameTarget(SDL_Renderer* renderer, bool& fresh);
+    // Background, children, what lies above them and the tooltip, within the area.
+    void drawLayers(SDL_Renderer* renderer, const SDL_Rect& area, bool caching);
 
     CachePolicy cachePolicy = CachePolicy::ByRenderer;
     TextTexture tooltipText;
+    bool softwareRenderer = false;
+    RedrawPolicy redrawPolicy = RedrawPolicy::Damaged;
+    std::vector<SDL_Rect> damaged;
+    bool damagedAll = true;
+    unsigned shownGeneration = 0;
+    std::vector<GuiObject*> shownObjects; // shown in the last frame
+    std::vector<GuiObject*> surveyed;     // shown in this one, while it is surveyed
+    std::vector<GuiObject*> drawnWhole;   // shown objects that redraw all or nothing
+    SDL_Rect shownTooltip{0, 0, 0, 0};
+    SDL_Texture* frameTexture = nullptr;
+    SDL_Texture* drawTarget = nullptr; // the frame's target while it is drawn; none: the window
+    bool tearingDown = false;
+    bool lastDrawCached = false;
 };

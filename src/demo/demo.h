@@ -16,7 +16,10 @@ public:
     Demo();
     ~Demo() override;
 
+    // Animates (animateFrame), then draws and presents the window.
     void onFrame(AppWindow* window) override;
+    // The frame hook's first half: the window's timers and the showcase's animation.
+    void animateFrame(AppWindow* window);
     void onGuiEvent(AppWindow* window, GuiEvent& event) override;
 
     void logEvent(const GuiEvent& event);

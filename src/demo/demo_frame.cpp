@@ -74,6 +74,16 @@ Demo::~Demo()
 
 void Demo::onFrame(AppWindow* window)
 {
+    animateFrame(window);
+    GuiWindow* root = window->root.get();
+    if (!root)
+        return;
+    root->draw(window->renderer.get());
+    SDL_RenderPresent(window->renderer.get());
+}
+
+void Demo::animateFrame(AppWindow* window)
+{
     GuiWindow* root = window->root.get();
     if (root)
         root->tick(SDL_GetTicks());
@@ -89,14 +99,9 @@ void Demo::onFrame(AppWindow* window)
     if (gaugeValue > 100)
         gaugeValue = 0;
 
-    // Only the position moves: the panel is drawn directly every frame anyway.
+    // Only the position moves; the window finds the move by itself.
     if (imagePanel)
         imagePanel->x = imagePanelRestX + static_cast<int>(std::lround(-imagePanelSwing * s));
     if (cairoPanel && cairoPanel->isFrameDue())
         drawCairoAnimation(cairoPanel->cairoContext.get(), s);
-
-    if (!root)
-        return;
-    root->draw(window->renderer.get());
-    SDL_RenderPresent(window->renderer.get());
 }

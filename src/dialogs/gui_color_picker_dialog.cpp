@@ -173,6 +173,12 @@ void GuiColorPickerDialog::tick(Uint32 ticks)
             hexField->setText(lastHexText);
     }
     updateValueLabels();
+    // The preview is the dialog's own drawing, which no child's change brings along.
+    if (packedColour(previewShown) != packedColour(pickedColour)) {
+        previewShown = pickedColour;
+        addDamage({x + preview.x, y + preview.y, preview.w, preview.h});
+        requestRedraw();
+    }
 }
 
 void GuiColorPickerDialog::readSliders()

@@ -56,6 +56,7 @@ public:
     GuiButton* okButton = nullptr;
     GuiButton* cancelButton = nullptr;
     SDL_Rect preview{10, 10, 70, 44};
+    SDL_Color previewShown{0, 0, 0, 0};    // the colour the preview was last damaged for
     std::vector<GuiColorSwatch*> swatches; // in palette order
 
 protected:

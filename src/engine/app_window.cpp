@@ -48,7 +48,7 @@ AppWindow::~AppWindow()
 void AppWindow::allocateCanvas(int width, int height)
 {
     releaseCanvas();
-    canvasPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    canvasPixels.allocate(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     canvasSurface.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvasPixels.data()),
                                                             CAIRO_FORMAT_ARGB32, width, height, 4 * width));
     canvasContext.reset(cairo_create(canvasSurface.get()));
@@ -58,8 +58,7 @@ void AppWindow::releaseCanvas()
 {
     canvasContext.reset();
     canvasSurface.reset();
-    canvasPixels.clear();
-    canvasPixels.shrink_to_fit();
+    canvasPixels.release();
 }
 
 AppWindow* appWindowOf(SDL_Window* window)
@@ -162,10 +161,8 @@ AppWindow* VezIravav::registerWindow(std::unique_ptr<AppWindow> window, const st
     SDL_SetRenderDrawBlendMode(registered->renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_RaiseWindow(registered->sdlWindow.get());
 
-    cairo_t* cr = registered->canvasContext.get();
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The canvas is cleared by being fresh zeroed memory, which is transparent; painting
+    // it clear would only make every page of it resident. The operator is OVER already.
 
     windowList.push_back(registered);
     if (focusWindowId == 0)

@@ -1,6 +1,7 @@
 #pragma once
 // AppWindow: one top-level window of the application, with its renderer, the root
 // GuiWindow that fills it and a cairo canvas of the window's size.
+#include "engine/canvas_pixels.h"
 #include "engine/sdl_handles.h"
 
 #include <SDL.h>
@@ -32,7 +33,7 @@ public:
     int logicalHeight = 0;
     std::string title;
     SDL_Color backgroundColour{20, 20, 20, 255};
-    std::vector<std::uint32_t> canvasPixels;
+    CanvasPixels canvasPixels;
     CairoSurfacePtr canvasSurface;
     CairoContextPtr canvasContext;
     SdlTexturePtr canvasTexture;

@@ -248,6 +248,11 @@ void VezIravav::routeEvent(SDL_Event& event)
         // SDL may still hand out the focus gain of a window destroyed since.
         if (windows.count(event.window.windowID))
             focusWindowId = event.window.windowID;
+    } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        // Kept frames and cached textures are gone: every window is drawn whole again.
+        for (AppWindow* window : windowList)
+            if (window->root)
+                window->root->damageAll();
     } else if (event.type == SDL_MOUSEBUTTONDOWN) {
         focusWindowId = event.button.windowID;
     } else if (focusWindowId == 0) {

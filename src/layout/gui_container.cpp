@@ -246,6 +246,20 @@ void GuiContainer::drawChildren(SDL_Renderer* renderer, const SDL_Rect& area)
     ClipScope clip(renderer, area);
     if (clip.empty)
         return;
-    for (std::size_t i = 0; i < children.size(); ++i)
-        children[i]->draw(renderer);
+    SDL_Rect visible;
+    SDL_RenderGetClipRect(renderer, &visible);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GuiObject* child = children[i].get();
+        const SDL_Rect bounds = child->rect();
+        SDL_Rect drawn = child->drawnArea();
+        SDL_UnionRect(&drawn, &bounds, &drawn);
+        if (SDL_HasIntersection(&drawn, &visible))
+            child->draw(renderer);
+    }
+}
+
+void GuiContainer::forEachShownChild(const std::function<void(GuiObject*)>& visit)
+{
+    for (const auto& child : children)
+        visit(child.get());
 }

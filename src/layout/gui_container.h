@@ -42,6 +42,7 @@ public:
     bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& rect) override;
     GuiObject* hitTest(int px, int py) override;
     GuiObject* findScrollable(int px, int py) override;
+    void forEachShownChild(const std::function<void(GuiObject*)>& visit) override;
     void tick(Uint32 ticks) override;
     // Window events go to every child; pointer presses, motion and releases to the child
     // under the pointer or the pressed child. Keys go from the window to the focus directly.

@@ -240,3 +240,9 @@ void GuiNotebook::draw(SDL_Renderer* renderer)
     if (GuiPanel* panel = currentPanel())
         panel->draw(renderer);
 }
+
+void GuiNotebook::forEachShownChild(const std::function<void(GuiObject*)>& visit)
+{
+    if (GuiPanel* panel = currentPanel())
+        visit(panel);
+}

@@ -52,6 +52,7 @@ public:
     GuiObject* findScrollable(int px, int py) override;
 
     const char* className() const override { return "GuiNotebook"; }
+    void forEachShownChild(const std::function<void(GuiObject*)>& visit) override;
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;

@@ -229,3 +229,9 @@ void GuiSplitterWindow::draw(SDL_Renderer* renderer)
     fillRect(renderer, sash, palette::sash);
     drawRect(renderer, sash, palette::frame);
 }
+
+void GuiSplitterWindow::forEachShownChild(const std::function<void(GuiObject*)>& visit)
+{
+    visit(firstPane.get());
+    visit(secondPane.get());
+}

@@ -34,6 +34,7 @@ public:
     GuiObject* findScrollable(int px, int py) override;
 
     const char* className() const override { return "GuiSplitterWindow"; }
+    void forEachShownChild(const std::function<void(GuiObject*)>& visit) override;
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;

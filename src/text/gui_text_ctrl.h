@@ -13,6 +13,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -77,6 +78,9 @@ public:
 
     // Layout and scrolling (text_layout.cpp).
     void layoutGlyphs(FT_Face face, const std::string& source);
+    // After text was appended to what is laid out: lays out again only from the start of
+    // the paragraph the old text ended in, since a wrap never reaches past a line break.
+    void layoutAppended(FT_Face face, std::size_t oldSize);
     int indexAt(int px, int py) const;
     void updateScrollMetrics();
     void ensureCaretVisible();
@@ -132,6 +136,18 @@ private:
         int height;
     };
     ContentSize contentSize() const;
+    // The right and lowest edges of glyphs [0, end); kept for the glyphs up to the last
+    // line break, which an append does not move.
+    struct Extent {
+        std::size_t end = 0;
+        int right = INT_MIN;
+        int lowest = INT_MIN;
+    };
+    void extendExtent(Extent& extent, std::size_t to) const;
+    void settleExtent();
+    void layoutFrom(FT_Face face, const std::string& source, std::size_t fromByte, int baseline);
+    void finishLayout();
+    Extent settled;
     int floorToLines(int offset) const;
     int maxScrollX(int contentW) const;
     int maxScrollY() const;

@@ -125,9 +125,12 @@ void GuiTextCtrl::appendText(const std::string& value)
 {
     if (value.empty())
         return;
+    const std::size_t oldSize = text.size();
     text += value;
-    caretIndex = charCount();
-    layoutGlyphs(fontFace, text);
+    layoutAppended(fontFace, oldSize);
+    // One glyph per character, and the end marker after a final line break.
+    const bool endMarker = !password && text.back() == '\n';
+    caretIndex = static_cast<int>(glyphs.size()) - (endMarker ? 1 : 0);
     clearSelection();
     ensureCaretVisible();
     if (onChange)

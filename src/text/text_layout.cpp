@@ -60,19 +60,33 @@ int GuiTextCtrl::glyphSpan(std::size_t index) const
     return std::max(1, g.cellWidth);
 }
 
+void GuiTextCtrl::extendExtent(Extent& extent, std::size_t to) const
+{
+    for (std::size_t i = extent.end; i < to; ++i) {
+        const GuiGlyph& g = glyphs[i];
+        const bool nextOnLine = i + 1 < glyphs.size() && glyphs[i + 1].baseline == g.baseline;
+        extent.right = std::max(extent.right, nextOnLine ? glyphs[i + 1].x : g.x + std::max(1, g.cellWidth));
+        extent.lowest = std::max(extent.lowest, g.baseline);
+    }
+    extent.end = std::max(extent.end, to);
+}
+
+// Up to and including the last line break: nothing an append adds changes those edges.
+void GuiTextCtrl::settleExtent()
+{
+    std::size_t lastBreak = glyphs.size();
+    while (lastBreak > settled.end && glyphs[lastBreak - 1].codePoint != 10)
+        --lastBreak;
+    extendExtent(settled, lastBreak);
+}
+
 GuiTextCtrl::ContentSize GuiTextCtrl::contentSize() const
 {
     if (glyphs.empty())
         return {0, 0};
-    int right = INT_MIN;
-    int lowest = INT_MIN;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const GuiGlyph& g = glyphs[i];
-        const bool nextOnLine = i + 1 < glyphs.size() && glyphs[i + 1].baseline == g.baseline;
-        right = std::max(right, nextOnLine ? glyphs[i + 1].x : g.x + std::max(1, g.cellWidth));
-        lowest = std::max(lowest, g.baseline);
-    }
-    return {std::max(0, right - x), std::max(0, lowest - metrics().descender - y + 10)};
+    Extent extent = settled.end <= glyphs.size() ? settled : Extent{};
+    extendExtent(extent, glyphs.size());
+    return {std::max(0, extent.right - x), std::max(0, extent.lowest - metrics().descender - y + 10)};
 }
 
 int GuiTextCtrl::contentWidth() const { return contentSize().width; }
@@ -127,6 +141,33 @@ void GuiTextCtrl::layoutGlyphs(FT_Face face, const std::string& source)
 {
     glyphs.clear();
     glyphs.reserve(source.size() + 1);
+    settled = {};
+    layoutFrom(face, source, 0, y + metricsOf(face).ascender + 5);
+}
+
+void GuiTextCtrl::layoutAppended(FT_Face face, std::size_t oldSize)
+{
+    // Masked text has no line breaks; the end marker of a final break goes, as the new
+    // text continues after it.
+    const std::size_t lastBreak = oldSize == 0 || password ? std::string::npos : text.rfind('\n', oldSize - 1);
+    if (!glyphs.empty() && glyphs.back().codePoint == 32 && glyphs.back().cellWidth == 0)
+        glyphs.pop_back();
+    std::size_t breakGlyph = glyphs.size();
+    while (breakGlyph > 0 && glyphs[breakGlyph - 1].codePoint != 10)
+        --breakGlyph;
+    if (lastBreak == std::string::npos || breakGlyph == 0 || settled.end > breakGlyph) {
+        layoutGlyphs(face, text);
+        return;
+    }
+    const int baseline = glyphs[breakGlyph - 1].baseline + metricsOf(face).lineHeight;
+    glyphs.resize(breakGlyph);
+    layoutFrom(face, text, lastBreak + 1, baseline);
+}
+
+// Lays out source from a byte offset where a line starts, at that baseline, after the
+// glyphs already there.
+void GuiTextCtrl::layoutFrom(FT_Face face, const std::string& source, std::size_t fromByte, int startBaseline)
+{
     GlyphSource fontGlyphs(face);
     const FontMetrics fm = metricsOf(face);
     const int lineStart = x + 5;
@@ -135,15 +176,15 @@ void GuiTextCtrl::layoutGlyphs(FT_Face face, const std::string& source)
     const bool kerning = fontGlyphs.hasKerning();
 
     int pen = lineStart;
-    int baseline = y + fm.ascender + 5;
+    int baseline = startBaseline;
     int lastSpaceEnd = 0;
     int lastSpaceIndex = -1;
-    int lineStartIndex = 0;
+    int lineStartIndex = static_cast<int>(glyphs.size());
     bool afterBreak = false;
     FT_UInt previous = 0;
     const auto count = [this] { return static_cast<int>(glyphs.size()); };
 
-    for (std::size_t pos = 0; pos < source.size();) {
+    for (std::size_t pos = fromByte; pos < source.size();) {
         const Utf8Char decoded = decodeUtf8At(source, pos);
         pos += static_cast<std::size_t>(decoded.length);
         char32_t c = decoded.codePoint;
@@ -211,6 +252,7 @@ void GuiTextCtrl::layoutGlyphs(FT_Face face, const std::string& source)
     // The end marker lets the caret stand on the empty line after a final line break.
     if (!password && !source.empty() && source.back() == '\n')
         glyphs.push_back({pen, baseline, 0, 32});
+    settleExtent();
 
     markDirty();
     if (multiLine)

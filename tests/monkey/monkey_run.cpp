@@ -7,6 +7,7 @@
 #include "demo/demo_state.h"
 #include "engine/app_window.h"
 #include "engine/texture_release_ring.h"
+#include "support/frame_compare.h"
 #include "text/gui_text_ctrl.h"
 
 #include <algorithm>
@@ -238,6 +239,13 @@ void MonkeyRun::afterTurn()
     check(checkWindows(*demo));
     check(log.update(eventHistory));
     check(LogRecord::compareWithLog(eventLog, eventHistory));
+    // Every window's frame animates the main window's gauges: the main window shows its
+    // state at the end of a turn only when it was drawn last.
+    if (++turnsTaken % damageCheckEvery == 0)
+        for (AppWindow* window : windowList)
+            if (window != mainWindow || window == windowList.back())
+                if (const std::string difference = compareWithWholeRedraw(window); !difference.empty())
+                    fail("the frame drawn from its damage is not the whole redraw: " + difference);
     sample();
 }
 

@@ -64,6 +64,9 @@ private:
     std::deque<std::string> recent;
     Uint32 clock;
     std::size_t given = 0;
+    std::size_t turnsTaken = 0;
+    // Every this many turns each window's frame is compared with a whole redraw.
+    static constexpr std::size_t damageCheckEvery = 100;
     int sessions = 0;
     std::size_t sessionStart = 0;
     std::set<Uint32> openWindows;

@@ -25,7 +25,7 @@ protected:
         eventHistory.clear();
         clickCount = 0;
         gaugeValue = 0;
-        demo = std::make_unique<Demo>();
+        demo = makeDemo();
         demo->framesPerSecond = 1000;
         main = buildDemoMainWindow(*demo);
         ASSERT_NE(main, nullptr);
@@ -34,6 +34,7 @@ protected:
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     void TearDown() override { demo.reset(); }
+    virtual std::unique_ptr<Demo> makeDemo() { return std::make_unique<Demo>(); }
 
     GuiWindow* root() const { return main->root.get(); }
     Uint32 idOf(AppWindow* to) const { return (to ? to : main)->id; }

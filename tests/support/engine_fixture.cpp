@@ -130,7 +130,12 @@ void EngineTest::click(int x, int y, Uint8 button)
     deliver(mouseButton(SDL_MOUSEBUTTONUP, x, y, button));
 }
 
-void EngineTest::drawWindow() { root()->draw(renderer()); }
+// Whole: a test changes what it checks in ways a frame of the application would not.
+void EngineTest::drawWindow()
+{
+    root()->setRedrawPolicy(GuiWindow::RedrawPolicy::Full);
+    root()->draw(renderer());
+}
 
 SDL_Color EngineTest::readPixel(int x, int y)
 {

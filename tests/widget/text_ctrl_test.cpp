@@ -696,6 +696,47 @@ TEST_F(TextCtrlTest, appendingToALongLogKeepsTheLastLineInView)
     EXPECT_GE(lastTop - log->scrollY, 10);
 }
 
+// An append lays out only its last paragraph again; the result is the layout of the
+// whole text: across wraps, tabs, a final line break, a character split over the
+// append, and masked text (which has no line breaks).
+TEST_F(TextCtrlTest, appendingLaysOutAsTheWholeTextWould)
+{
+    struct AppendCase {
+        unsigned flags;
+        const char* start;
+        const char* appended;
+    };
+    const unsigned wrapped = GUI_TEXT_MULTILINE | GUI_TEXT_WORDWRAP;
+    const AppendCase cases[] = {
+        {GUI_TEXT_MULTILINE, "eins\nzwei", "\ndrei"},
+        {GUI_TEXT_MULTILINE, "eins\n", "zwei\tdrei\n"},
+        {GUI_TEXT_MULTILINE, "", "erste Zeile"},
+        {wrapped, "kurz\nein Absatz der weiter", " und weiter geht, bis er umbricht und noch einmal umbricht"},
+        {wrapped, "Absatz eins, lang genug zum Umbrechen in diesem Feld\n", "Absatz zwei\nund drei"},
+        {GUI_TEXT_MULTILINE, "gr\xC3", "\xBC\xC3\x9F"},
+        {GUI_TEXT_MULTILINE | GUI_TEXT_PASSWORD, "geheim\n", "mehr\n"},
+    };
+    for (const AppendCase& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " + " + c.appended);
+        GuiTextCtrl* appended = addText(10, 10, 160, 100, c.flags);
+        GuiTextCtrl* whole = addText(10, 10, 160, 100, c.flags);
+        appended->setText(c.start);
+        appended->appendText(c.appended);
+        whole->setText(std::string(c.start) + c.appended);
+        ASSERT_EQ(appended->glyphs.size(), whole->glyphs.size());
+        for (std::size_t i = 0; i < whole->glyphs.size(); ++i) {
+            const GuiGlyph& a = appended->glyphs[i];
+            const GuiGlyph& w = whole->glyphs[i];
+            EXPECT_TRUE(a.x == w.x && a.baseline == w.baseline && a.cellWidth == w.cellWidth &&
+                        a.codePoint == w.codePoint)
+                << "glyph " << i;
+        }
+        EXPECT_EQ(appended->contentWidth(), whole->contentWidth());
+        EXPECT_EQ(appended->contentHeight(), whole->contentHeight());
+        EXPECT_EQ(appended->caretIndex, whole->charCount());
+    }
+}
+
 TEST_F(TextCtrlTest, upOnTheFirstLineAndDownOnTheLastLineLeaveTheCaret)
 {
     GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, "abc\nabc");

@@ -1,0 +1,252 @@
+// Drawing only what changed gives the picture of drawing everything: the demo plays
+// sequences of input, and after every frame of every window the frame drawn from its
+// damage is compared, pixel for pixel, with a whole redraw of the same state. On the
+// software renderer, and on OpenGL through the offscreen driver where it starts.
+#include "support/demo_fixture.h"
+#include "support/frame_compare.h"
+
+#include "layout/gui_splitter_window.h"
+
+#include <string>
+
+namespace {
+
+// The demo's frame hook, with each frame compared with a whole redraw before it is presented.
+class GuardedDemo : public Demo {
+public:
+    void onFrame(AppWindow* window) override
+    {
+        animateFrame(window);
+        if (!window->root)
+            return;
+        window->root->draw(window->renderer.get());
+        ++frames;
+        const std::string difference = compareWithWholeRedraw(window);
+        if (!difference.empty() && mismatchedFrames++ == 0)
+            firstMismatch = "frame " + std::to_string(frames) + " of " + difference;
+        SDL_RenderPresent(window->renderer.get());
+    }
+
+    int frames = 0;
+    int mismatchedFrames = 0;
+    std::string firstMismatch;
+};
+
+struct RendererCase {
+    const char* name;
+    const char* videoDriver;
+    const char* renderDriver;
+};
+
+void PrintTo(const RendererCase& c, std::ostream* out) { *out << c.name; }
+
+class FrameDamage : public DemoTest, public ::testing::WithParamInterface<RendererCase> {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's own leaks cannot be told apart from ours.
+        if (std::string(GetParam().videoDriver) != "dummy")
+            GTEST_SKIP() << "OpenGL is checked in the plain build";
+#endif
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, GetParam().videoDriver, SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam().renderDriver, SDL_HINT_OVERRIDE);
+        if (SDL_VideoInit(nullptr) != 0)
+            GTEST_SKIP() << GetParam().videoDriver << ": " << SDL_GetError();
+        SDL_VideoQuit();
+        DemoTest::SetUp();
+    }
+    void TearDown() override
+    {
+        DemoTest::TearDown();
+        SDL_ResetHints();
+    }
+    std::unique_ptr<Demo> makeDemo() override { return std::make_unique<GuardedDemo>(); }
+    GuardedDemo& guarded() { return static_cast<GuardedDemo&>(*demo); }
+
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            demo->loopTurn();
+    }
+    // Turns the loop for that long: the caret's blinking and the tooltip's delay are
+    // counted in real time.
+    void framesFor(Uint32 milliseconds)
+    {
+        const Uint32 start = SDL_GetTicks();
+        while (SDL_GetTicks() - start < milliseconds)
+            demo->loopTurn();
+    }
+    // The centre of a named control or sub-item (a menu entry, a tab).
+    SDL_Point centreOf(const char* name)
+    {
+        SDL_Rect r{};
+        GuiObject* owner = nullptr;
+        if (GuiObject* object = root()->findByName(name))
+            r = object->rect();
+        else
+            EXPECT_TRUE(root()->findItem(name, owner, r)) << name;
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    void moveTo(SDL_Point p, AppWindow* to = nullptr) { send(mouseMotion(p.x, p.y, idOf(to))); }
+    void wheelOver(const char* name, int steps)
+    {
+        const SDL_Point p = centreOf(name);
+        moveTo(p);
+        for (int i = 0; i < 6; ++i)
+            send(mouseWheel(p.x, p.y, steps, idOf(nullptr)));
+    }
+    void drag(SDL_Point from, SDL_Point to)
+    {
+        moveTo(from);
+        send(mouseButton(SDL_MOUSEBUTTONDOWN, from.x, from.y, SDL_BUTTON_LEFT, idOf(nullptr)));
+        for (int step = 1; step <= 5; ++step)
+            moveTo({from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
+        send(mouseButton(SDL_MOUSEBUTTONUP, to.x, to.y, SDL_BUTTON_LEFT, idOf(nullptr)));
+    }
+    void expectSamePictures(int atLeastFrames)
+    {
+        EXPECT_GE(guarded().frames, atLeastFrames) << "frames checked";
+        EXPECT_EQ(guarded().mismatchedFrames, 0) << guarded().firstMismatch;
+    }
+};
+
+TEST_P(FrameDamage, menusOpenedHoveredSwitchedAndClosed)
+{
+    click("file");
+    for (const char* entry : {"file_new", "file_open", "file_recent", "file_save"})
+        moveTo(centreOf(entry));
+    frames(3);
+    moveTo(centreOf("edit"));
+    moveTo(centreOf("edit_redo"));
+    frames(3);
+    key(SDLK_ESCAPE);
+    key(SDLK_d, KMOD_LALT);
+    key(SDLK_DOWN);
+    frames(2);
+    clickAt(900, 700); // outside: every menu closes
+    chooseMenu("help", "help_undo");
+    frames(3);
+    EXPECT_EQ(lastLine(), "Menü: Rückgängig");
+    expectSamePictures(20);
+}
+
+TEST_P(FrameDamage, dialogsOpenedChangedAndClosed)
+{
+    key(SDLK_F4);
+    ASSERT_NE(dialogWindow(), nullptr);
+    frames(5);
+    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
+    frames(3);
+    key(SDLK_F9);
+    AppWindow* picker = dialogWindow();
+    ASSERT_NE(picker, nullptr);
+    frames(3);
+    clickAt(200, 100, picker);
+    clickAt(120, 160, picker);
+    frames(3);
+    key(SDLK_ESCAPE, KMOD_NONE, picker);
+    frames(3);
+    key(SDLK_F3);
+    ASSERT_NE(dialogWindow(), nullptr);
+    frames(3);
+    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
+    frames(3);
+    EXPECT_EQ(dialogWindow(), nullptr);
+    expectSamePictures(30);
+}
+
+TEST_P(FrameDamage, typingWithTheCaretBlinking)
+{
+    click("text");
+    for (const char* typed : {"a", "b", "ü", " ", "x"})
+        text(typed);
+    key(SDLK_BACKSPACE);
+    key(SDLK_HOME);
+    key(SDLK_END, KMOD_LSHIFT);
+    key(SDLK_RIGHT);
+    framesFor(1700); // past the pause after typing and two blink edges
+    click("text_multiline");
+    text("Neue Zeile");
+    key(SDLK_RETURN);
+    framesFor(300);
+    expectSamePictures(20);
+}
+
+TEST_P(FrameDamage, everyListScrolled)
+{
+    for (const char* name : {"list", "text_multiline", "log", "scrolled", "tree", "properties", "html"}) {
+        wheelOver(name, -3);
+        wheelOver(name, 2);
+    }
+    click("combo");
+    frames(2);
+    send(mouseWheel(centreOf("combo").x, centreOf("combo").y + 60, -2, idOf(nullptr)));
+    key(SDLK_ESCAPE);
+    frames(2);
+    expectSamePictures(60);
+}
+
+TEST_P(FrameDamage, treeCollapsedExpandedAndSelected)
+{
+    // The first node's box, then rows below it, as the showcase lays the tree out.
+    clickAt(1258, 84);
+    EXPECT_EQ(lastLine(), "Dokumente: eingeklappt");
+    clickAt(1300, 105);
+    clickAt(1258, 84);
+    EXPECT_EQ(lastLine(), "Dokumente: aufgeklappt");
+    clickAt(1274, 147);
+    clickAt(1400, 147);
+    key(SDLK_DOWN);
+    frames(3);
+    expectSamePictures(10);
+}
+
+TEST_P(FrameDamage, notebookTabsAndSplittersDragged)
+{
+    for (const char* tab : {"tab_advanced", "tab_info", "tab_input", "tab_sizer", "tab_split", "tab_general"}) {
+        const SDL_Point p = centreOf(tab);
+        clickAt(p.x, p.y);
+        frames(2);
+    }
+    auto* splitter = dynamic_cast<GuiSplitterWindow*>(root()->findByName("splitter"));
+    ASSERT_NE(splitter, nullptr);
+    const SDL_Rect sash = splitter->sashRect();
+    const SDL_Point grip{sash.x + sash.w / 2, sash.y + sash.h / 2};
+    drag(grip, {grip.x - 120, grip.y});
+    drag({grip.x - 120, grip.y}, {grip.x + 60, grip.y});
+    frames(2);
+    std::string position;
+    splitter->getValue(position);
+    EXPECT_NE(position, "310") << "the sash moved";
+    expectSamePictures(30);
+}
+
+TEST_P(FrameDamage, animationAndTooltip)
+{
+    frames(10);
+    framesFor(400); // the gauges, the swinging picture and the cairo drawing run
+    moveTo(centreOf("button1"));
+    moveTo(centreOf("button2"));
+    const Uint32 start = SDL_GetTicks();
+    moveTo(centreOf("counter_value"));
+    moveTo(centreOf("statusbar"));
+    while (!root()->tooltipVisible && SDL_GetTicks() - start < 3000)
+        demo->loopTurn();
+    EXPECT_TRUE(root()->tooltipVisible);
+    frames(5);
+    moveTo({centreOf("statusbar").x + 200, centreOf("statusbar").y}); // the tooltip follows no pointer: it hides
+    moveTo(centreOf("list"));
+    frames(5);
+    expectSamePictures(30);
+}
+
+const RendererCase renderers[] = {
+    {"software", "dummy", "software"},
+    {"opengl", "offscreen", "opengl"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BothRenderers, FrameDamage, ::testing::ValuesIn(renderers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
