@@ -206,10 +206,12 @@ struct Metric {
 // been open): such a rise is one step. A leak keeps raising the figures, so they count
 // as growing when the peak rises from each quarter of the samples to the next and by
 // more than the slack in all. A leak of a texture every few hundred events or of a few
-// bytes per event does that within a long run. The resident size follows the allocator
+// bytes per event does that within a long run. The showcase's textures fill in many
+// such steps (tree rows opened, pages shown, menus opened) and level off about a fifth
+// above the first figure, hence the quarter. The resident size follows the allocator
 // more than the program.
 constexpr Metric metrics[] = {
-    {"live textures", &MonkeySample::textures, 2, 0.1},
+    {"live textures", &MonkeySample::textures, 2, 0.25},
     {"heap bytes", &MonkeySample::heapBytes, 256 * 1024, 0.05},
     {"resident bytes", &MonkeySample::residentBytes, 8 * 1024 * 1024, 0.1},
 };

@@ -119,6 +119,13 @@ TEST(MonkeyGrowth, steadyFiguresAndOneStepPassButFiguresThatKeepGrowingFail)
     EXPECT_NE(judge(1, 0, 15).find("live textures keep growing"), std::string::npos);
     EXPECT_NE(judge(0, 50'000).find("heap bytes keep growing"), std::string::npos);
 
+    // a cache filling in steps that rise in every quarter, levelling off below a quarter more
+    GrowthCheck filling;
+    for (std::size_t i = 0; i < 40; ++i)
+        filling.add({i * 25, std::size_t{160} + (i >= 10 ? 18 : 0) + (i >= 20 ? 1 : 0) + (i >= 30 ? 4 : 0), 0,
+                     16'000'000, 90'000'000});
+    EXPECT_EQ(filling.verdict(), "");
+
     GrowthCheck tooShort;
     tooShort.add({0, 1, 0, 1, 1});
     tooShort.add({25, 100, 0, 1, 1});
