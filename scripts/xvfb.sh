@@ -34,4 +34,15 @@ fi
 export DISPLAY=":$display"
 export XAUTHORITY="$dir/client"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie" 2>/dev/null
-"$@"
+status=0
+"$@" || status=$?
+# A command ended by a signal, or a server gone before it, says so: such an end
+# leaves no message of its own.
+if [ "$status" -gt 128 ]; then
+  echo "xvfb.sh: $1 ended by signal $((status - 128))" >&2
+fi
+if ! kill -0 "$server" 2>/dev/null; then
+  echo "xvfb.sh: Xvfb ended before the command; its log:" >&2
+  cat "$dir/log" >&2
+fi
+exit "$status"
