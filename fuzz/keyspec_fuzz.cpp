@@ -1,7 +1,7 @@
-// Any bytes as a key specification. Checked: an accepted one names a key SDL knows, with
-// left-hand modifiers only and no byte left unread; each prefix put in front adds its
-// modifier and changes nothing else, whatever follows it; a capitalised prefix is never
-// accepted.
+// Any bytes as a key name such as "ctrl+shift+a". Checked: an accepted one names a key
+// SDL knows, with left-hand modifiers only and no byte left unread; each prefix put in
+// front adds its modifier and changes nothing else, whatever follows it; a capitalised
+// prefix is never accepted.
 #include "demo_player/demo_script.h"
 
 #include <cstddef>

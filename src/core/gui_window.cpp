@@ -85,6 +85,24 @@ void mergeOverlapping(std::vector<SDL_Rect>& areas)
     }
 }
 
+// A render target of the window's size, kept while the size stays; fresh when it was
+// made anew, so that its pixels are undefined.
+SDL_Texture* keepTarget(SDL_Renderer* renderer, SDL_Texture*& texture, int width, int height, bool& fresh)
+{
+    int tw = 0, th = 0;
+    if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw != width || th != height)) {
+        deferTextureRelease(renderer, texture);
+        texture = nullptr;
+    }
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (texture)
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        fresh = true;
+    }
+    return texture;
+}
+
 } // namespace
 
 GuiWindow::GuiWindow(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour)
@@ -737,19 +755,8 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
             --cacheHoldoff;
         return false;
     }
-    int tw = 0, th = 0;
-    if (scratchTexture &&
-        (SDL_QueryTexture(scratchTexture, nullptr, nullptr, &tw, &th) != 0 || tw != width || th != height)) {
-        deferTextureRelease(renderer, scratchTexture);
-        scratchTexture = nullptr;
-    }
-    if (!scratchTexture) {
-        scratchTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!scratchTexture)
-            return false;
-        SDL_SetTextureBlendMode(scratchTexture, SDL_BLENDMODE_NONE);
-    }
-    return true;
+    bool fresh = false;
+    return keepTarget(renderer, scratchTexture, width, height, fresh) != nullptr;
 }
 
 // The texture holds what the child draws, past its bounds too (a button's outline), as
@@ -807,19 +814,7 @@ SDL_Texture* GuiWindow::frameTarget(SDL_Renderer* renderer, bool& fresh)
     fresh = false;
     if (softwareRenderer)
         return nullptr;
-    int tw = 0, th = 0;
-    if (frameTexture &&
-        (SDL_QueryTexture(frameTexture, nullptr, nullptr, &tw, &th) != 0 || tw != width || th != height)) {
-        deferTextureRelease(renderer, frameTexture);
-        frameTexture = nullptr;
-    }
-    if (!frameTexture) {
-        frameTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (frameTexture)
-            SDL_SetTextureBlendMode(frameTexture, SDL_BLENDMODE_NONE);
-        fresh = true;
-    }
-    return frameTexture;
+    return keepTarget(renderer, frameTexture, width, height, fresh);
 }
 
 void GuiWindow::drawLayers(SDL_Renderer* renderer, const SDL_Rect& area, bool caching)

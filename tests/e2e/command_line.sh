@@ -85,22 +85,22 @@ sigint)
   # Ctrl+C on a headless ./run.sh: SIGINT to its process group once the script plays.
   # With job control the background run gets a group of its own and, as in a terminal's
   # foreground, does not ignore SIGINT.
+  # The scene line comes through a pipe held open both ways, so the demo's opens never
+  # block and reading waits for the line itself.
   printf 'scene Start\nwait 100\n' >"$work/warten.script"
+  mkfifo "$work/szenen"
+  exec 3<>"$work/szenen"
   set -m
   env -u DISPLAY -u WAYLAND_DISPLAY TAMSEL_BUILD_DIR="$(dirname "$(dirname "$demo")")" \
-    GUI_DEMO_SCENES="$work/szenen.txt" \
+    GUI_DEMO_SCENES="$work/szenen" \
     "$TAMSEL_ROOT/run.sh" --script "$work/warten.script" >"$work/out" 2>"$work/err" &
   pid=$!
   set +m
-  for ((i = 0; i < 600; ++i)); do
-    [ -s "$work/szenen.txt" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$work/szenen.txt" ] || { kill -TERM -- "-$pid" 2>/dev/null; fail "the script did not start"; }
+  read -r -t 60 scene <&3 || { kill -TERM -- "-$pid" 2>/dev/null; fail "the script did not start"; }
   kill -INT -- "-$pid"
   wait "$pid"
   actual=$?
+  exec 3>&-
   [ "$actual" -eq 0 ] || fail "exit code $actual after Ctrl+C, expected 0"
   if grep -qE 'X Error|XIO|fatal IO error' "$work/err"; then fail "an X error after Ctrl+C"; fi
   [ "$(grep -c 'under Xvfb' "$work/err")" -eq 1 ] || fail "the Xvfb notice not exactly once"
