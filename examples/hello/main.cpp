@@ -8,11 +8,12 @@
 class Hello : public VezIravav {
 public:
     // Drawn only when something changed: an idle window costs next to nothing. The
-    // caret's blinking and a tooltip's delay ask for their frames by themselves.
+    // caret's blinking and a tooltip's delay ask for their frames by themselves, and the
+    // loop sleeps until then.
     void onFrame(AppWindow* window) override
     {
         window->root->tick(SDL_GetTicks());
-        if (!needsRedraw())
+        if (!needsRedraw() || !window->root->frameDue(window->renderer.get()))
             return;
         window->root->draw(window->renderer.get());
         SDL_RenderPresent(window->renderer.get());

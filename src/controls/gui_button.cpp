@@ -8,6 +8,7 @@
 #include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
+#include "engine/ticks.h"
 
 #include <cstdio>
 #include <utility>
@@ -120,8 +121,10 @@ void GuiButton::tick(Uint32 ticks)
     if (!(flags & GUI_BUTTON_AUTOREPEAT) || isToggle() || !pressed)
         return;
     if (static_cast<Uint32>(ticks - pressTime) < repeatDelay ||
-        static_cast<Uint32>(ticks - lastRepeatTime) < repeatInterval)
+        static_cast<Uint32>(ticks - lastRepeatTime) < repeatInterval) {
+        tickAgainAt(laterOf(pressTime + repeatDelay, lastRepeatTime + repeatInterval));
         return;
+    }
     lastRepeatTime = ticks;
     repeated = true;
     if (window)

@@ -95,8 +95,14 @@ bool GuiCairoPanel::uploadIfDue(Uint32 ticks)
 void GuiCairoPanel::tick(Uint32 ticks)
 {
     ticked = true;
-    if (uploadPending || !uploadWanted(ticks))
+    if (uploadPending)
         return;
+    if (!uploadWanted(ticks)) {
+        // Content waiting for its interval to run out.
+        if (cairoTexture && (!uploadOnlyWhenMarked || contentDirty))
+            tickAgainAt(lastUpload + frameInterval);
+        return;
+    }
     uploadPending = true;
     pendingTicks = ticks;
     markDirty();

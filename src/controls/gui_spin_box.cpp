@@ -2,6 +2,7 @@
 
 #include "core/gui_event.h"
 #include "core/palette.h"
+#include "engine/ticks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,8 +89,10 @@ void GuiSpinBox::repeatHeld(Uint32 now)
 {
     if (!upPressed && !downPressed)
         return;
-    if (now - pressTime < repeatDelay || now - lastRepeatTime < repeatInterval)
+    if (now - pressTime < repeatDelay || now - lastRepeatTime < repeatInterval) {
+        tickAgainAt(laterOf(pressTime + repeatDelay, lastRepeatTime + repeatInterval));
         return;
+    }
     if (upPressed)
         stepUp();
     else

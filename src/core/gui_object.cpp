@@ -82,6 +82,12 @@ void GuiObject::markDirty()
         window->damageObject(this);
 }
 
+void GuiObject::tickAgainAt(Uint32 ticks) const
+{
+    if (window && window->engine)
+        window->engine->wakeAt(ticks);
+}
+
 void GuiObject::deleteLater()
 {
     if (window)

@@ -64,6 +64,8 @@ public:
     // The look changed: the cached texture is stale, and what the object showed and
     // shows now is drawn again in the next frame.
     void markDirty();
+    // Asks for a tick by then: an application that draws on demand may sleep till then.
+    void tickAgainAt(Uint32 ticks) const;
     void deleteLater();
     // The object is the given one or lies inside it (by the parent links).
     bool isPartOf(const GuiObject* whole) const;

@@ -14,6 +14,7 @@
 #include "core/ieditable.h"
 #include "core/palette.h"
 #include "engine/app_window.h"
+#include "engine/renderer_kind.h"
 #include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
@@ -420,6 +421,8 @@ void GuiWindow::handleWheel(GuiEvent& event, SDL_Event& s)
 
 void GuiWindow::handleWindowEvent(GuiEvent& event, SDL_Event& s)
 {
+    if (s.window.event == SDL_WINDOWEVENT_EXPOSED)
+        presentDue = true;
     if (s.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         closeAllPopups(true);
         if (GuiObject* old = hoveredChild) {
@@ -588,8 +591,12 @@ void GuiWindow::updateTooltip(Uint32 ticks)
         tooltipVisible = false;
         return;
     }
-    if (!tooltipVisible && static_cast<Uint32>(ticks - tooltipSince) >= tooltipDelay)
+    if (tooltipVisible)
+        return;
+    if (static_cast<Uint32>(ticks - tooltipSince) >= tooltipDelay)
         tooltipVisible = true;
+    else if (engine)
+        engine->wakeAt(tooltipSince + tooltipDelay);
 }
 
 // The tooltip's box in this frame; false when none shows.
@@ -687,6 +694,14 @@ void GuiWindow::forgetShown(GuiObject* object)
     std::erase(shownObjects, object);
 }
 
+bool GuiWindow::frameDue(SDL_Renderer* renderer)
+{
+    surveyShown();
+    damageTooltip(renderer);
+    return damagedAll || !damaged.empty() || presentDue || redrawPolicy == RedrawPolicy::Full ||
+           (engine && engine->scriptPlayer);
+}
+
 void GuiWindow::surveyShown()
 {
     ++shownGeneration;
@@ -743,10 +758,11 @@ void GuiWindow::setCachePolicy(CachePolicy policy) { cachePolicy = policy; }
 bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
 {
     if (!cacheCheckDone) {
-        SDL_RendererInfo info;
-        const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
-        softwareRenderer = known && (info.flags & SDL_RENDERER_SOFTWARE);
-        cacheAllowed = !softwareRenderer;
+        softwareRenderer = isSoftwareRenderer(renderer);
+        openGlOnCpu = isOpenGlOnCpu(renderer);
+        // A rasterizer on the CPU pays more for the passes through the textures than
+        // they save.
+        cacheAllowed = !softwareRenderer && !openGlOnCpu;
         cacheCheckDone = true;
     }
     const bool allowed = cachePolicy == CachePolicy::Always || (cachePolicy == CachePolicy::ByRenderer && cacheAllowed);
@@ -848,13 +864,17 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     surveyShown();
     damageTooltip(renderer);
 
+    const bool direct = redrawPolicy == RedrawPolicy::ByRenderer && openGlOnCpu;
+    // Back from drawing straight into the window, the kept frame is out of date.
+    const bool switchedTarget = direct != lastDrawDirect;
+    lastDrawDirect = direct;
     bool fresh = false;
-    drawTarget = frameTarget(renderer, fresh);
+    drawTarget = direct ? nullptr : frameTarget(renderer, fresh);
     if (drawTarget)
         SDL_SetRenderTarget(renderer, drawTarget);
     // The player's overlay is drawn over every frame, into the window's own pixels.
-    const bool full = redrawPolicy == RedrawPolicy::Full || damagedAll || fresh || switchedPath ||
-                      (softwareRenderer && engine && engine->scriptPlayer);
+    const bool full = direct || switchedTarget || redrawPolicy == RedrawPolicy::Full || damagedAll || fresh ||
+                      switchedPath || (softwareRenderer && engine && engine->scriptPlayer);
     // Damage found while drawing belongs to the next frame.
     std::vector<SDL_Rect> areas;
     if (full)
@@ -863,6 +883,7 @@ void GuiWindow::draw(SDL_Renderer* renderer)
         areas.swap(damaged);
     damaged.clear();
     damagedAll = false;
+    presentDue = false;
     growOverWholeObjects(areas);
     for (const SDL_Rect& area : areas)
         drawLayers(renderer, area, caching);

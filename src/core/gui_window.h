@@ -57,8 +57,9 @@ public:
     std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
     // Which frames draw cached children through their textures. Shipped: every frame
-    // (bar the ones after a resize) unless the renderer is a software one; tests force
-    // the cached path on the software renderer, or the direct one anywhere.
+    // (bar the ones after a resize) unless the renderer rasterizes on the CPU (SDL's
+    // software renderer, OpenGL on llvmpipe); tests force the cached path there, or the
+    // direct one anywhere.
     enum class CachePolicy { ByRenderer, Always, Never };
     void setCachePolicy(CachePolicy policy);
     CachePolicy currentCachePolicy() const { return cachePolicy; }
@@ -67,9 +68,15 @@ public:
 
     // What a frame draws: only what changed since the last one, into a frame kept between
     // presents (the software renderer's window surface, or a texture of the window), or
-    // the whole window every time, for comparisons.
-    enum class RedrawPolicy { Damaged, Full };
+    // the whole window every time into that frame, for comparisons. By renderer (the
+    // default): only what changed, except on OpenGL rasterized by the CPU, where the pass
+    // through the texture costs more than it saves: there every frame is drawn whole,
+    // straight into the window.
+    enum class RedrawPolicy { ByRenderer, Damaged, Full };
     void setRedrawPolicy(RedrawPolicy policy);
+    RedrawPolicy currentRedrawPolicy() const { return redrawPolicy; }
+    // Whether the last draw went straight into the window rather than into a kept frame.
+    bool drewStraightIntoWindow() const { return lastDrawDirect; }
     // Adds an area (window coordinates) to what the next frame draws again.
     void addDamage(const SDL_Rect& area);
     // The next frame draws the whole window.
@@ -78,6 +85,10 @@ public:
     void damageObject(GuiObject* object);
     // For an object that goes: where it was shown is drawn again.
     void forgetShown(GuiObject* object);
+    // Whether a draw now changes what the window shows: damage noted or found by following
+    // what is shown, a whole frame due, or a present the window needs anyway (uncovered).
+    // An application that draws on demand skips the draw and the present otherwise.
+    bool frameDue(SDL_Renderer* renderer);
 
     void updateTooltip(Uint32 ticks);
     void drawTooltip(SDL_Renderer* renderer);
@@ -141,7 +152,8 @@ private:
     CachePolicy cachePolicy = CachePolicy::ByRenderer;
     TextTexture tooltipText;
     bool softwareRenderer = false;
-    RedrawPolicy redrawPolicy = RedrawPolicy::Damaged;
+    bool openGlOnCpu = false;
+    RedrawPolicy redrawPolicy = RedrawPolicy::ByRenderer;
     std::vector<SDL_Rect> damaged;
     bool damagedAll = true;
     unsigned shownGeneration = 0;
@@ -153,4 +165,6 @@ private:
     SDL_Texture* drawTarget = nullptr; // the frame's target while it is drawn; none: the window
     bool tearingDown = false;
     bool lastDrawCached = false;
+    bool lastDrawDirect = false;
+    bool presentDue = false; // the system lost the window's pixels
 };

@@ -132,6 +132,9 @@ void VezIravav::startLoop()
 
     frameBudget = framesPerSecond > 0 ? static_cast<Uint32>(1000 / framesPerSecond) : 0;
     applyStartupWindowMode();
+    // Elsewhere SDL waits for events by polling every millisecond, dearer than the pace.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    idleWaitsForEvents = driver && (strcmp(driver, "x11") == 0 || strcmp(driver, "wayland") == 0);
     loopStartTicks = SDL_GetTicks();
 }
 
@@ -191,10 +194,24 @@ bool VezIravav::loopTurn()
     redrawThisFrame = redrawRequested;
     redrawRequested = false;
 
-    const Uint32 elapsed = SDL_GetTicks() - turnStart;
-    if (elapsed < frameBudget)
-        SDL_Delay(frameBudget - elapsed);
+    const TurnPause pause = turnPause(turnStart, SDL_GetTicks());
+    wakeUps.clear(); // the next turn's ticks ask again
+    if (pause.untilEvent)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(pause.ms));
+    else if (pause.ms > 0)
+        SDL_Delay(pause.ms);
     return true;
+}
+
+VezIravav::TurnPause VezIravav::turnPause(Uint32 turnStart, Uint32 now) const
+{
+    const Uint32 elapsed = now - turnStart;
+    const Uint32 paced = elapsed < frameBudget ? frameBudget - elapsed : 0;
+    const bool idle =
+        redrawOnDemand && !redrawThisFrame && !scriptPlayer && injectedEvents.empty() && !quitRequested && !quitting;
+    if (!idleWaitsForEvents || !idle)
+        return {paced, false};
+    return {std::max(wakeUps.msUntil(now, idleWakeLimit), paced), true};
 }
 
 bool VezIravav::needsRedraw() const

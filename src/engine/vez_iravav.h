@@ -2,6 +2,8 @@
 // VezIravav: the application's base class. It starts the libraries, owns the
 // application windows, runs the paced main loop and routes every SDL event to the
 // window it belongs to. The application supplies onFrame and onGuiEvent.
+#include "engine/wake_ups.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <ft2build.h>
@@ -47,6 +49,22 @@ public:
     bool handleFullscreenKey(const SDL_Event& event);
     bool pumpEvent(SDL_Event& event);
     bool needsRedraw() const;
+
+    // Applications that draw on demand really idle: a turn with nothing to draw sleeps
+    // until an event comes or the earliest time asked for here, at most idleWakeLimit ms.
+    // Time-driven controls ask in their tick (caret blink, tooltip delay, auto-repeat),
+    // each turn anew. Only where the video driver can wait for events; elsewhere the
+    // loop keeps its pace.
+    void wakeAt(Uint32 ticks) { wakeUps.ask(ticks); }
+    WakeUps wakeUps;
+    struct TurnPause {
+        Uint32 ms;
+        bool untilEvent; // an event ends it early
+    };
+    // The pause after a turn that began at turnStart and ends at now.
+    TurnPause turnPause(Uint32 turnStart, Uint32 now) const;
+    static constexpr Uint32 idleWakeLimit = 100;
+    bool idleWaitsForEvents = false; // set by startLoop from the video driver
 
     // Application windows (app_window.cpp).
     AppWindow* registerWindow(std::unique_ptr<AppWindow> window, const std::string& title, int width, int height);

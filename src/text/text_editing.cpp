@@ -11,6 +11,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "engine/ticks.h"
 #include "engine/vez_iravav.h"
 #include "text/utf8_decode.h"
 
@@ -256,16 +257,22 @@ void GuiTextCtrl::tick(Uint32 ticks)
                 lastInputTime = stamp - blinkPause; // blinking starts at once
             }
             markDirty();
+        } else {
+            tickAgainAt(focusPendingSince + focusSettle);
         }
     }
     if (!focusShown || hasSelection())
         return;
-    if (ticks - lastInputTime >= blinkPause) {
+    const bool recentInput = ticks - lastInputTime < blinkPause;
+    if (!recentInput) {
         if (ticks - lastBlinkTime >= blinkInterval)
             markDirty();
     } else if (!caretVisible) {
         markDirty();
     }
+    // The next blink edge; after input, not before the pause is over.
+    const Uint32 edge = lastBlinkTime + blinkInterval;
+    tickAgainAt(recentInput ? laterOf(edge, lastInputTime + blinkPause) : edge);
 }
 
 GuiTextCtrl::DebugLines GuiTextCtrl::debugInfo() const

@@ -5,6 +5,7 @@
 #include "support/demo_fixture.h"
 #include "support/frame_compare.h"
 
+#include "engine/renderer_kind.h"
 #include "layout/gui_splitter_window.h"
 
 #include <string>
@@ -19,7 +20,12 @@ public:
         animateFrame(window);
         if (!window->root)
             return;
+        window->root->setRedrawPolicy(redrawPolicy);
+        if (cachedAsOnAGpu)
+            window->root->setCachePolicy(GuiWindow::CachePolicy::Always);
         window->root->draw(window->renderer.get());
+        if (window == mainWindow)
+            mainDrewStraight = window->root->drewStraightIntoWindow();
         ++frames;
         const std::string difference = compareWithWholeRedraw(window);
         if (!difference.empty() && mismatchedFrames++ == 0)
@@ -27,6 +33,9 @@ public:
         SDL_RenderPresent(window->renderer.get());
     }
 
+    GuiWindow::RedrawPolicy redrawPolicy = GuiWindow::RedrawPolicy::Damaged;
+    bool cachedAsOnAGpu = false;
+    bool mainDrewStraight = false; // in its last frame, before the comparison
     int frames = 0;
     int mismatchedFrames = 0;
     std::string firstMismatch;
@@ -36,6 +45,9 @@ struct RendererCase {
     const char* name;
     const char* videoDriver;
     const char* renderDriver;
+    // Children drawn through their cached textures, as an OpenGL renderer on a GPU does
+    // by default (llvmpipe, which stands in for it here, does not).
+    bool cachedAsOnAGpu;
 };
 
 void PrintTo(const RendererCase& c, std::ostream* out) { *out << c.name; }
@@ -61,7 +73,12 @@ protected:
         DemoTest::TearDown();
         SDL_ResetHints();
     }
-    std::unique_ptr<Demo> makeDemo() override { return std::make_unique<GuardedDemo>(); }
+    std::unique_ptr<Demo> makeDemo() override
+    {
+        auto guardedDemo = std::make_unique<GuardedDemo>();
+        guardedDemo->cachedAsOnAGpu = GetParam().cachedAsOnAGpu;
+        return guardedDemo;
+    }
     GuardedDemo& guarded() { return static_cast<GuardedDemo&>(*demo); }
 
     void frames(int count)
@@ -241,9 +258,28 @@ TEST_P(FrameDamage, animationAndTooltip)
     expectSamePictures(30);
 }
 
+// As each renderer draws by default: llvmpipe draws every frame whole, straight into
+// the window, which must give the picture of a whole redraw into the kept frame.
+TEST_P(FrameDamage, eachRenderersOwnWay)
+{
+    guarded().redrawPolicy = GuiWindow::RedrawPolicy::ByRenderer;
+    guarded().cachedAsOnAGpu = false;
+    frames(5);
+    click("text");
+    text("ab");
+    framesFor(300);
+    key(SDLK_F4);
+    ASSERT_NE(dialogWindow(), nullptr);
+    frames(3);
+    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
+    frames(3);
+    expectSamePictures(10);
+    EXPECT_EQ(guarded().mainDrewStraight, isOpenGlOnCpu(mainWindow->renderer.get()));
+}
+
 const RendererCase renderers[] = {
-    {"software", "dummy", "software"},
-    {"opengl", "offscreen", "opengl"},
+    {"software", "dummy", "software", false},
+    {"opengl", "offscreen", "opengl", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(BothRenderers, FrameDamage, ::testing::ValuesIn(renderers),

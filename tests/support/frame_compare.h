@@ -38,7 +38,7 @@ inline std::string frameDifference(AppWindow* window, const std::vector<std::uin
     return text;
 }
 
-// Draws the window whole over the frame just drawn from its damage (still in the
+// Draws the window whole, into its kept frame, over the frame just drawn (still in the
 // renderer: before the present, or after it where the window keeps its pixels) and
 // compares the two. The whole redraw takes the cached children the way the frame did,
 // and leaves the frames after a resize that draw without the cache as they were.
@@ -49,12 +49,13 @@ inline std::string compareWithWholeRedraw(AppWindow* window)
         return {};
     const std::vector<std::uint32_t> damaged = readWindowPixels(window);
     const GuiWindow::CachePolicy policy = root->currentCachePolicy();
+    const GuiWindow::RedrawPolicy redrawPolicy = root->currentRedrawPolicy();
     const int holdoff = root->cacheHoldoff;
     root->cacheHoldoff = 0;
     root->setCachePolicy(root->drewThroughCache() ? GuiWindow::CachePolicy::Always : GuiWindow::CachePolicy::Never);
     root->setRedrawPolicy(GuiWindow::RedrawPolicy::Full);
     root->draw(window->renderer.get());
-    root->setRedrawPolicy(GuiWindow::RedrawPolicy::Damaged);
+    root->setRedrawPolicy(redrawPolicy);
     root->setCachePolicy(policy);
     root->cacheHoldoff = holdoff;
     return frameDifference(window, damaged, readWindowPixels(window));

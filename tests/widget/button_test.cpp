@@ -6,6 +6,8 @@
 #include "core/palette.h"
 #include "support/control_helpers.h"
 
+#include <utility>
+
 #include <cctype>
 #include <span>
 #include <string>
@@ -196,6 +198,12 @@ TEST_F(ButtonTest, autoRepeatFiresAfterTheDelayThenOncePerInterval)
     for (const auto& step : steps) {
         root()->tick(t0 + step.at);
         EXPECT_EQ(events(), step.events) << "at " << step.at << " ms";
+    }
+    // Held, each tick asks for the next repeat, for a loop that idles meanwhile.
+    for (const auto [at, next] : {std::pair<Uint32, Uint32>{2061, 2120}, {2119, 2120}}) {
+        engine->wakeUps.clear();
+        root()->tick(t0 + at);
+        EXPECT_EQ(engine->wakeUps.msUntil(t0 + at, 100000), next - at) << "at " << at << " ms";
     }
     EXPECT_TRUE(button->repeated);
     for (const RecordedEvent& e : engine->widgetEvents) {

@@ -228,6 +228,41 @@ TEST_F(EngineRouting, aTurnSleepsToTheFrameBudget)
     EXPECT_GE(SDL_GetTicks() - start, 3u * 15u); // 16 ms each, give or take the tick rounding
 }
 
+TEST_F(EngineRouting, anIdleTurnOnDemandSleepsUntilAnEventOrTheEarliestWakeUp)
+{
+    engine->framesPerSecond = 60;
+    engine->startLoop();
+    const Uint32 start = 5000;
+    auto pause = [&](Uint32 elapsed) { return engine->turnPause(start, start + elapsed); };
+    auto expectPause = [](VezIravav::TurnPause p, Uint32 ms, bool untilEvent, const char* what) {
+        EXPECT_EQ(p.ms, ms) << what;
+        EXPECT_EQ(p.untilEvent, untilEvent) << what;
+    };
+    engine->idleWaitsForEvents = true;
+    engine->redrawOnDemand = true;
+    redrawThisFrame = false;
+    engine->wakeUps.clear();
+    expectPause(pause(4), 100, true, "nothing asked: the limit");
+    engine->wakeAt(start + 300);
+    engine->wakeAt(start + 44);
+    expectPause(pause(4), 40, true, "the earliest wake-up");
+    engine->wakeAt(start + 10);
+    expectPause(pause(4), 12, true, "never shorter than the pace");
+
+    redrawThisFrame = true;
+    expectPause(pause(4), 12, false, "a frame was drawn: the pace");
+    redrawThisFrame = false;
+    engine->injectedEvents.push_back(keyDown(SDLK_a, KMOD_NONE, window->id));
+    expectPause(pause(4), 12, false, "an event waits: the pace");
+    engine->injectedEvents.clear();
+    engine->idleWaitsForEvents = false;
+    expectPause(pause(4), 12, false, "a driver that cannot wait for events: the pace");
+    engine->idleWaitsForEvents = true;
+    engine->redrawOnDemand = false;
+    expectPause(pause(4), 12, false, "drawn every frame: the pace");
+    expectPause(pause(20), 0, false, "a late turn: none");
+}
+
 TEST_F(EngineRouting, resizingToTheSameSizeKeepsTheCanvas)
 {
     const std::uint32_t* pixels = window->canvasPixels.data();

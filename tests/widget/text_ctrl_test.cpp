@@ -1120,19 +1120,28 @@ TEST_F(TextCtrlTest, focusLookSettlesAfter50msAndBlinkingStartsAtOnce)
 {
     GuiTextCtrl* c = addFocused(0, "abc");
     engine->hasFocus = true;
-    c->tick(1000);
-    c->tick(1049);
+    // Each tick asks for the next one its look needs, for a loop that idles meanwhile.
+    auto wakeAfterTick = [&](Uint32 ticks) {
+        engine->wakeUps.clear();
+        c->tick(ticks);
+        return ticks + engine->wakeUps.msUntil(ticks, 100000);
+    };
+    EXPECT_EQ(wakeAfterTick(1000), 1050u);
+    EXPECT_EQ(wakeAfterTick(1049), 1050u);
     EXPECT_FALSE(c->focusShown);
     c->dirty = false;
-    c->tick(1050);
+    EXPECT_EQ(wakeAfterTick(1050), 1550u);
     EXPECT_TRUE(c->focusShown);
     EXPECT_TRUE(c->dirty);
     EXPECT_EQ(c->lastInputTime, 50u);
     c->dirty = false;
-    c->tick(1549);
+    EXPECT_EQ(wakeAfterTick(1549), 1550u);
     EXPECT_FALSE(c->dirty);
     c->tick(1550); // a blink is due
     EXPECT_TRUE(c->dirty);
+    c->lastBlinkTime = 1550;
+    c->lastInputTime = 1600; // typing: the caret shows, blinking waits a second
+    EXPECT_EQ(wakeAfterTick(1700), 2600u);
 
     engine->hasFocus = false; // the application lost the keyboard
     c->tick(2000);

@@ -5,6 +5,7 @@
 #include "support/render_counts.h"
 
 #include "core/gui_dialog.h"
+#include "engine/renderer_kind.h"
 #include "engine/texture_release_ring.h"
 
 #include <algorithm>
@@ -277,11 +278,17 @@ TEST_F(WindowTest, theTooltipShowsAfterRestingHalfASecondAndHidesOnPress)
     Probe* p = add(1, 20, 20, 100, 40);
     p->tooltip = "Hilfe";
     deliver(mouseMotion(30, 30));
-    root()->tick(1000);
+    // Until it shows, each tick asks for the moment it is due.
+    auto wakeAfterTick = [&](Uint32 ticks) {
+        engine->wakeUps.clear();
+        root()->tick(ticks);
+        return ticks + engine->wakeUps.msUntil(ticks, 100000);
+    };
+    EXPECT_EQ(wakeAfterTick(1000), 1500u);
     EXPECT_FALSE(root()->tooltipVisible);
-    root()->tick(1499);
+    EXPECT_EQ(wakeAfterTick(1499), 1500u);
     EXPECT_FALSE(root()->tooltipVisible);
-    root()->tick(1500);
+    EXPECT_EQ(wakeAfterTick(1500), 1500u + 100000) << "shown: nothing more to wait for";
     EXPECT_TRUE(root()->tooltipVisible);
     EXPECT_EQ(root()->tooltipObject, p);
 
@@ -415,13 +422,13 @@ TEST_F(WindowTest, theFifteenFramesAfterAResizeDrawEveryChildDirectly)
     EXPECT_EQ(p->draws, 16); // cached from the 16th frame on
 }
 
-TEST_F(WindowTest, byDefaultOnlyAnAcceleratedRendererCaches)
+TEST_F(WindowTest, byDefaultOnlyARendererOnTheGpuCaches)
 {
     Probe* p = add(1, 10, 10, 50, 50);
     p->cached = true;
     drawWindow();
     drawWindow();
-    const bool accelerated = acceleratedRenderer();
+    const bool accelerated = acceleratedRenderer() && !isOpenGlOnCpu(renderer());
     EXPECT_EQ(root()->cacheAllowed, accelerated);
     EXPECT_EQ(p->draws, accelerated ? 1 : 2);
     EXPECT_EQ(p->cachedTexture != nullptr, accelerated);
@@ -551,4 +558,35 @@ TEST_F(ModalTest, theDialogReportsItselfAsAWindowAndSitsOverTheMainWindow)
     SDL_GetWindowPosition(window->sdlWindow.get(), &mx, &my);
     EXPECT_EQ(x, mx + (windowWidth - 120) / 2);
     EXPECT_EQ(y, my + (windowHeight - 80) / 2);
+}
+
+// ---------------------------------------------------------------------------
+// Frames on demand
+
+TEST_F(WindowTest, aFrameIsDueOnlyWhenTheWindowWouldShowSomethingNew)
+{
+    Probe* p = add(1, 10, 10, 50, 50);
+    root()->setRedrawPolicy(GuiWindow::RedrawPolicy::Damaged);
+    EXPECT_TRUE(root()->frameDue(renderer())) << "the first frame";
+    root()->draw(renderer());
+    EXPECT_FALSE(root()->frameDue(renderer()));
+    EXPECT_FALSE(root()->frameDue(renderer())) << "asking again finds nothing either";
+
+    p->markDirty();
+    EXPECT_TRUE(root()->frameDue(renderer()));
+    root()->draw(renderer());
+    EXPECT_FALSE(root()->frameDue(renderer()));
+
+    p->x += 5; // moved without a word: found by following what is shown
+    EXPECT_TRUE(root()->frameDue(renderer()));
+    root()->draw(renderer());
+    EXPECT_FALSE(root()->frameDue(renderer()));
+
+    deliver(forWindow(windowEvent(SDL_WINDOWEVENT_EXPOSED, 0))); // the system lost the pixels
+    EXPECT_TRUE(root()->frameDue(renderer()));
+    root()->draw(renderer());
+    EXPECT_FALSE(root()->frameDue(renderer()));
+
+    root()->setRedrawPolicy(GuiWindow::RedrawPolicy::Full);
+    EXPECT_TRUE(root()->frameDue(renderer()));
 }
