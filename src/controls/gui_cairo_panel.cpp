@@ -49,7 +49,10 @@ void GuiCairoPanel::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
     cairoSurface.reset(cairo_image_surface_create_for_data(pixelBuffer.get(), CAIRO_FORMAT_ARGB32, w, h, rowStride));
     cairoContext.reset(cairo_create(cairoSurface.get()));
     if (renderer && pixelBuffer) {
-        cairoTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        // Copied without blending, the alpha byte never shows: cairo's ARGB32 rows go in
+        // unchanged as RGB888, the window surface's own format, which copies without a
+        // conversion of every pixel.
+        cairoTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (cairoTexture) {
             textureRenderer = renderer;
             SDL_SetTextureBlendMode(cairoTexture, SDL_BLENDMODE_NONE);

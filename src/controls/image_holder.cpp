@@ -28,6 +28,28 @@ bool ImageHolder::loadImageFromMemory(SDL_Renderer* renderer, const void* data, 
     return stream && adopt(renderer, IMG_Load_RW(stream, 1));
 }
 
+namespace {
+
+// Without a single pixel below full alpha, whatever the format says.
+bool isOpaque(SDL_Surface* surface)
+{
+    if (!surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(surface))
+        return true;
+    const SdlSurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb || SDL_LockSurface(argb.get()) != 0)
+        return false;
+    bool opaque = true;
+    for (int row = 0; row < argb->h && opaque; ++row) {
+        const auto* pixel =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
+        opaque = std::all_of(pixel, pixel + argb->w, [](Uint32 p) { return (p >> 24) == 0xFF; });
+    }
+    SDL_UnlockSurface(argb.get());
+    return opaque;
+}
+
+} // namespace
+
 bool ImageHolder::adopt(SDL_Renderer* renderer, SDL_Surface* loaded)
 {
     const SdlSurfacePtr surface(loaded);
@@ -39,7 +61,9 @@ bool ImageHolder::adopt(SDL_Renderer* renderer, SDL_Surface* loaded)
     imageRenderer = renderer;
     imageWidth = surface->w;
     imageHeight = surface->h;
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    // Blending at full alpha gives the picture's own pixels: an opaque one is copied, the
+    // same picture at a fraction of the cost (a scaled blend divides for every channel).
+    SDL_SetTextureBlendMode(image, isOpaque(surface.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // ImageHolder: the picture a control shows (image button, image panel): an owned
-// texture with alpha blending, the size of the loaded picture and the file it came from.
+// texture with alpha blending (copied where no pixel is transparent), the size of the
+// loaded picture and the file it came from.
 #include <SDL.h>
 
 #include <cstddef>

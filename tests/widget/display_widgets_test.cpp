@@ -8,10 +8,15 @@
 #include "controls/gui_status_bar.h"
 #include "core/draw_text.h"
 #include "core/palette.h"
+#include "engine/sdl_handles.h"
 #include "support/control_helpers.h"
+
+#include <SDL_image.h>
+#include <unistd.h>
 
 #include <utf8cpp/utf8.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -290,6 +295,67 @@ TEST_F(DisplayWidgetsTest, imagePanelFailedLoadDropsTheOldPicture)
     EXPECT_TRUE(panel->imagePath.empty());
     drawWindow();
     EXPECT_COLOUR(readPixel(100, 100), background);
+}
+
+namespace {
+
+// A patterned picture, so that a scaled copy shows which source pixel each lands on,
+// written as RGB or RGBA, with one half-transparent pixel or none.
+std::string writePatternPicture(const char* name, bool withAlphaChannel, bool oneTranslucentPixel)
+{
+    const std::string path = ::testing::TempDir() + "tamsel-pattern-" + std::to_string(getpid()) + "-" + name + ".png";
+    const SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+        0, 23, 17, 32, withAlphaChannel ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB888));
+    if (!surface)
+        return {};
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            const SDL_Rect pixel{x, y, 1, 1};
+            const Uint8 alpha = oneTranslucentPixel && x == 5 && y == 7 ? 128 : 255;
+            SDL_FillRect(surface.get(), &pixel,
+                         SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 11), static_cast<Uint8>(y * 15),
+                                     static_cast<Uint8>((x * y) % 256), alpha));
+        }
+    return IMG_SavePNG(surface.get(), path.c_str()) == 0 ? path : std::string{};
+}
+
+} // namespace
+
+TEST_F(DisplayWidgetsTest, anOpaquePictureIsCopiedWithThePixelsOfBlendingIt)
+{
+    const struct {
+        const char* name;
+        bool alphaChannel;
+        bool translucentPixel;
+        SDL_BlendMode expected;
+    } cases[] = {
+        {"rgb", false, false, SDL_BLENDMODE_NONE},
+        {"rgba-opaque", true, false, SDL_BLENDMODE_NONE},
+        {"rgba-translucent", true, true, SDL_BLENDMODE_BLEND},
+    };
+    for (const auto& c : cases) {
+        const std::string path = writePatternPicture(c.name, c.alphaChannel, c.translucentPixel);
+        ASSERT_FALSE(path.empty()) << c.name;
+        // Scaled up by an odd factor and cut by the window's left edge.
+        auto* panel = add<GuiImagePanel>(-1, -7, 40, 161, 117, white);
+        ASSERT_TRUE(panel->loadImage(renderer(), path)) << c.name;
+        std::remove(path.c_str());
+        SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+        SDL_GetTextureBlendMode(panel->image, &mode);
+        EXPECT_EQ(mode, c.expected) << c.name;
+
+        drawWindow();
+        const PixelRegion chosen = readRegion(renderer(), {0, 40, 160, 117});
+        SDL_SetTextureBlendMode(panel->image, SDL_BLENDMODE_BLEND);
+        drawWindow();
+        const PixelRegion blended = readRegion(renderer(), {0, 40, 160, 117});
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < chosen.pixels.size(); ++i)
+            differing += !SDL_memcmp(&chosen.pixels[i], &blended.pixels[i], sizeof(SDL_Color)) ? 0 : 1;
+        EXPECT_EQ(differing, 0u) << c.name;
+        panel->deleteLater();
+        root()->flushDeletes();
+    }
 }
 
 TEST_F(DisplayWidgetsTest, imagePanelPressPostsItsEvent)
