@@ -21,8 +21,9 @@ using palette::white;
 void line(SDL_Renderer* r, int x1, int y1, int x2, int y2) { SDL_RenderDrawLine(r, x1, y1, x2, y2); }
 
 // The pixels within a circle of the given squared radius around (cx, cy).
-void drawDisc(SDL_Renderer* r, int cx, int cy, int reach, int radiusSquared)
+void drawDisc(SDL_Renderer* r, int cx, int cy, int reach, int radiusSquared, SDL_Color colour)
 {
+    const OpaqueDraw ink(r, colour);
     std::vector<SDL_Point> points;
     points.reserve((2 * reach + 1) * (2 * reach + 1));
     for (int dy = -reach; dy <= reach; ++dy)
@@ -137,26 +138,29 @@ void GuiButton::tick(Uint32 ticks)
 void drawButtonFrame(SDL_Renderer* r, const SDL_Rect& b, SDL_Color colour, bool pressed)
 {
     const int X = b.x, Y = b.y, W = b.w, H = b.h;
-    setDrawColour(r, black);
-    line(r, X + 1, Y, X + W - 1, Y);
-    line(r, X, Y + 1, X + W, Y + 1);
-    line(r, X, Y + H - 1, X + W, Y + H - 1);
-    line(r, X + 1, Y + H, X + W - 1, Y + H);
-    line(r, X, Y + 1, X, Y + H - 1);
-    line(r, X + 1, Y + 1, X + 1, Y + H - 1);
-    line(r, X + W, Y + 1, X + W, Y + H - 1);
-    line(r, X + W - 1, Y + 1, X + W - 1, Y + H - 1);
-
+    {
+        const OpaqueDraw ink(r, black);
+        line(r, X + 1, Y, X + W - 1, Y);
+        line(r, X, Y + 1, X + W, Y + 1);
+        line(r, X, Y + H - 1, X + W, Y + H - 1);
+        line(r, X + 1, Y + H, X + W - 1, Y + H);
+        line(r, X, Y + 1, X, Y + H - 1);
+        line(r, X + 1, Y + 1, X + 1, Y + H - 1);
+        line(r, X + W, Y + 1, X + W, Y + H - 1);
+        line(r, X + W - 1, Y + 1, X + W - 1, Y + H - 1);
+    }
     if (colour.a != 0) {
         fillRect(r, SDL_Rect{X + 2, Y + 2, W - 3, H - 3}, colour);
         return;
     }
-    setDrawColour(r, pressed ? palette::face : white);
-    line(r, X + 2, Y + 2, X + W - 3, Y + 2);
-    line(r, X + 2, Y + 3, X + W - 4, Y + 3);
-    line(r, X + 2, Y + 2, X + 2, Y + H - 3);
-    line(r, X + 3, Y + 2, X + 3, Y + H - 4);
-    setDrawColour(r, pressed ? palette::face : palette::shadow);
+    {
+        const OpaqueDraw light(r, pressed ? palette::face : white);
+        line(r, X + 2, Y + 2, X + W - 3, Y + 2);
+        line(r, X + 2, Y + 3, X + W - 4, Y + 3);
+        line(r, X + 2, Y + 2, X + 2, Y + H - 3);
+        line(r, X + 3, Y + 2, X + 3, Y + H - 4);
+    }
+    const OpaqueDraw shade(r, pressed ? palette::face : palette::shadow);
     line(r, X + 2, Y + H - 2, X + W - 3, Y + H - 2);
     line(r, X + 3, Y + H - 3, X + W - 3, Y + H - 3);
     line(r, X + W - 2, Y + 2, X + W - 2, Y + H - 2);
@@ -194,6 +198,7 @@ void GuiCheckBox::draw(SDL_Renderer* r)
     drawRect(r, SDL_Rect{x, y, 16, 16}, black);
     drawRect(r, SDL_Rect{x + 1, y + 1, 14, 14}, black);
     if (pressed) {
+        const OpaqueDraw ink(r, black);
         for (int k = 0; k < 3; ++k) {
             line(r, x + 1, y + k, x + 14, y + 13 + k);
             line(r, x + 1, y + 15 - k, x + 14, y + 2 - k);
@@ -214,14 +219,10 @@ void GuiRadioButton::draw(SDL_Renderer* r)
     if (!r)
         return;
     const int cx = x + 8, cy = y + 8;
-    setDrawColour(r, black);
-    drawDisc(r, cx, cy, 8, 64);
-    setDrawColour(r, white);
-    drawDisc(r, cx, cy, 7, 49);
-    if (pressed) {
-        setDrawColour(r, black);
-        drawDisc(r, cx, cy, 4, 16);
-    }
+    drawDisc(r, cx, cy, 8, 64, black);
+    drawDisc(r, cx, cy, 7, 49, white);
+    if (pressed)
+        drawDisc(r, cx, cy, 4, 16, black);
     if (prepareLabel(r))
         labelTexture.draw(r, x + 24, y + (16 - labelTexture.height()) / 2);
 }

@@ -313,9 +313,8 @@ void GuiMenu::draw(SDL_Renderer* renderer)
     if (highlighted >= 0 && highlighted < count) {
         const int top = y + h * highlighted;
         fillRect(renderer, SDL_Rect{x + 1, top, width - 2, h}, highlightFill);
-        setDrawColour(renderer, highlightEdge);
-        SDL_RenderDrawLine(renderer, x + 1, top, x + width - 2, top);
-        SDL_RenderDrawLine(renderer, x + 1, top + h - 1, x + width - 2, top + h - 1);
+        drawLine(renderer, x + 1, top, x + width - 2, top, highlightEdge);
+        drawLine(renderer, x + 1, top + h - 1, x + width - 2, top + h - 1, highlightEdge);
     }
     for (int i = 0; i < count; ++i) {
         if (!items[i])
@@ -324,10 +323,9 @@ void GuiMenu::draw(SDL_Renderer* renderer)
         const Mnemonic label = parseMnemonic(items[i]->text);
         drawLabel(renderer, font, labelTextures[i], label, i == highlighted ? white : black, x + 8, rowY, h);
         if (items[i]->hasSubmenu) {
-            setDrawColour(renderer, black);
             const int mid = rowY + h / 2;
-            SDL_RenderDrawLine(renderer, x + width - 15, mid - 4, x + width - 10, mid);
-            SDL_RenderDrawLine(renderer, x + width - 15, mid + 4, x + width - 10, mid);
+            drawLine(renderer, x + width - 15, mid - 4, x + width - 10, mid, black);
+            drawLine(renderer, x + width - 15, mid + 4, x + width - 10, mid, black);
         }
     }
 }

@@ -1,33 +1,17 @@
 #include "core/palette.h"
 
-namespace {
+OpaqueDraw::OpaqueDraw(SDL_Renderer* renderer, SDL_Color colour) : renderer(renderer)
+{
+    setDrawColour(renderer, colour);
+    unblended = colour.a == 255 && SDL_GetRenderDrawBlendMode(renderer, &mode) == 0 && mode == SDL_BLENDMODE_BLEND &&
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE) == 0;
+}
 
-// SDL's software renderer blends every pixel of a fill or line drawn in blend mode, even
-// in an opaque colour. Drawn without blending, an opaque colour gives the same pixels at
-// a fraction of the cost; the renderer's blend mode is restored afterwards.
-class OpaqueDraw {
-public:
-    OpaqueDraw(SDL_Renderer* renderer, SDL_Color colour) : renderer(renderer)
-    {
-        setDrawColour(renderer, colour);
-        unblended = colour.a == 255 && SDL_GetRenderDrawBlendMode(renderer, &mode) == 0 &&
-                    mode == SDL_BLENDMODE_BLEND && SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE) == 0;
-    }
-    ~OpaqueDraw()
-    {
-        if (unblended)
-            SDL_SetRenderDrawBlendMode(renderer, mode);
-    }
-    OpaqueDraw(const OpaqueDraw&) = delete;
-    OpaqueDraw& operator=(const OpaqueDraw&) = delete;
-
-private:
-    SDL_Renderer* renderer;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    bool unblended = false;
-};
-
-} // namespace
+OpaqueDraw::~OpaqueDraw()
+{
+    if (unblended)
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+}
 
 void setDrawColour(SDL_Renderer* renderer, SDL_Color colour)
 {

@@ -41,8 +41,25 @@ constexpr SDL_Color colourFromPacked(std::uint32_t v)
 }
 
 void setDrawColour(SDL_Renderer* renderer, SDL_Color colour);
-// These set the colour as the draw colour; an opaque colour is drawn without blending
-// (the same pixels, far cheaper on the software renderer).
+
+// SDL's software renderer blends every pixel of a fill or line drawn in blend mode, even
+// in an opaque colour. For its lifetime this sets the draw colour and, for an opaque
+// one, turns blending off: the same pixels at a fraction of the cost. The renderer's
+// blend mode comes back at the end.
+class OpaqueDraw {
+public:
+    OpaqueDraw(SDL_Renderer* renderer, SDL_Color colour);
+    ~OpaqueDraw();
+    OpaqueDraw(const OpaqueDraw&) = delete;
+    OpaqueDraw& operator=(const OpaqueDraw&) = delete;
+
+private:
+    SDL_Renderer* renderer;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    bool unblended = false;
+};
+
+// These set the colour as the draw colour and draw an opaque one as OpaqueDraw does.
 void fillRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour);
 // The one-pixel outline of the rectangle.
 void drawRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour);

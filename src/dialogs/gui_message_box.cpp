@@ -236,11 +236,10 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
         }
     }
     if (defaultButton && focusRingShown) {
-        setDrawColour(renderer, focusRing);
         for (int grow : {2, 3}) {
             const SDL_Rect ring{defaultButton->x - grow, defaultButton->y - grow, defaultButton->width + 2 * grow,
                                 defaultButton->height + 2 * grow};
-            SDL_RenderDrawRect(renderer, &ring);
+            drawRect(renderer, ring, focusRing);
         }
     }
 }

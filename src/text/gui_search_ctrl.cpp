@@ -109,22 +109,23 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
     const int cy = y + height / 2;
     fillRect(renderer, bounds, palette::white);
 
-    setDrawColour(renderer, palette::symbol);
-    SDL_Point circle[17];
-    for (int k = 0; k <= 16; ++k) {
-        const double angle = k * std::numbers::pi / 8;
-        circle[k] = {x + 10 + roundHalfAway(static_cast<float>(5 * std::cos(angle))),
-                     cy + roundHalfAway(static_cast<float>(5 * std::sin(angle)))};
+    {
+        const OpaqueDraw ink(renderer, palette::symbol);
+        SDL_Point circle[17];
+        for (int k = 0; k <= 16; ++k) {
+            const double angle = k * std::numbers::pi / 8;
+            circle[k] = {x + 10 + roundHalfAway(static_cast<float>(5 * std::cos(angle))),
+                         cy + roundHalfAway(static_cast<float>(5 * std::sin(angle)))};
+        }
+        SDL_RenderDrawLines(renderer, circle, 17);
+        SDL_RenderDrawLine(renderer, x + 14, cy + 4, x + 19, cy + 9);
     }
-    SDL_RenderDrawLines(renderer, circle, 17);
-    SDL_RenderDrawLine(renderer, x + 14, cy + 4, x + 19, cy + 9);
 
     editor->draw(renderer);
 
     if (!editor->text.empty()) {
-        setDrawColour(renderer, palette::symbol);
-        SDL_RenderDrawLine(renderer, x + width - 14, y + 6, x + width - 6, y + height - 6);
-        SDL_RenderDrawLine(renderer, x + width - 14, y + height - 6, x + width - 6, y + 6);
+        drawLine(renderer, x + width - 14, y + 6, x + width - 6, y + height - 6, palette::symbol);
+        drawLine(renderer, x + width - 14, y + height - 6, x + width - 6, y + 6, palette::symbol);
     }
     drawRect(renderer, bounds, palette::fieldBorder);
 }
