@@ -759,10 +759,9 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
 {
     if (!cacheCheckDone) {
         softwareRenderer = isSoftwareRenderer(renderer);
-        openGlOnCpu = isOpenGlOnCpu(renderer);
         // A rasterizer on the CPU pays more for the passes through the textures than
         // they save.
-        cacheAllowed = !softwareRenderer && !openGlOnCpu;
+        cacheAllowed = !softwareRenderer && !isOpenGlOnCpu(renderer);
         cacheCheckDone = true;
     }
     const bool allowed = cachePolicy == CachePolicy::Always || (cachePolicy == CachePolicy::ByRenderer && cacheAllowed);
@@ -864,17 +863,13 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     surveyShown();
     damageTooltip(renderer);
 
-    const bool direct = redrawPolicy == RedrawPolicy::ByRenderer && openGlOnCpu;
-    // Back from drawing straight into the window, the kept frame is out of date.
-    const bool switchedTarget = direct != lastDrawDirect;
-    lastDrawDirect = direct;
     bool fresh = false;
-    drawTarget = direct ? nullptr : frameTarget(renderer, fresh);
+    drawTarget = frameTarget(renderer, fresh);
     if (drawTarget)
         SDL_SetRenderTarget(renderer, drawTarget);
     // The player's overlay is drawn over every frame, into the window's own pixels.
-    const bool full = direct || switchedTarget || redrawPolicy == RedrawPolicy::Full || damagedAll || fresh ||
-                      switchedPath || (softwareRenderer && engine && engine->scriptPlayer);
+    const bool full = redrawPolicy == RedrawPolicy::Full || damagedAll || fresh || switchedPath ||
+                      (softwareRenderer && engine && engine->scriptPlayer);
     // Damage found while drawing belongs to the next frame.
     std::vector<SDL_Rect> areas;
     if (full)

@@ -68,15 +68,10 @@ public:
 
     // What a frame draws: only what changed since the last one, into a frame kept between
     // presents (the software renderer's window surface, or a texture of the window), or
-    // the whole window every time into that frame, for comparisons. By renderer (the
-    // default): only what changed, except on OpenGL rasterized by the CPU, where the pass
-    // through the texture costs more than it saves: there every frame is drawn whole,
-    // straight into the window.
-    enum class RedrawPolicy { ByRenderer, Damaged, Full };
+    // the whole window every time, for comparisons.
+    enum class RedrawPolicy { Damaged, Full };
     void setRedrawPolicy(RedrawPolicy policy);
     RedrawPolicy currentRedrawPolicy() const { return redrawPolicy; }
-    // Whether the last draw went straight into the window rather than into a kept frame.
-    bool drewStraightIntoWindow() const { return lastDrawDirect; }
     // Adds an area (window coordinates) to what the next frame draws again.
     void addDamage(const SDL_Rect& area);
     // The next frame draws the whole window.
@@ -152,8 +147,7 @@ private:
     CachePolicy cachePolicy = CachePolicy::ByRenderer;
     TextTexture tooltipText;
     bool softwareRenderer = false;
-    bool openGlOnCpu = false;
-    RedrawPolicy redrawPolicy = RedrawPolicy::ByRenderer;
+    RedrawPolicy redrawPolicy = RedrawPolicy::Damaged;
     std::vector<SDL_Rect> damaged;
     bool damagedAll = true;
     unsigned shownGeneration = 0;
@@ -165,6 +159,5 @@ private:
     SDL_Texture* drawTarget = nullptr; // the frame's target while it is drawn; none: the window
     bool tearingDown = false;
     bool lastDrawCached = false;
-    bool lastDrawDirect = false;
     bool presentDue = false; // the system lost the window's pixels
 };

@@ -5,7 +5,6 @@
 #include "support/demo_fixture.h"
 #include "support/frame_compare.h"
 
-#include "engine/renderer_kind.h"
 #include "layout/gui_splitter_window.h"
 
 #include <string>
@@ -20,12 +19,9 @@ public:
         animateFrame(window);
         if (!window->root)
             return;
-        window->root->setRedrawPolicy(redrawPolicy);
         if (cachedAsOnAGpu)
             window->root->setCachePolicy(GuiWindow::CachePolicy::Always);
         window->root->draw(window->renderer.get());
-        if (window == mainWindow)
-            mainDrewStraight = window->root->drewStraightIntoWindow();
         ++frames;
         const std::string difference = compareWithWholeRedraw(window);
         if (!difference.empty() && mismatchedFrames++ == 0)
@@ -33,9 +29,7 @@ public:
         SDL_RenderPresent(window->renderer.get());
     }
 
-    GuiWindow::RedrawPolicy redrawPolicy = GuiWindow::RedrawPolicy::Damaged;
     bool cachedAsOnAGpu = false;
-    bool mainDrewStraight = false; // in its last frame, before the comparison
     int frames = 0;
     int mismatchedFrames = 0;
     std::string firstMismatch;
@@ -258,11 +252,10 @@ TEST_P(FrameDamage, animationAndTooltip)
     expectSamePictures(30);
 }
 
-// As each renderer draws by default: llvmpipe draws every frame whole, straight into
-// the window, which must give the picture of a whole redraw into the kept frame.
-TEST_P(FrameDamage, eachRenderersOwnWay)
+// As each renderer draws by default: llvmpipe, which rasterizes on the CPU, draws no
+// child through a cached texture.
+TEST_P(FrameDamage, eachRenderersOwnCaching)
 {
-    guarded().redrawPolicy = GuiWindow::RedrawPolicy::ByRenderer;
     guarded().cachedAsOnAGpu = false;
     frames(5);
     click("text");
@@ -274,7 +267,6 @@ TEST_P(FrameDamage, eachRenderersOwnWay)
     key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
     frames(3);
     expectSamePictures(10);
-    EXPECT_EQ(guarded().mainDrewStraight, isOpenGlOnCpu(mainWindow->renderer.get()));
 }
 
 const RendererCase renderers[] = {
