@@ -121,9 +121,9 @@ void GuiButton::tick(Uint32 ticks)
 {
     if (!(flags & GUI_BUTTON_AUTOREPEAT) || isToggle() || !pressed)
         return;
-    if (static_cast<Uint32>(ticks - pressTime) < repeatDelay ||
-        static_cast<Uint32>(ticks - lastRepeatTime) < repeatInterval) {
-        tickAgainAt(laterOf(pressTime + repeatDelay, lastRepeatTime + repeatInterval));
+    const Uint32 next = nextRepeat(pressTime, lastRepeatTime, repeatDelay, repeatInterval);
+    if (!reached(ticks, next)) {
+        tickAgainAt(next);
         return;
     }
     lastRepeatTime = ticks;

@@ -79,10 +79,9 @@ void GuiCairoPanel::markContentDirty()
     requestRedraw();
 }
 
-bool GuiCairoPanel::uploadWanted(Uint32 ticks) const
-{
-    return cairoTexture && isFrameDue(ticks) && (!uploadOnlyWhenMarked || contentDirty);
-}
+bool GuiCairoPanel::hasContentToUpload() const { return cairoTexture && (!uploadOnlyWhenMarked || contentDirty); }
+
+bool GuiCairoPanel::uploadWanted(Uint32 ticks) const { return hasContentToUpload() && isFrameDue(ticks); }
 
 bool GuiCairoPanel::uploadIfDue(Uint32 ticks)
 {
@@ -102,7 +101,7 @@ void GuiCairoPanel::tick(Uint32 ticks)
         return;
     if (!uploadWanted(ticks)) {
         // Content waiting for its interval to run out.
-        if (cairoTexture && (!uploadOnlyWhenMarked || contentDirty))
+        if (hasContentToUpload())
             tickAgainAt(lastUpload + frameInterval);
         return;
     }

@@ -48,6 +48,7 @@ public:
 
 private:
     void releaseTexture();
+    bool hasContentToUpload() const;
     bool uploadWanted(Uint32 ticks) const;
 
     SDL_Renderer* textureRenderer = nullptr;

@@ -89,8 +89,9 @@ void GuiSpinBox::repeatHeld(Uint32 now)
 {
     if (!upPressed && !downPressed)
         return;
-    if (now - pressTime < repeatDelay || now - lastRepeatTime < repeatInterval) {
-        tickAgainAt(laterOf(pressTime + repeatDelay, lastRepeatTime + repeatInterval));
+    const Uint32 next = nextRepeat(pressTime, lastRepeatTime, repeatDelay, repeatInterval);
+    if (!reached(now, next)) {
+        tickAgainAt(next);
         return;
     }
     if (upPressed)

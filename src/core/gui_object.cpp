@@ -70,6 +70,14 @@ void GuiObject::onMouseLeave() {}
 void GuiObject::focusLost(GuiObject*) {}
 void GuiObject::relayout() {}
 SDL_Rect GuiObject::drawnArea() { return rect(); }
+
+SDL_Rect GuiObject::boundsAndDrawnArea()
+{
+    const SDL_Rect bounds = rect();
+    SDL_Rect area = drawnArea();
+    SDL_UnionRect(&area, &bounds, &area);
+    return area;
+}
 std::unique_ptr<GuiObject> GuiObject::detach(GuiObject*) { return nullptr; }
 void GuiObject::windowResized(SDL_Renderer*, int, int, int, int) {}
 void GuiObject::forEachShownChild(const std::function<void(GuiObject*)>&) {}

@@ -46,6 +46,8 @@ public:
     virtual void relayout();
     // The part of the window that draw touches: the bounds, unless the object draws past them.
     virtual SDL_Rect drawnArea();
+    // The bounds together with what the object draws past them.
+    SDL_Rect boundsAndDrawnArea();
     // Lets go of an object that is about to be deleted: drops every reference to it, or
     // to anything inside it, held here or further down, and hands it over if it is held
     // here. Holders of objects override it; the default holds nothing.

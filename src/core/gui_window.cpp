@@ -54,9 +54,7 @@ bool isPersistentMenu(const GuiObject* object)
 // within the window.
 SDL_Rect areaShownBy(GuiObject* object, int windowWidth, int windowHeight)
 {
-    const SDL_Rect bounds = object->rect();
-    SDL_Rect area = object->drawnArea();
-    SDL_UnionRect(&area, &bounds, &area);
+    SDL_Rect area = object->boundsAndDrawnArea();
     const SDL_Rect whole{0, 0, windowWidth, windowHeight};
     if (!SDL_IntersectRect(&area, &whole, &area))
         return {0, 0, 0, 0};
@@ -779,8 +777,7 @@ bool GuiWindow::cachingThisFrame(SDL_Renderer* renderer)
 void GuiWindow::drawChildCached(SDL_Renderer* renderer, GuiObject* child)
 {
     const SDL_Rect r = child->rect();
-    SDL_Rect area = child->drawnArea();
-    SDL_UnionRect(&area, &r, &area);
+    SDL_Rect area = child->boundsAndDrawnArea();
     const SDL_Rect whole{0, 0, width, height};
     SDL_IntersectRect(&area, &whole, &area);
 

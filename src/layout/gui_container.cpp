@@ -250,9 +250,7 @@ void GuiContainer::drawChildren(SDL_Renderer* renderer, const SDL_Rect& area)
     SDL_RenderGetClipRect(renderer, &visible);
     for (std::size_t i = 0; i < children.size(); ++i) {
         GuiObject* child = children[i].get();
-        const SDL_Rect bounds = child->rect();
-        SDL_Rect drawn = child->drawnArea();
-        SDL_UnionRect(&drawn, &bounds, &drawn);
+        const SDL_Rect drawn = child->boundsAndDrawnArea();
         if (SDL_HasIntersection(&drawn, &visible))
             child->draw(renderer);
     }

@@ -144,6 +144,9 @@ private:
         int lowest = INT_MIN;
     };
     void extendExtent(Extent& extent, std::size_t to) const;
+    // Just past the last line-break glyph, looking no further back than floor (floor
+    // itself when none lies above it).
+    std::size_t endOfLastBreak(std::size_t floor) const;
     void settleExtent();
     void layoutFrom(FT_Face face, const std::string& source, std::size_t fromByte, int baseline);
     void finishLayout();

@@ -71,14 +71,16 @@ void GuiTextCtrl::extendExtent(Extent& extent, std::size_t to) const
     extent.end = std::max(extent.end, to);
 }
 
-// Up to and including the last line break: nothing an append adds changes those edges.
-void GuiTextCtrl::settleExtent()
+std::size_t GuiTextCtrl::endOfLastBreak(std::size_t floor) const
 {
-    std::size_t lastBreak = glyphs.size();
-    while (lastBreak > settled.end && glyphs[lastBreak - 1].codePoint != 10)
-        --lastBreak;
-    extendExtent(settled, lastBreak);
+    std::size_t end = glyphs.size();
+    while (end > floor && glyphs[end - 1].codePoint != 10)
+        --end;
+    return end;
 }
+
+// Up to and including the last line break: nothing an append adds changes those edges.
+void GuiTextCtrl::settleExtent() { extendExtent(settled, endOfLastBreak(settled.end)); }
 
 GuiTextCtrl::ContentSize GuiTextCtrl::contentSize() const
 {
@@ -152,9 +154,7 @@ void GuiTextCtrl::layoutAppended(FT_Face face, std::size_t oldSize)
     const std::size_t lastBreak = oldSize == 0 || password ? std::string::npos : text.rfind('\n', oldSize - 1);
     if (!glyphs.empty() && glyphs.back().codePoint == 32 && glyphs.back().cellWidth == 0)
         glyphs.pop_back();
-    std::size_t breakGlyph = glyphs.size();
-    while (breakGlyph > 0 && glyphs[breakGlyph - 1].codePoint != 10)
-        --breakGlyph;
+    const std::size_t breakGlyph = endOfLastBreak(0);
     if (lastBreak == std::string::npos || breakGlyph == 0 || settled.end > breakGlyph) {
         layoutGlyphs(face, text);
         return;

@@ -115,6 +115,15 @@ protected:
             moveTo({from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
         send(mouseButton(SDL_MOUSEBUTTONUP, to.x, to.y, SDL_BUTTON_LEFT, idOf(nullptr)));
     }
+    // Opens a dialog with its key, lets it show for some frames and closes it with Escape.
+    void openAndCloseDialog(SDL_Keycode opener, int framesOpen)
+    {
+        key(opener);
+        ASSERT_NE(dialogWindow(), nullptr);
+        frames(framesOpen);
+        key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
+        frames(3);
+    }
     void expectSamePictures(int atLeastFrames)
     {
         EXPECT_GE(guarded().frames, atLeastFrames) << "frames checked";
@@ -144,11 +153,7 @@ TEST_P(FrameDamage, menusOpenedHoveredSwitchedAndClosed)
 
 TEST_P(FrameDamage, dialogsOpenedChangedAndClosed)
 {
-    key(SDLK_F4);
-    ASSERT_NE(dialogWindow(), nullptr);
-    frames(5);
-    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
-    frames(3);
+    ASSERT_NO_FATAL_FAILURE(openAndCloseDialog(SDLK_F4, 5));
     key(SDLK_F9);
     AppWindow* picker = dialogWindow();
     ASSERT_NE(picker, nullptr);
@@ -158,11 +163,7 @@ TEST_P(FrameDamage, dialogsOpenedChangedAndClosed)
     frames(3);
     key(SDLK_ESCAPE, KMOD_NONE, picker);
     frames(3);
-    key(SDLK_F3);
-    ASSERT_NE(dialogWindow(), nullptr);
-    frames(3);
-    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
-    frames(3);
+    ASSERT_NO_FATAL_FAILURE(openAndCloseDialog(SDLK_F3, 3));
     EXPECT_EQ(dialogWindow(), nullptr);
     expectSamePictures(30);
 }
@@ -261,11 +262,7 @@ TEST_P(FrameDamage, eachRenderersOwnCaching)
     click("text");
     text("ab");
     framesFor(300);
-    key(SDLK_F4);
-    ASSERT_NE(dialogWindow(), nullptr);
-    frames(3);
-    key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
-    frames(3);
+    ASSERT_NO_FATAL_FAILURE(openAndCloseDialog(SDLK_F4, 3));
     expectSamePictures(10);
 }
 
