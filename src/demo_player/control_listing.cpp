@@ -13,6 +13,7 @@ namespace {
 
 // Longer values are cut (at a character boundary) so that a line stays a line.
 constexpr std::size_t maxValueBytes = 80;
+constexpr int indentPerLevel = 2; // blanks before a line, per level of nesting
 
 std::string rectText(const SDL_Rect& r)
 {
@@ -74,8 +75,8 @@ private:
     void line(int depth, const std::string& name, const std::string& className, const std::string& rect,
               const std::string& value)
     {
-        text += std::string(static_cast<std::size_t>(2 * depth), ' ') + printableText(name) + " " + className + " " +
-                rect + value + "\n";
+        text += std::string(static_cast<std::size_t>(indentPerLevel * depth), ' ') + printableText(name) + " " +
+                className + " " + rect + value + "\n";
     }
 
     // A bar's menu is where its title is, as long as it is closed.

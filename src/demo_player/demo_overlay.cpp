@@ -27,6 +27,8 @@
 namespace {
 
 // The pointer, 10 x 15 cells of 2 x 2 pixels: 'X' outline, 'O' fill, '.' not drawn.
+constexpr int pointerColumns = 10;
+constexpr int pointerCellPixels = 2; // the side of a cell's square
 // clang-format off
 constexpr const char* pointerRows[] = {
     "X.........",
@@ -50,11 +52,18 @@ constexpr const char* pointerRows[] = {
 constexpr SDL_Color pointerOutline{7, 12, 15, 255};
 constexpr SDL_Color pointerFill{245, 250, 243, 255};
 constexpr SDL_Color ringColour{240, 208, 91, 255};
-constexpr double ringSeconds = 0.35;
+constexpr int ringStartHalfSize = 12;      // from the pointer to the ring at the press
+constexpr double ringGrowthPerSecond = 28; // of the half size, while the ring fades
 constexpr Uint32 captionMillis = 2500;
 constexpr int minCaptionPoints = 16;
 constexpr int minFailurePoints = 10; // a long failure message shrinks down to this
 constexpr double captionFadeMillis = 300;
+// The caption's unit: the window's logical width over the one, its height over the other.
+constexpr float captionWidthPerEm = 18.0f;
+constexpr float captionHeightPerEm = 22.0f;
+constexpr double captionBottom = 0.85; // where the text ends, as a share of the height
+constexpr int smallCaptionMargin = 8;  // around a caption below minCaptionPoints, each side
+constexpr int captionBoxAlpha = 153;   // of the black box behind a caption shown fully
 
 // Saves what the renderer shows now as a PNG; "" on success, else the reason.
 std::string saveRendererPicture(SDL_Renderer* renderer, const std::string& path)
@@ -62,7 +71,8 @@ std::string saveRendererPicture(SDL_Renderer* renderer, const std::string& path)
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
         return SDL_GetError();
-    SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    SdlSurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGB24), SDL_PIXELFORMAT_RGB24));
     if (!surface)
         return SDL_GetError();
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0)
@@ -212,8 +222,8 @@ void DemoPlayer::drawClickRing(SDL_Renderer* renderer, SDL_Point p) const
     const double f = clickFlash;
     if (f <= 0)
         return;
-    const int alpha = std::min(255, static_cast<int>(f * 255 / ringSeconds));
-    const int g = static_cast<int>((ringSeconds - f) * 28) + 12;
+    const int alpha = std::min(SDL_ALPHA_OPAQUE, static_cast<int>(f * SDL_ALPHA_OPAQUE / clickRingSeconds));
+    const int g = static_cast<int>((clickRingSeconds - f) * ringGrowthPerSecond) + ringStartHalfSize;
     SDL_SetRenderDrawColor(renderer, ringColour.r, ringColour.g, ringColour.b, static_cast<Uint8>(alpha));
     const SDL_Rect ring{p.x - g, p.y - g, 2 * g, 2 * g};
     SDL_RenderDrawRect(renderer, &ring);
@@ -222,7 +232,7 @@ void DemoPlayer::drawClickRing(SDL_Renderer* renderer, SDL_Point p) const
 void DemoPlayer::drawPointer(SDL_Renderer* renderer, SDL_Point p) const
 {
     // Two batched fills instead of one call per cell: the pointer is drawn every frame.
-    constexpr int maxCells = static_cast<int>(std::size(pointerRows)) * 10;
+    constexpr int maxCells = static_cast<int>(std::size(pointerRows)) * pointerColumns;
     SDL_Rect outline[maxCells];
     SDL_Rect fill[maxCells];
     int outlineCount = 0;
@@ -230,7 +240,8 @@ void DemoPlayer::drawPointer(SDL_Renderer* renderer, SDL_Point p) const
     for (int row = 0; row < static_cast<int>(std::size(pointerRows)); ++row) {
         for (int column = 0; pointerRows[row][column]; ++column) {
             const char cell = pointerRows[row][column];
-            const SDL_Rect square{p.x + 2 * column, p.y + 2 * row, 2, 2};
+            const SDL_Rect square{p.x + pointerCellPixels * column, p.y + pointerCellPixels * row, pointerCellPixels,
+                                  pointerCellPixels};
             if (cell == 'X')
                 outline[outlineCount++] = square;
             else if (cell == 'O')
@@ -313,7 +324,7 @@ void DemoPlayer::drawFailureNotice(AppWindow* window, SDL_Renderer* renderer)
     int e = captionEm(window);
     int size = std::max(e, minCaptionPoints);
     TtfFontPtr font(openDefaultFont(size));
-    const int room = window->logicalWidth - 2 * std::max(e, 8);
+    const int room = window->logicalWidth - 2 * std::max(e, smallCaptionMargin);
     if (font && room > 0) {
         const int wide = textSize(font.get(), message).x;
         if (wide > room) {
@@ -334,8 +345,8 @@ void DemoPlayer::drawFailureNotice(AppWindow* window, SDL_Renderer* renderer)
 
 int DemoPlayer::captionEm(AppWindow* window)
 {
-    return roundHalfAway(
-        std::min(static_cast<float>(window->logicalWidth) / 18.0f, static_cast<float>(window->logicalHeight) / 22.0f));
+    return roundHalfAway(std::min(static_cast<float>(window->logicalWidth) / captionWidthPerEm,
+                                  static_cast<float>(window->logicalHeight) / captionHeightPerEm));
 }
 
 void DemoPlayer::drawCaptionBox(AppWindow* window, SDL_Renderer* renderer, SDL_Texture* texture, SDL_Point size, int e,
@@ -343,17 +354,19 @@ void DemoPlayer::drawCaptionBox(AppWindow* window, SDL_Renderer* renderer, SDL_T
 {
     const int lw = window->logicalWidth;
     const int lh = window->logicalHeight;
-    const SDL_Rect text{(lw - size.x) / 2, static_cast<int>(lh * 0.85) - size.y, size.x, size.y};
+    const SDL_Rect text{(lw - size.x) / 2, static_cast<int>(lh * captionBottom) - size.y, size.x, size.y};
     SDL_Rect box = text;
     if (e < minCaptionPoints) {
-        box = {text.x - 8, text.y - 8, text.w + 16, text.h + 16};
+        const int margin = smallCaptionMargin;
+        box = {text.x - margin, text.y - margin, text.w + 2 * margin, text.h + 2 * margin};
     } else {
         const int grow = e & ~1;
         box = {text.x - e / 2, text.y - e / 2, text.w + grow, text.h + grow};
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, static_cast<Uint8>(roundHalfAway(static_cast<float>(153 * m))));
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0,
+                           static_cast<Uint8>(roundHalfAway(static_cast<float>(captionBoxAlpha * m))));
     SDL_RenderFillRect(renderer, &box);
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(roundHalfAway(static_cast<float>(255 * m))));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(roundHalfAway(static_cast<float>(SDL_ALPHA_OPAQUE * m))));
     SDL_RenderCopy(renderer, texture, nullptr, &text);
 }

@@ -73,8 +73,8 @@ public:
     ScriptError scriptError;     // errorText's line and message, apart
     std::string scriptDirectory; // of the loaded script; empty: paths count from the working directory
     int playerState = Waiting;
-    double speedFactor = 1.0;
-    double mouseSpeed = 500.0;
+    double speedFactor = 1.0;  // waits, clicks and moves take this many times less
+    double mouseSpeed = 500.0; // pixels per second of a move without a time of its own
     unsigned commandIndex = 0;
     bool running = false;
     bool traceEnabled = false;
@@ -125,28 +125,26 @@ private:
         SDL_Point pointer{0, 0}; // failure picture: where the failing command aimed
     };
 
+    // The seconds a click ring shows after a press.
+    static constexpr double clickRingSeconds = 0.35;
+
     void startPlaying(Uint32 ticks);
     void playStep(Uint32 ticks);
+    bool sdlHoldsEvents();
+    static bool swallowedWhilePlaying(const SDL_Event& event);
+    void failScript(const std::string& message, int state = Failed);
+    void stopScript(int state);
+
+    // demo_commands.cpp: what each command kind does, in a table by kind.
+    struct CommandHandlers;
     void startCommand(const DemoCommand& command);
     bool commandComplete(const DemoCommand& command);
     void completeImmediately();
-    void startMove(const DemoCommand& command);
+
+    // demo_targets.cpp
     bool moveTarget(const std::string& name, SDL_Point& point);
     bool reachablePoint(GuiObject* target, SDL_Rect rect, SDL_Point& point) const;
     std::string unreachableReason(const SDL_Rect& rect) const;
-    void startSet(const DemoCommand& command);
-    void startExpect(const DemoCommand& command);
-    bool waitCommandSeen(const DemoCommand& command) const;
-
-    void trackWindow();
-    bool cursorInWindow(SDL_Point& point) const;
-    void movePointer(SDL_FPoint target);
-    void injectButton(int button, bool press);
-    void injectKey(const std::string& spec);
-    void injectWheel(int steps);
-    void injectText(const std::string& text);
-    void inject(const SDL_Event& event);
-
     void aimAt(const SDL_Rect& rect);
     bool findControl(const std::string& reference, ControlRef& control);
     bool readControlValue(const std::string& reference, std::string& value);
@@ -157,11 +155,15 @@ private:
     AppWindow* findWindowByTitle(const std::string& title) const;
     AppWindow* startWindow() const;
 
-    bool sdlHoldsEvents();
-    static bool swallowedWhilePlaying(const SDL_Event& event);
-
-    void failScript(const std::string& message, int state = Failed);
-    void stopScript(int state);
+    // demo_synthetic_input.cpp
+    void trackWindow();
+    bool cursorInWindow(SDL_Point& point) const;
+    void movePointer(SDL_FPoint target);
+    void injectButton(int button, bool press);
+    void injectKey(const std::string& spec);
+    void injectWheel(int steps);
+    void injectText(const std::string& text);
+    void inject(const SDL_Event& event);
 
     // demo_overlay.cpp
     void emptySceneFile();

@@ -211,9 +211,12 @@ std::string checkKey(const std::vector<std::string>& args)
     return parseKeySpec(args[0], key, modifiers) ? std::string() : "unbekannte Taste " + args[0];
 }
 
+// One text-input event carries the text with its terminating zero.
+constexpr std::size_t longestTextBytes = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+
 std::string checkText(const std::vector<std::string>& args)
 {
-    return args[0].size() >= 32 ? "Text zu lang" : std::string();
+    return args[0].size() > longestTextBytes ? "Text zu lang" : std::string();
 }
 
 std::string checkWaitCommand(const std::vector<std::string>& args)
@@ -256,6 +259,7 @@ constexpr CommandEntry commandTable[] = {
     {"list_controls", 0, 0, noCheck},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
+static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");
 
 int commandKind(const std::string& keyword)
 {

@@ -2,49 +2,13 @@
 // The demo script language: one command per line, tokens split at blanks, tabs and
 // carriage returns, double quotes around tokens with blanks, '#' comment lines.
 // parseScript turns a whole script into DemoCommands or into one error message.
+#include "demo_player/demo_command.h"
+#include "demo_player/script_error.h"
+
 #include <SDL.h>
 
 #include <string>
 #include <vector>
-
-// Command kinds: the index of the keyword in the command table.
-enum DemoCommandKind : int {
-    DEMO_SCENE = 0,
-    DEMO_WAIT = 1,
-    DEMO_WINDOW = 2,
-    DEMO_MOVE = 3,
-    DEMO_MOVE_TO = 4,
-    DEMO_MOUSE_SPEED = 5,
-    DEMO_CLICK = 6,
-    DEMO_MOUSE_DOWN = 7,
-    DEMO_MOUSE_UP = 8,
-    DEMO_WHEEL = 9,
-    DEMO_KEY = 10,
-    DEMO_TYPE = 11,
-    DEMO_WAIT_WINDOW = 12,
-    DEMO_WAIT_WINDOW_CLOSED = 13,
-    DEMO_WAIT_COMMAND = 14,
-    DEMO_SET = 15,
-    DEMO_EXPECT = 16,
-    DEMO_WAIT_VALUE = 17,
-    DEMO_FINISH = 18,
-    DEMO_SCREENSHOT = 19,
-    DEMO_LIST_CONTROLS = 20,
-};
-
-struct DemoCommand {
-    int kind = 0;
-    std::vector<std::string> args; // the tokens after the keyword, quotes removed
-    int line = 0;                  // from 1
-};
-
-// The first error of a script: its line (from 1) and message, and for a word that is
-// no command the commands it most likely meant.
-struct ScriptError {
-    int line = 0;
-    std::string message;
-    std::vector<std::string> suggestions;
-};
 
 // The keyword of a command kind; "" for a kind outside the table.
 const char* demoCommandKeyword(int kind);

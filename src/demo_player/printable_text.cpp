@@ -59,3 +59,4 @@ std::string escape(std::string_view text, bool quoted)
 
 std::string printableText(std::string_view text) { return escape(text, false); }
 std::string quotedText(std::string_view text) { return escape(text, true); }
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }

@@ -10,3 +10,6 @@
 std::string printableText(std::string_view text);
 // In double quotes, escaped as printableText and quotes and backslashes the C way.
 std::string quotedText(std::string_view text);
+// In double quotes as it is: a name or a value inside a message that is made printable
+// as a whole.
+std::string inQuotes(const std::string& text);

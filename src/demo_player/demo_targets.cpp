@@ -1,0 +1,161 @@
+// DemoPlayer: what commands address. Windows by title, controls by reference (a name,
+// or a control's name and an item's), and the point of a move_to target that a real
+// pointer could reach there.
+//
+// [SECTION] Targets of move_to
+// [SECTION] Controls and windows
+#include "core/gui_window.h"
+#include "demo_player/demo_player.h"
+#include "demo_player/printable_text.h"
+#include "engine/app_window.h"
+#include "engine/vez_iravav.h"
+
+namespace {
+
+SDL_Point centreOf(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Targets of move_to
+
+bool DemoPlayer::moveTarget(const std::string& name, SDL_Point& point)
+{
+    GuiWindow* root = currentRoot();
+    if (!root) {
+        failScript("kein Fenster ausgewählt");
+        return false;
+    }
+    SDL_Rect rect{0, 0, 0, 0};
+    GuiObject* target = root->findByName(name);
+    if (target) {
+        rect = target->rect();
+    } else if (!root->findItem(name, target, rect) || !target) {
+        failScript("Control " + inQuotes(name) + " nicht gefunden");
+        return false;
+    }
+    aimAt(rect);
+    if (!reachablePoint(target, rect, point)) {
+        failScript("Control " + inQuotes(name) + " nicht erreichbar" + unreachableReason(rect));
+        return false;
+    }
+    return true;
+}
+
+bool DemoPlayer::reachablePoint(GuiObject* target, SDL_Rect rect, SDL_Point& point) const
+{
+    GuiWindow* root = currentRoot();
+    GuiObject* top = target;
+    for (GuiObject* ancestor = target->parent; ancestor; ancestor = ancestor->parent) {
+        const SDL_Rect bounds = ancestor->rect();
+        if (!SDL_IntersectRect(&rect, &bounds, &rect))
+            return false;
+        top = ancestor;
+    }
+    if (rect.w <= 0 || rect.h <= 0 || top != root)
+        return false;
+    const SDL_Point centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
+    for (GuiObject* hit = root->hitTest(centre.x, centre.y); hit; hit = hit->parent) {
+        if (hit == target) {
+            point = centre;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string DemoPlayer::unreachableReason(const SDL_Rect& rect) const
+{
+    GuiWindow* root = currentRoot();
+    const int cx = rect.x + rect.w / 2;
+    const int cy = rect.y + rect.h / 2;
+    std::string reason = " (Mitte " + std::to_string(cx) + "," + std::to_string(cy) + " ";
+    GuiObject* hit = root ? root->hitTest(cx, cy) : nullptr;
+    if (hit)
+        reason += "trifft " + describeObject(root, hit) + ")";
+    else
+        reason += "liegt außerhalb des Fensters)";
+    return reason;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Controls and windows
+
+SDL_Point DemoPlayer::windowPosition(AppWindow* window)
+{
+    SDL_Point p{0, 0};
+    SDL_GetWindowPosition(window->sdlWindow.get(), &p.x, &p.y);
+    return p;
+}
+
+void DemoPlayer::aimAt(const SDL_Rect& rect) { aim = centreOf(rect); }
+
+AppWindow* DemoPlayer::registeredWindow(Uint32 id) const
+{
+    if (!engine || id == 0)
+        return nullptr;
+    auto it = engine->windows.find(id);
+    return it == engine->windows.end() ? nullptr : it->second.get();
+}
+
+AppWindow* DemoPlayer::currentWindow() const { return registeredWindow(windowId); }
+
+GuiWindow* DemoPlayer::currentRoot() const
+{
+    AppWindow* window = currentWindow();
+    return window ? window->root.get() : nullptr;
+}
+
+// Creation order, so that of two windows with one title the older one is found.
+AppWindow* DemoPlayer::findWindowByTitle(const std::string& title) const
+{
+    for (AppWindow* window : windowList)
+        if (window->engine == engine && window->title == title)
+            return window;
+    return nullptr;
+}
+
+AppWindow* DemoPlayer::startWindow() const
+{
+    if (!engine)
+        return nullptr;
+    if (mainWindow && registeredWindow(mainWindow->id) == mainWindow)
+        return mainWindow;
+    return registeredWindow(engine->focusWindowId);
+}
+
+bool DemoPlayer::findControl(const std::string& reference, ControlRef& control)
+{
+    GuiWindow* root = currentRoot();
+    if (!root) {
+        failScript("kein Fenster ausgewählt");
+        return false;
+    }
+    if (GuiObject* whole = root->findByName(reference)) {
+        control = {whole, {}, false};
+        aimAt(whole->rect());
+        return true;
+    }
+    const std::size_t dot = reference.find('.');
+    if (dot != std::string::npos) {
+        if (GuiObject* owner = root->findByName(reference.substr(0, dot))) {
+            control = {owner, reference.substr(dot + 1), true};
+            aimAt(owner->rect());
+            return true;
+        }
+    }
+    failScript("Control " + inQuotes(reference) + " nicht gefunden");
+    return false;
+}
+
+bool DemoPlayer::readControlValue(const std::string& reference, std::string& value)
+{
+    ControlRef control;
+    if (!findControl(reference, control))
+        return false;
+    const bool has =
+        control.hasItem ? control.object->getItemValue(control.item, value) : control.object->getValue(value);
+    if (!has)
+        failScript("Control " + inQuotes(reference) + " hat keinen Wert");
+    return has;
+}
