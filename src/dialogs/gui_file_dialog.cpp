@@ -1,4 +1,3 @@
-// GuiFileDialog, GuiOpenFileDialog and GuiSaveFileDialog.
 #include "dialogs/gui_file_dialog.h"
 
 #include "controls/gui_button.h"
@@ -21,11 +20,6 @@ namespace {
 
 const char* const unreadableMessage = "Verzeichnis kann nicht gelesen werden: ";
 const char* const notFoundMessage = "Verzeichnis nicht gefunden: ";
-const char* const chooseFileMessage = "Bitte eine Datei auswählen.";
-const char* const fileNotFoundMessage = "Datei nicht gefunden.";
-const char* const enterNameMessage = "Bitte einen Dateinamen eingeben.";
-const char* const folderNameMessage = "Das ist ein Ordner, kein Dateiname.";
-const char* const overwriteMessage = "Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.";
 
 constexpr SDL_Color fieldWhite{255, 255, 255, 255};
 constexpr SDL_Color buttonGrey{192, 192, 192, 255};
@@ -53,9 +47,6 @@ std::string parentOf(const std::string& directory)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// GuiFileDialog
 
 GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour,
                              const std::string& startDirectory, std::vector<std::string> filters,
@@ -228,71 +219,4 @@ void GuiFileDialog::showStatus(const std::string& message)
 bool GuiFileDialog::statusShows(const std::string& message) const
 {
     return statusLabel && statusLabel->text == message;
-}
-
-// ---------------------------------------------------------------------------
-// GuiOpenFileDialog
-
-GuiOpenFileDialog::GuiOpenFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
-                                     SDL_Color colour, const std::string& startDirectory,
-                                     std::vector<std::string> filters)
-    : GuiFileDialog(appWindow, id, x, y, width, height, colour, startDirectory, std::move(filters), "Öffnen")
-{
-}
-
-bool GuiOpenFileDialog::confirmPath(const std::string& path)
-{
-    if (nameFieldText().empty()) {
-        showStatus(chooseFileMessage);
-        return false;
-    }
-    std::error_code error;
-    const fs::file_status status = fs::status(nativePath(path), error);
-    if (error || !fs::exists(status)) {
-        showStatus(fileNotFoundMessage);
-        return false;
-    }
-    if (fs::is_directory(status)) {
-        navigate(path);
-        return false;
-    }
-    chosenPath = path;
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// GuiSaveFileDialog
-
-GuiSaveFileDialog::GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
-                                     SDL_Color colour, const std::string& startDirectory,
-                                     std::vector<std::string> filters, const std::string& defaultName)
-    : GuiFileDialog(appWindow, id, x, y, width, height, colour, startDirectory, std::move(filters), "Speichern")
-{
-    if (!defaultName.empty())
-        setNameField(defaultName);
-}
-
-bool GuiSaveFileDialog::confirmPath(const std::string& path)
-{
-    if (nameFieldText().empty()) {
-        showStatus(enterNameMessage);
-        pendingOverwrite.clear();
-        return false;
-    }
-    std::error_code error;
-    const fs::file_status status = fs::status(nativePath(path), error);
-    const bool exists = !error && fs::exists(status);
-    // A path that ends in a separator names a folder, whether or not there is one.
-    if ((exists && fs::is_directory(status)) || !nativePath(path).has_filename()) {
-        showStatus(folderNameMessage);
-        pendingOverwrite.clear();
-        return false;
-    }
-    if (!exists || (pendingOverwrite == path && statusShows(overwriteMessage))) {
-        chosenPath = path;
-        return true;
-    }
-    pendingOverwrite = path;
-    showStatus(overwriteMessage);
-    return false;
 }
