@@ -1,10 +1,9 @@
-// The button family.
+// GuiButton and the frame the button family draws.
 //
 // [SECTION] GuiButton: values, mouse, auto-repeat
-// [SECTION] Drawing: frame, push button, check box, radio button, image button
+// [SECTION] Drawing: frame, push button
 #include "controls/gui_button.h"
 
-#include "controls/builtin_icon.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
@@ -18,20 +17,10 @@ namespace {
 using palette::black;
 using palette::white;
 
-void line(SDL_Renderer* r, int x1, int y1, int x2, int y2) { SDL_RenderDrawLine(r, x1, y1, x2, y2); }
+// The black outline is two pixels thick; the bevel or the flat fill lies inside it.
+constexpr int outlineThickness = 2;
 
-// The pixels within a circle of the given squared radius around (cx, cy).
-void drawDisc(SDL_Renderer* r, int cx, int cy, int reach, int radiusSquared, SDL_Color colour)
-{
-    const OpaqueDraw ink(r, colour);
-    std::vector<SDL_Point> points;
-    points.reserve((2 * reach + 1) * (2 * reach + 1));
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            if (dx * dx + dy * dy <= radiusSquared)
-                points.push_back({cx + dx, cy + dy});
-    SDL_RenderDrawPoints(r, points.data(), static_cast<int>(points.size()));
-}
+void line(SDL_Renderer* r, int x1, int y1, int x2, int y2) { SDL_RenderDrawLine(r, x1, y1, x2, y2); }
 
 } // namespace
 
@@ -133,7 +122,7 @@ void GuiButton::tick(Uint32 ticks)
 }
 
 // ---------------------------------------------------------------------------
-// [SECTION] Drawing: frame, push button, check box, radio button, image button
+// [SECTION] Drawing: frame, push button
 
 void drawButtonFrame(SDL_Renderer* r, const SDL_Rect& b, SDL_Color colour, bool pressed)
 {
@@ -149,22 +138,25 @@ void drawButtonFrame(SDL_Renderer* r, const SDL_Rect& b, SDL_Color colour, bool 
         line(r, X + W, Y + 1, X + W, Y + H - 1);
         line(r, X + W - 1, Y + 1, X + W - 1, Y + H - 1);
     }
+    // The pixels next to the outline on each side: the bevel's outer edges.
+    const int left = X + outlineThickness, top = Y + outlineThickness;
+    const int right = X + W - outlineThickness, bottom = Y + H - outlineThickness;
     if (colour.a != 0) {
-        fillRect(r, SDL_Rect{X + 2, Y + 2, W - 3, H - 3}, colour);
+        fillRect(r, SDL_Rect{left, top, right - left + 1, bottom - top + 1}, colour);
         return;
     }
     {
         const OpaqueDraw light(r, pressed ? palette::face : white);
-        line(r, X + 2, Y + 2, X + W - 3, Y + 2);
-        line(r, X + 2, Y + 3, X + W - 4, Y + 3);
-        line(r, X + 2, Y + 2, X + 2, Y + H - 3);
-        line(r, X + 3, Y + 2, X + 3, Y + H - 4);
+        line(r, left, top, right - 1, top);
+        line(r, left, top + 1, right - 2, top + 1);
+        line(r, left, top, left, bottom - 1);
+        line(r, left + 1, top, left + 1, bottom - 2);
     }
     const OpaqueDraw shade(r, pressed ? palette::face : palette::shadow);
-    line(r, X + 2, Y + H - 2, X + W - 3, Y + H - 2);
-    line(r, X + 3, Y + H - 3, X + W - 3, Y + H - 3);
-    line(r, X + W - 2, Y + 2, X + W - 2, Y + H - 2);
-    line(r, X + W - 3, Y + 3, X + W - 3, Y + H - 2);
+    line(r, left, bottom, right - 1, bottom);
+    line(r, left + 1, bottom - 1, right - 1, bottom - 1);
+    line(r, right, top, right, bottom);
+    line(r, right - 1, top + 1, right - 1, bottom);
 }
 
 bool GuiButton::prepareLabel(SDL_Renderer* renderer)
@@ -182,70 +174,4 @@ void GuiButton::draw(SDL_Renderer* renderer)
     const int tx = x + (width - labelTexture.width()) / 2;
     const int ty = y + (height - labelTexture.height()) / 2 + (pressed ? 1 : 0);
     labelTexture.draw(renderer, tx, ty);
-}
-
-GuiCheckBox::GuiCheckBox(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-                         std::string label, TTF_Font* font, int flags)
-    : GuiButton(parent, id, x, y, width, height, colour, std::move(label), font, flags | GUI_BUTTON_TOGGLE)
-{
-}
-
-void GuiCheckBox::draw(SDL_Renderer* r)
-{
-    if (!r)
-        return;
-    fillRect(r, SDL_Rect{x + 2, y + 2, 12, 12}, white);
-    drawRect(r, SDL_Rect{x, y, 16, 16}, black);
-    drawRect(r, SDL_Rect{x + 1, y + 1, 14, 14}, black);
-    if (pressed) {
-        const OpaqueDraw ink(r, black);
-        for (int k = 0; k < 3; ++k) {
-            line(r, x + 1, y + k, x + 14, y + 13 + k);
-            line(r, x + 1, y + 15 - k, x + 14, y + 2 - k);
-        }
-    }
-    if (prepareLabel(r))
-        labelTexture.draw(r, x + 25, y);
-}
-
-GuiRadioButton::GuiRadioButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-                               std::string label, TTF_Font* font, int flags)
-    : GuiButton(parent, id, x, y, width, height, colour, std::move(label), font, flags | GUI_BUTTON_TOGGLE)
-{
-}
-
-void GuiRadioButton::draw(SDL_Renderer* r)
-{
-    if (!r)
-        return;
-    const int cx = x + 8, cy = y + 8;
-    drawDisc(r, cx, cy, 8, 64, black);
-    drawDisc(r, cx, cy, 7, 49, white);
-    if (pressed)
-        drawDisc(r, cx, cy, 4, 16, black);
-    if (prepareLabel(r))
-        labelTexture.draw(r, x + 24, y + (16 - labelTexture.height()) / 2);
-}
-
-GuiImageButton::GuiImageButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-                               SDL_Renderer* renderer, int flags)
-    : GuiButton(parent, id, x, y, width, height, colour, std::string(), nullptr, flags)
-{
-    loadImageFromMemory(renderer, builtinIconPng, builtinIconPngSize);
-}
-
-bool imageButtonTarget(const SDL_Rect& b, int imageWidth, int imageHeight, bool pressed, SDL_Rect& target)
-{
-    const SDL_Rect inner{b.x + 4, b.y + 4 + (pressed ? 1 : 0), b.w - 8, b.h - 8};
-    return fitImage(inner, imageWidth, imageHeight, target);
-}
-
-void GuiImageButton::draw(SDL_Renderer* renderer)
-{
-    if (!renderer)
-        return;
-    drawButtonFrame(renderer, rect(), colour, pressed);
-    SDL_Rect target;
-    if (image && imageButtonTarget(rect(), imageWidth, imageHeight, pressed, target))
-        SDL_RenderCopy(renderer, image, nullptr, &target);
 }

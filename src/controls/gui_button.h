@@ -1,8 +1,7 @@
 #pragma once
-// The button family: GuiButton (push, toggle and press-and-hold auto-repeat button),
-// GuiCheckBox, GuiRadioButton and GuiImageButton. Buttons react to the mouse only. A
+// GuiButton: a push, toggle or press-and-hold auto-repeat button, and the base of the
+// check box, the radio button and the image button. Buttons react to the mouse only. A
 // push button posts GUI_EVENT_BUTTON; toggle types report to their stateListeners.
-#include "controls/image_holder.h"
 #include "core/gui_object.h"
 #include "core/text_texture.h"
 
@@ -59,40 +58,11 @@ protected:
     TextTexture labelTexture;
 };
 
-class GuiCheckBox : public GuiButton {
-public:
-    GuiCheckBox(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string label,
-                TTF_Font* font, int flags);
-
-    const char* className() const override { return "GuiCheckBox"; }
-    void draw(SDL_Renderer* renderer) override;
-};
-
-class GuiRadioButton : public GuiButton {
-public:
-    GuiRadioButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, std::string label,
-                   TTF_Font* font, int flags);
-
-    const char* className() const override { return "GuiRadioButton"; }
-    void draw(SDL_Renderer* renderer) override;
-};
-
-// A button that shows a picture scaled into its frame: the built-in icon until
-// loadImage replaces it.
-class GuiImageButton : public GuiButton, public ImageHolder {
-public:
-    GuiImageButton(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
-                   SDL_Renderer* renderer, int flags);
-
-    bool isCached() override { return false; }
-    const char* className() const override { return "GuiImageButton"; }
-    void draw(SDL_Renderer* renderer) override;
-    bool drawsAlikeClipped() override { return false; } // the picture is scaled
-};
-
 // The bevelled (colour alpha 0) or flat frame of a button, with a black outline that
 // reaches one pixel beyond the bounds' width and height.
 void drawButtonFrame(SDL_Renderer* renderer, const SDL_Rect& bounds, SDL_Color colour, bool pressed);
 
-// Where a GuiImageButton of the given bounds draws its picture; false when it draws none.
-bool imageButtonTarget(const SDL_Rect& bounds, int imageWidth, int imageHeight, bool pressed, SDL_Rect& target);
+// The rest of the family, for code that includes this header for all of it.
+#include "controls/gui_check_box.h"
+#include "controls/gui_image_button.h"
+#include "controls/gui_radio_button.h"

@@ -63,7 +63,8 @@ void GuiCairoPanel::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
 
 void GuiCairoPanel::setFrameRate(int framesPerSecond)
 {
-    frameInterval = framesPerSecond <= 0 ? 0 : static_cast<Uint32>(1000 / framesPerSecond);
+    constexpr int msPerSecond = 1000;
+    frameInterval = framesPerSecond <= 0 ? 0 : static_cast<Uint32>(msPerSecond / framesPerSecond);
 }
 
 bool GuiCairoPanel::isFrameDue(Uint32 ticks) const

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int grooveThickness = 6;
+constexpr int thumbInset = 2; // the thumb keeps this far inside the edges across the slider
 
 } // namespace
 
@@ -43,14 +44,15 @@ void GuiSlider::setColours(SDL_Color background, SDL_Color groove, SDL_Color thu
     markDirty();
 }
 
-int GuiSlider::thumbSize() const { return vertical ? width - 4 : height - 4; }
+int GuiSlider::thumbSize() const { return (vertical ? width : height) - 2 * thumbInset; }
 
 SDL_Rect GuiSlider::thumbRect() const
 {
     const int side = thumbSize();
     const int length = vertical ? height : width;
     const int offset = static_cast<int>(std::max(0, length - side - 2) * fraction()) + 1;
-    return vertical ? SDL_Rect{x + 2, y + offset, side, side} : SDL_Rect{x + offset, y + 2, side, side};
+    return vertical ? SDL_Rect{x + thumbInset, y + offset, side, side}
+                    : SDL_Rect{x + offset, y + thumbInset, side, side};
 }
 
 void GuiSlider::setFromPoint(int px, int py)
@@ -78,8 +80,8 @@ void GuiSlider::draw(SDL_Renderer* renderer)
         return;
     const SDL_Rect bounds = rect();
     fillRect(renderer, bounds, backgroundColour);
-    const SDL_Rect groove = vertical ? SDL_Rect{x + width / 2 - 3, y, grooveThickness, height}
-                                     : SDL_Rect{x, y + height / 2 - 3, width, grooveThickness};
+    const SDL_Rect groove = vertical ? SDL_Rect{x + width / 2 - grooveThickness / 2, y, grooveThickness, height}
+                                     : SDL_Rect{x, y + height / 2 - grooveThickness / 2, width, grooveThickness};
     fillRect(renderer, groove, grooveColour);
     const SDL_Rect thumb = thumbRect();
     if (thumb.w > 0)

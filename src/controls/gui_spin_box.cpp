@@ -10,6 +10,14 @@
 namespace {
 
 constexpr SDL_Color heldArrow{180, 180, 180, 255};
+// The arrows' width: wideArrow in a box at least wideFrom wide, a third of the box's
+// width down to thirdFrom, narrowArrow below.
+constexpr int wideArrow = 24;
+constexpr int wideFrom = 75;
+constexpr int thirdFrom = 48;
+constexpr int narrowArrow = 16;
+constexpr int textInsetX = 4; // the number keeps this far from the left edge and the arrows
+constexpr int textInsetY = 2; // and from the top and bottom edges
 
 bool validStep(double s) { return std::isfinite(s) && s > 0; }
 
@@ -77,11 +85,11 @@ void GuiSpinBox::setFont(TTF_Font* newFont)
 
 void GuiSpinBox::relayout()
 {
-    const int a = width > 74 ? 24 : width >= 48 ? width / 3 : 16;
+    const int a = width >= wideFrom ? wideArrow : width >= thirdFrom ? width / 3 : narrowArrow;
     spinArrowWidth = a;
     upArrowRect = {x + width - a, y, a, height / 2};
     downArrowRect = {x + width - a, y + height / 2, a, height - height / 2};
-    valueTextRect = {x + 4, y + 2, width - a - 8, height - 4};
+    valueTextRect = {x + textInsetX, y + textInsetY, width - a - 2 * textInsetX, height - 2 * textInsetY};
     markDirty();
 }
 

@@ -9,11 +9,13 @@ namespace {
 
 constexpr int separatorInset = 3; // the separator line keeps this far from the top and bottom edges
 constexpr int textInset = 6;      // a field's text starts this far from its left edge
+constexpr int barHeight = 22;     // its width is the window's
+constexpr int initialWidth = 100; // until the window's width is taken
 
 } // namespace
 
 GuiStatusBar::GuiStatusBar(GuiObject* parent, int id, SDL_Color colour, TTF_Font* font)
-    : GuiObject(parent, id, 0, 0, 100, 22, colour), fields(1), font(font)
+    : GuiObject(parent, id, 0, 0, initialWidth, barHeight, colour), fields(1), font(font)
 {
 }
 

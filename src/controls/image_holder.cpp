@@ -30,6 +30,8 @@ bool ImageHolder::loadImageFromMemory(SDL_Renderer* renderer, const void* data, 
 
 namespace {
 
+constexpr Uint32 alphaMask = 0xFF000000; // of an ARGB8888 pixel
+
 // Without a single pixel below full alpha, whatever the format says.
 bool isOpaque(SDL_Surface* surface)
 {
@@ -42,7 +44,7 @@ bool isOpaque(SDL_Surface* surface)
     for (int row = 0; row < argb->h && opaque; ++row) {
         const auto* pixel =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
-        opaque = std::all_of(pixel, pixel + argb->w, [](Uint32 p) { return (p >> 24) == 0xFF; });
+        opaque = std::all_of(pixel, pixel + argb->w, [](Uint32 p) { return (p & alphaMask) == alphaMask; });
     }
     SDL_UnlockSurface(argb.get());
     return opaque;

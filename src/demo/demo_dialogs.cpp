@@ -7,9 +7,10 @@
 #include "demo/demo_menus.h"
 #include "demo/demo_state.h"
 #include "dialogs/gui_color_picker_dialog.h"
-#include "dialogs/gui_file_dialog.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
+#include "dialogs/gui_open_file_dialog.h"
+#include "dialogs/gui_save_file_dialog.h"
 #include "engine/app_window.h"
 #include "text/gui_text_ctrl.h"
 

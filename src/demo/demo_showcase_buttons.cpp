@@ -2,8 +2,11 @@
 // its sizer, the combo box, the slider and spin box, the gauges and labels.
 #include "controls/gui_button.h"
 #include "controls/gui_button_group.h"
+#include "controls/gui_check_box.h"
 #include "controls/gui_gauge.h"
+#include "controls/gui_image_button.h"
 #include "controls/gui_label.h"
+#include "controls/gui_radio_button.h"
 #include "controls/gui_slider.h"
 #include "controls/gui_spin_box.h"
 #include "core/gui_window.h"
@@ -13,6 +16,7 @@
 #include "demo/demo_state.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
+#include "layout/gui_box_sizer.h"
 #include "layout/gui_panel.h"
 #include "lists/gui_combo_box.h"
 

@@ -10,6 +10,7 @@
 #include "demo/demo_state.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
+#include "layout/gui_box_sizer.h"
 #include "layout/gui_scrolled_panel.h"
 #include "lists/gui_list_ctrl.h"
 #include "text/gui_search_ctrl.h"

@@ -1,6 +1,7 @@
 // The showcase's notebook: options, a threshold slider, an info line, a password and a
 // word-wrapping field, buttons laid out by nested sizers, and a splitter of its own.
 #include "controls/gui_button.h"
+#include "controls/gui_check_box.h"
 #include "controls/gui_label.h"
 #include "controls/gui_slider.h"
 #include "core/gui_window.h"
@@ -8,6 +9,8 @@
 #include "demo/demo_showcase.h"
 #include "demo/demo_state.h"
 #include "engine/vez_iravav.h"
+#include "layout/gui_box_sizer.h"
+#include "layout/gui_grid_sizer.h"
 #include "layout/gui_notebook.h"
 #include "layout/gui_splitter_window.h"
 #include "text/gui_text_ctrl.h"

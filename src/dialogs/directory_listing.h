@@ -2,13 +2,10 @@
 // One directory as the file dialogs list it: its folders, then the files that pass the
 // extension filters, each group in byte order of the names. The file system is outside
 // input: every call reports through an error code, nothing throws, nothing is changed.
+#include "dialogs/gui_file_entry.h"
+
 #include <string>
 #include <vector>
-
-struct GuiFileEntry {
-    std::string name; // the bytes on disk, without the directory
-    bool isDirectory;
-};
 
 // ".." comes first unless the directory is a file-system root. Hidden names (a leading
 // dot) and entries whose status cannot be read (broken links, link loops, entries gone

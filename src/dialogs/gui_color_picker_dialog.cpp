@@ -6,6 +6,7 @@
 #include "controls/gui_slider.h"
 #include "core/gui_event.h"
 #include "core/palette.h"
+#include "dialogs/dialog_layout.h"
 #include "engine/vez_iravav.h"
 #include "text/gui_text_ctrl.h"
 
@@ -19,8 +20,20 @@ constexpr int checkerCell = 8;
 constexpr SDL_Color checkerLight{255, 255, 255, 255};
 constexpr SDL_Color checkerDark{200, 200, 200, 255};
 constexpr SDL_Color previewOutline{80, 80, 80, 255};
-constexpr int swatchSide = 20;
-constexpr int swatchStep = 24;
+constexpr SDL_Color sliderFace{220, 220, 220, 255};
+constexpr SDL_Color sliderGroove{100, 150, 220, 255};
+constexpr SDL_Color sliderThumb{60, 60, 60, 255};
+constexpr double channelMax = 255;    // a channel's slider runs from 0 to here
+constexpr int labelGap = 4;           // between a label and the control it names
+constexpr int hexLabelWidth = 30;     // the "Hex:" label
+constexpr int letterWidth = 16;       // a channel's letter
+constexpr int valueWidth = 34;        // a channel's value
+constexpr int channelRowStep = 30;    // from one channel's row to the next
+constexpr int swatchSide = 20;        // the swatches are square
+constexpr int swatchStep = 24;        // from one swatch to the next, across and down
+constexpr std::size_t rgbDigits = 6;  // a colour in hexadecimal digits, without alpha
+constexpr std::size_t rgbaDigits = 8; // and with it
+constexpr int hexBase = 16;
 
 int hexDigit(char c)
 {
@@ -49,9 +62,9 @@ Uint8& channelOf(SDL_Color& colour, int channel)
 
 } // namespace
 
-const std::array<SDL_Color, 16>& pickerPalette()
+const std::array<SDL_Color, pickerPaletteSize>& pickerPalette()
 {
-    static const std::array<SDL_Color, 16> colours{{
+    static const std::array<SDL_Color, pickerPaletteSize> colours{{
         {0, 0, 0, 255},
         {255, 255, 255, 255},
         {220, 40, 40, 255},
@@ -74,7 +87,7 @@ const std::array<SDL_Color, 16>& pickerPalette()
 
 std::string formatHexColour(SDL_Color colour)
 {
-    char text[10];
+    char text[sizeof "#RRGGBBAA"];
     std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", colour.r, colour.g, colour.b, colour.a);
     return text;
 }
@@ -82,14 +95,15 @@ std::string formatHexColour(SDL_Color colour)
 bool parseHexColour(const std::string& text, Uint8 alpha, SDL_Color& colour)
 {
     const std::string digits = !text.empty() && text.front() == '#' ? text.substr(1) : text;
-    if (digits.size() != 6 && digits.size() != 8)
+    if (digits.size() != rgbDigits && digits.size() != rgbaDigits)
         return false;
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return hexDigit(c) >= 0; }))
         return false;
+    // Two digits a byte.
     const auto byteAt = [&digits](std::size_t i) {
-        return static_cast<Uint8>(hexDigit(digits[i]) * 16 + hexDigit(digits[i + 1]));
+        return static_cast<Uint8>(hexDigit(digits[2 * i]) * hexBase + hexDigit(digits[2 * i + 1]));
     };
-    colour = {byteAt(0), byteAt(2), byteAt(4), digits.size() == 8 ? byteAt(6) : alpha};
+    colour = {byteAt(0), byteAt(1), byteAt(2), digits.size() == rgbaDigits ? byteAt(3) : alpha};
     return true;
 }
 
@@ -97,32 +111,39 @@ GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, 
                                            SDL_Color colour, std::uint32_t initialColour)
     : GuiDialog(appWindow, id, x, y, width, height, colour), pickedColour(colourFromPacked(initialColour))
 {
-    int rowY = 10;
-    addChild(new GuiLabel(nullptr, -1, 88, rowY, 30, 22, palette::black, "Hex:", defaultFont, 0));
-    hexField = addChild(new GuiTextCtrl(nullptr, -1, 122, rowY, width - 132, 22, palette::white, defaultFace, 0u));
+    const int m = dialogMargin;
+    const int hexLabelX = preview.x + preview.w + dialogSpacing;
+    const int hexFieldX = hexLabelX + hexLabelWidth + labelGap;
+    int rowY = preview.y;
+    addChild(new GuiLabel(nullptr, -1, hexLabelX, rowY, hexLabelWidth, dialogRowHeight, palette::black,
+                          "Hex:", defaultFont, 0));
+    hexField = addChild(new GuiTextCtrl(nullptr, -1, hexFieldX, rowY, width - hexFieldX - m, dialogRowHeight,
+                                        palette::white, defaultFace, 0u));
 
-    rowY += 52;
-    const int sliderWidth = width - 78;
+    rowY = preview.y + preview.h + dialogSpacing;
+    const int sliderX = m + letterWidth + labelGap;
+    const int sliderWidth = width - sliderX - labelGap - valueWidth - m;
     static const char* const letters[ChannelCount] = {"R", "G", "B", "A"};
     static const char* const names[ChannelCount] = {"red", "green", "blue", "alpha"};
     for (int channel = Red; channel < ChannelCount; ++channel) {
         const double value = channelOf(pickedColour, channel);
-        addChild(new GuiLabel(nullptr, -1, 10, rowY, 16, 22, palette::black, letters[channel], defaultFont, 0));
-        GuiSlider* slider = addChild(new GuiSlider(nullptr, -1, 30, rowY, sliderWidth, 22,
-                                                   SDL_Color{220, 220, 220, 255}, SDL_Color{100, 150, 220, 255},
-                                                   SDL_Color{60, 60, 60, 255}, 0.0, 255.0, value, false));
+        addChild(new GuiLabel(nullptr, -1, m, rowY, letterWidth, dialogRowHeight, palette::black, letters[channel],
+                              defaultFont, 0));
+        GuiSlider* slider = addChild(new GuiSlider(nullptr, -1, sliderX, rowY, sliderWidth, dialogRowHeight, sliderFace,
+                                                   sliderGroove, sliderThumb, 0.0, channelMax, value, false));
         slider->name = names[channel];
         sliders[channel] = slider;
-        valueLabels[channel] = addChild(new GuiLabel(nullptr, -1, sliderWidth + 34, rowY, 34, 22, palette::black,
-                                                     std::to_string(static_cast<int>(value)), defaultFont, 0));
-        rowY += 30;
+        valueLabels[channel] =
+            addChild(new GuiLabel(nullptr, -1, sliderX + sliderWidth + labelGap, rowY, valueWidth, dialogRowHeight,
+                                  palette::black, std::to_string(static_cast<int>(value)), defaultFont, 0));
+        rowY += channelRowStep;
     }
 
-    int swatchX = 10;
+    int swatchX = m;
     for (std::size_t i = 0; i < pickerPalette().size(); ++i) {
-        if (swatchX + swatchSide - 1 >= width - 10) {
+        if (swatchX + swatchSide - 1 >= width - m) {
             rowY += swatchStep;
-            swatchX = 10;
+            swatchX = m;
         }
         GuiColorSwatch* swatch = addChild(new GuiColorSwatch(nullptr, static_cast<int>(i), swatchX, rowY, swatchSide,
                                                              swatchSide, pickerPalette()[i]));
@@ -131,13 +152,10 @@ GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, 
         swatchX += swatchStep;
     }
 
-    okButton =
-        addChild(new GuiButton(nullptr, 1, width - 218, height - 35, 100, 25, palette::face, "OK", defaultFont, 0));
-    cancelButton = addChild(
-        new GuiButton(nullptr, 0, width - 110, height - 35, 100, 25, palette::face, "Abbrechen", defaultFont, 0));
+    const OkCancelButtons buttons = addOkCancelButtons(*this, "OK", m);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
     hexField->name = "hex";
-    okButton->name = "ok";
-    cancelButton->name = "cancel";
 
     lastHexText = formatHexColour(pickedColour);
     hexField->setText(lastHexText);

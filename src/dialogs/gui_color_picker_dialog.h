@@ -18,8 +18,9 @@ class GuiLabel;
 class GuiSlider;
 class GuiTextCtrl;
 
-// The 16 colours every picker offers, in swatch order.
-const std::array<SDL_Color, 16>& pickerPalette();
+// The colours every picker offers, in swatch order.
+constexpr std::size_t pickerPaletteSize = 16;
+const std::array<SDL_Color, pickerPaletteSize>& pickerPalette();
 
 // "#RRGGBBAA" in upper-case hexadecimal.
 std::string formatHexColour(SDL_Color colour);

@@ -1,9 +1,10 @@
-// GuiFileDialog, GuiOpenFileDialog and GuiSaveFileDialog.
 #include "dialogs/gui_file_dialog.h"
 
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
+#include "core/palette.h"
+#include "dialogs/dialog_layout.h"
 #include "engine/vez_iravav.h"
 #include "lists/gui_combo_box.h"
 #include "lists/gui_list_ctrl.h"
@@ -21,14 +22,11 @@ namespace {
 
 const char* const unreadableMessage = "Verzeichnis kann nicht gelesen werden: ";
 const char* const notFoundMessage = "Verzeichnis nicht gefunden: ";
-const char* const chooseFileMessage = "Bitte eine Datei auswählen.";
-const char* const fileNotFoundMessage = "Datei nicht gefunden.";
-const char* const enterNameMessage = "Bitte einen Dateinamen eingeben.";
-const char* const folderNameMessage = "Das ist ein Ordner, kein Dateiname.";
-const char* const overwriteMessage = "Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.";
 
-constexpr SDL_Color fieldWhite{255, 255, 255, 255};
-constexpr SDL_Color buttonGrey{192, 192, 192, 255};
+constexpr SDL_Color driveFace{240, 240, 240, 255};
+constexpr SDL_Color statusRed{200, 0, 0, 255};
+constexpr int driveWidth = 140;      // the drive selector, left of the path
+constexpr int driveListHeight = 150; // its drop-down
 
 std::string canonicalForm(const std::string& path)
 {
@@ -54,9 +52,6 @@ std::string parentOf(const std::string& directory)
 
 } // namespace
 
-// ---------------------------------------------------------------------------
-// GuiFileDialog
-
 GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour,
                              const std::string& startDirectory, std::vector<std::string> filters,
                              const std::string& okLabel)
@@ -67,30 +62,34 @@ GuiFileDialog::GuiFileDialog(AppWindow* appWindow, int id, int x, int y, int wid
     if (std::string canonical = canonicalForm(currentDirectory); !canonical.empty())
         currentDirectory = std::move(canonical);
 
-    const int w = width;
-    const int h = height;
-    driveSelector = addChild(
-        new GuiComboBox(nullptr, -1, 10, 10, 140, 22, SDL_Color{240, 240, 240, 255}, palette::black, defaultFont, 150));
+    const int m = dialogMargin;
+    const int inner = width - 2 * m;
+    const int pathX = m + driveWidth + dialogSpacing;
+    const int listY = m + dialogRowHeight + dialogSpacing;
+    const int buttonsY = height - m - dialogButtonHeight;
+    const int nameY = buttonsY - dialogSpacing - dialogRowHeight;
+    driveSelector = addChild(new GuiComboBox(nullptr, -1, m, m, driveWidth, dialogRowHeight, driveFace, palette::black,
+                                             defaultFont, driveListHeight));
     for (const FileSystemRoot& root : fileSystemRoots())
         driveSelector->addItem(root.key, root.path);
     pathLabel =
-        addChild(new GuiLabel(nullptr, -1, 158, 10, w - 168, 22, palette::black, utf8Displayable(currentDirectory),
-                              defaultFont, GUI_LABEL_LEFT | GUI_LABEL_ELIDE_PATH));
-    fileList = addChild(new GuiListCtrl(nullptr, -1, 10, 40, w - 20, h - 113, fieldWhite, defaultFont));
-    nameField = addChild(new GuiTextCtrl(nullptr, -1, 10, h - 65, w - 20, 22, fieldWhite, defaultFace, 0u));
+        addChild(new GuiLabel(nullptr, -1, pathX, m, width - pathX - m, dialogRowHeight, palette::black,
+                              utf8Displayable(currentDirectory), defaultFont, GUI_LABEL_LEFT | GUI_LABEL_ELIDE_PATH));
+    fileList = addChild(
+        new GuiListCtrl(nullptr, -1, m, listY, inner, nameY - dialogSpacing - listY, palette::white, defaultFont));
+    nameField =
+        addChild(new GuiTextCtrl(nullptr, -1, m, nameY, inner, dialogRowHeight, palette::white, defaultFace, 0u));
     // Most messages are wider than the line beside the buttons: shortened there, whole in the tooltip.
-    statusLabel = addChild(new GuiLabel(nullptr, -1, 10, h - 35, w - 236, 25, SDL_Color{200, 0, 0, 255}, "",
-                                        defaultFont, GUI_LABEL_ELIDE_END));
-    okButton = addChild(new GuiButton(nullptr, 1, w - 218, h - 35, 100, 25, buttonGrey, okLabel, defaultFont, 0));
-    cancelButton =
-        addChild(new GuiButton(nullptr, 0, w - 110, h - 35, 100, 25, buttonGrey, "Abbrechen", defaultFont, 0));
+    statusLabel = addChild(new GuiLabel(nullptr, -1, m, buttonsY, inner - okCancelWidth - dialogSpacing,
+                                        dialogButtonHeight, statusRed, "", defaultFont, GUI_LABEL_ELIDE_END));
+    const OkCancelButtons buttons = addOkCancelButtons(*this, okLabel, m);
+    okButton = buttons.ok;
+    cancelButton = buttons.cancel;
     driveSelector->name = "drive";
     pathLabel->name = "path"; // the labels too, so that scripts can read them
     fileList->name = "files";
     nameField->name = "filename";
     statusLabel->name = "status";
-    okButton->name = "ok";
-    cancelButton->name = "cancel";
     refreshListing();
 }
 
@@ -228,71 +227,4 @@ void GuiFileDialog::showStatus(const std::string& message)
 bool GuiFileDialog::statusShows(const std::string& message) const
 {
     return statusLabel && statusLabel->text == message;
-}
-
-// ---------------------------------------------------------------------------
-// GuiOpenFileDialog
-
-GuiOpenFileDialog::GuiOpenFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
-                                     SDL_Color colour, const std::string& startDirectory,
-                                     std::vector<std::string> filters)
-    : GuiFileDialog(appWindow, id, x, y, width, height, colour, startDirectory, std::move(filters), "Öffnen")
-{
-}
-
-bool GuiOpenFileDialog::confirmPath(const std::string& path)
-{
-    if (nameFieldText().empty()) {
-        showStatus(chooseFileMessage);
-        return false;
-    }
-    std::error_code error;
-    const fs::file_status status = fs::status(nativePath(path), error);
-    if (error || !fs::exists(status)) {
-        showStatus(fileNotFoundMessage);
-        return false;
-    }
-    if (fs::is_directory(status)) {
-        navigate(path);
-        return false;
-    }
-    chosenPath = path;
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// GuiSaveFileDialog
-
-GuiSaveFileDialog::GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
-                                     SDL_Color colour, const std::string& startDirectory,
-                                     std::vector<std::string> filters, const std::string& defaultName)
-    : GuiFileDialog(appWindow, id, x, y, width, height, colour, startDirectory, std::move(filters), "Speichern")
-{
-    if (!defaultName.empty())
-        setNameField(defaultName);
-}
-
-bool GuiSaveFileDialog::confirmPath(const std::string& path)
-{
-    if (nameFieldText().empty()) {
-        showStatus(enterNameMessage);
-        pendingOverwrite.clear();
-        return false;
-    }
-    std::error_code error;
-    const fs::file_status status = fs::status(nativePath(path), error);
-    const bool exists = !error && fs::exists(status);
-    // A path that ends in a separator names a folder, whether or not there is one.
-    if ((exists && fs::is_directory(status)) || !nativePath(path).has_filename()) {
-        showStatus(folderNameMessage);
-        pendingOverwrite.clear();
-        return false;
-    }
-    if (!exists || (pendingOverwrite == path && statusShows(overwriteMessage))) {
-        chosenPath = path;
-        return true;
-    }
-    pendingOverwrite = path;
-    showStatus(overwriteMessage);
-    return false;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The file dialogs. GuiFileDialog browses one directory at a time in a list (folders
-// first) with a drive selector, the current path, a name field and a status line;
-// GuiOpenFileDialog accepts an existing file, GuiSaveFileDialog a new name or, after a
-// second OK, an existing one. The result arrives as GUI_EVENT_MODAL_CLOSED (1 chosen,
-// 2 cancelled); the caller then reads hasResult and chosenPath. The dialogs only read
-// the file system, and every failure shows as a message in the status line.
+// GuiFileDialog: the base of the file dialogs. It browses one directory at a time in a
+// list (folders first) with a drive selector, the current path, a name field and a
+// status line; GuiOpenFileDialog and GuiSaveFileDialog decide which path is accepted.
+// The result arrives as GUI_EVENT_MODAL_CLOSED (1 chosen, 2 cancelled); the caller then
+// reads hasResult and chosenPath. The dialogs only read the file system, and every
+// failure shows as a message in the status line.
 #include "core/gui_dialog.h"
 #include "dialogs/directory_listing.h"
 
@@ -69,26 +69,6 @@ private:
     void fillList();
 };
 
-class GuiOpenFileDialog : public GuiFileDialog {
-public:
-    GuiOpenFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour,
-                      const std::string& startDirectory, std::vector<std::string> filters);
-
-    const char* className() const override { return "GuiOpenFileDialog"; }
-    // An existing file is chosen, an existing directory entered.
-    bool confirmPath(const std::string& path) override;
-};
-
-class GuiSaveFileDialog : public GuiFileDialog {
-public:
-    GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height, SDL_Color colour,
-                      const std::string& startDirectory, std::vector<std::string> filters,
-                      const std::string& defaultName);
-
-    const char* className() const override { return "GuiSaveFileDialog"; }
-    // A new name is chosen at once; an existing file only by an OK for the same path
-    // while the overwrite warning for it is still shown.
-    bool confirmPath(const std::string& path) override;
-
-    std::string pendingOverwrite; // the path the overwrite warning was last shown for
-};
+// The two concrete dialogs, for code that includes this header for them.
+#include "dialogs/gui_open_file_dialog.h"
+#include "dialogs/gui_save_file_dialog.h"

@@ -1,12 +1,23 @@
 #include "dialogs/gui_input_dialog.h"
 
-#include "controls/gui_button.h"
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
 #include "core/palette.h"
+#include "dialogs/dialog_layout.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 #include "text/gui_text_ctrl.h"
+
+namespace {
+
+constexpr int dialogWidth = 420;
+constexpr int margin = 12;           // from the edges to the prompt, the field and the buttons
+constexpr int promptHeight = 20;     // the prompt's line
+constexpr int singleLineHeight = 24; // the field, one line
+constexpr int multiLineHeight = 120; // the field, several lines
+constexpr int fieldToButtons = 16;   // from the field's bottom to the buttons
+
+} // namespace
 
 GuiInputDialog* showInputDialog(const std::string& prompt, const std::string& title, const std::string& initialText,
                                 int flags)
@@ -15,8 +26,10 @@ GuiInputDialog* showInputDialog(const std::string& prompt, const std::string& ti
         return nullptr;
     VezIravav* engine = mainWindow->engine;
     const bool multiline = flags & GUI_INPUT_MULTILINE;
-    const int width = 420;
-    const int height = multiline ? 213 : 117;
+    const int fieldHeight = multiline ? multiLineHeight : singleLineHeight;
+    const int fieldY = margin + promptHeight + dialogSpacing;
+    const int width = dialogWidth;
+    const int height = fieldY + fieldHeight + fieldToButtons + dialogButtonHeight + margin;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     centreOnMainWindow(x, y, width, height);
 
@@ -24,19 +37,16 @@ GuiInputDialog* showInputDialog(const std::string& prompt, const std::string& ti
     auto* dialog = new GuiInputDialog(window.get(), -1, 0, 0, width, height, palette::dialog, flags);
     window->root.reset(dialog);
 
-    dialog->addChild(new GuiLabel(nullptr, -1, 12, 12, width - 24, 20, palette::black, prompt, defaultFont, 0));
-    dialog->textField = new GuiTextCtrl(nullptr, -1, 12, 40, width - 24, multiline ? 120 : 24, palette::white,
-                                        defaultFace, multiline ? GUI_TEXT_MULTILINE : 0u);
+    const int inner = width - 2 * margin;
+    dialog->addChild(
+        new GuiLabel(nullptr, -1, margin, margin, inner, promptHeight, palette::black, prompt, defaultFont, 0));
+    dialog->textField = new GuiTextCtrl(nullptr, -1, margin, fieldY, inner, fieldHeight, palette::white, defaultFace,
+                                        multiline ? GUI_TEXT_MULTILINE : 0u);
     dialog->textField->name = "input";
     dialog->addChild(dialog->textField);
-    dialog->okButton =
-        new GuiButton(nullptr, 1, width - 220, height - 37, 100, 25, palette::face, "OK", defaultFont, 0);
-    dialog->okButton->name = "ok";
-    dialog->addChild(dialog->okButton);
-    dialog->cancelButton =
-        new GuiButton(nullptr, 0, width - 112, height - 37, 100, 25, palette::face, "Abbrechen", defaultFont, 0);
-    dialog->cancelButton->name = "cancel";
-    dialog->addChild(dialog->cancelButton);
+    const OkCancelButtons buttons = addOkCancelButtons(*dialog, "OK", margin);
+    dialog->okButton = buttons.ok;
+    dialog->cancelButton = buttons.cancel;
     dialog->textField->appendText(initialText);
 
     AppWindow* registered = engine->registerWindow(std::move(window), title, width, height);

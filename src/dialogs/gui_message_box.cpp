@@ -5,6 +5,7 @@
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
 #include "core/palette.h"
+#include "dialogs/dialog_layout.h"
 #include "engine/app_window.h"
 #include "engine/sdl_handles.h"
 #include "engine/texture_release_ring.h"
@@ -13,18 +14,31 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 namespace {
 
-constexpr std::size_t maxLineBytes = 40;
+constexpr std::size_t maxLineBytes = 40; // the longest line that words are joined into
+constexpr int byteWidth = 8;             // a line's width is reckoned at this much per byte of text
+constexpr int maxTextWidth = 420;        // the widest the text is reckoned, however long its lines
+constexpr int lineHeight = 20;           // from one line to the next
+constexpr int firstLineId = 1000;        // the lines' labels are numbered from here
+constexpr int margin = 16;               // from the box's edges to the icon, the text and the buttons
+constexpr int textToButtons = 18;        // from the last line to the buttons
+constexpr int buttonGap = 12;            // between neighbouring buttons
+constexpr int iconSize = 32;             // the icon's side
+constexpr int iconSpace = 44;            // the room at the text's left that an icon takes
+constexpr int minWidth = 320;            // the narrowest box
+constexpr int minHeight = 130;           // the lowest box
+constexpr int ringGap = 2;               // the focus ring's inner outline lies this far outside the button
 constexpr SDL_Color textColour{80, 180, 80, 255};
 constexpr SDL_Color focusRing{32, 96, 208, 255};
 
 const MessageBoxButton yesButton{2, "Yes", "yes"};
 const MessageBoxButton noButton{3, "No", "no"};
-const MessageBoxButton okButton{1, "Ok", "ok"};
-const MessageBoxButton cancelButton{0, "Cancel", "cancel"};
+const MessageBoxButton okButton{okButtonId, "Ok", "ok"};
+const MessageBoxButton cancelButton{cancelButtonId, "Cancel", "cancel"};
 
 bool hasIcon(int flags) { return flags & GUI_MB_ICON_MASK; }
 
@@ -89,7 +103,7 @@ std::vector<MessageBoxButton> messageBoxButtons(int flags)
 int messageBoxButtonResult(int buttonId)
 {
     static constexpr int results[] = {GUI_RESULT_CANCEL, GUI_RESULT_OK, GUI_RESULT_YES, GUI_RESULT_NO};
-    return buttonId >= 0 && buttonId <= 3 ? results[buttonId] : GUI_RESULT_OK;
+    return buttonId >= 0 && buttonId < static_cast<int>(std::size(results)) ? results[buttonId] : GUI_RESULT_OK;
 }
 
 int messageBoxDefaultIndex(int flags, int buttonCount)
@@ -106,15 +120,15 @@ MessageBoxSize messageBoxSize(const std::vector<std::string>& lines, int flags, 
     std::size_t longest = 0;
     for (const std::string& line : lines)
         longest = std::max(longest, line.size());
-    int textWidth = static_cast<int>(std::min<std::size_t>(longest * 8, 420));
-    const int buttonsWidth = buttonCount * 100 + (buttonCount - 1) * 12;
+    int textWidth = static_cast<int>(std::min<std::size_t>(longest * byteWidth, maxTextWidth));
+    const int buttonsWidth = buttonCount * dialogButtonWidth + (buttonCount - 1) * buttonGap;
     const bool icon = hasIcon(flags);
-    const int textLeft = icon ? 44 : 0;
+    const int textLeft = icon ? iconSpace : 0;
     if (icon)
-        textWidth += 44;
-    const int width = std::max(320, std::max(textWidth, buttonsWidth) + 32);
-    const int textHeight = std::max(icon ? 32 : 0, static_cast<int>(lines.size()) * 20);
-    const int height = std::max(130, textHeight + 75);
+        textWidth += iconSpace;
+    const int width = std::max(minWidth, std::max(textWidth, buttonsWidth) + 2 * margin);
+    const int textHeight = std::max(icon ? iconSize : 0, static_cast<int>(lines.size()) * lineHeight);
+    const int height = std::max(minHeight, margin + textHeight + textToButtons + dialogButtonHeight + margin);
     return {width, height, textLeft, buttonsWidth};
 }
 
@@ -156,8 +170,9 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i);
-        dialog->addChild(new GuiLabel(nullptr, 1000 + line, size.textLeft + 16, 16 + 20 * line,
-                                      size.width - size.textLeft - 32, 20, textColour, lines[i], defaultFont, 0));
+        dialog->addChild(new GuiLabel(nullptr, firstLineId + line, size.textLeft + margin, margin + lineHeight * line,
+                                      size.width - size.textLeft - 2 * margin, lineHeight, textColour, lines[i],
+                                      defaultFont, 0));
     }
 
     const int count = static_cast<int>(buttons.size());
@@ -166,9 +181,11 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
                            : (flags & GUI_MB_NO)   ? GUI_RESULT_NO
                                                    : messageBoxButtonResult(buttons.front().id);
     const int left = (size.width - size.buttonsWidth) / 2;
+    const int top = size.height - margin - dialogButtonHeight;
     for (int i = 0; i < count; ++i) {
-        auto* button = new GuiButton(nullptr, buttons[i].id, left + i * 112, size.height - 41, 100, 25, palette::face,
-                                     buttons[i].label, defaultFont, 0);
+        auto* button =
+            new GuiButton(nullptr, buttons[i].id, left + i * (dialogButtonWidth + buttonGap), top, dialogButtonWidth,
+                          dialogButtonHeight, palette::face, buttons[i].label, defaultFont, 0);
         button->name = buttons[i].name;
         dialog->addChild(button);
         if (i == defaultIndex) {
@@ -231,12 +248,12 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
         if (!iconTexture)
             drawIcon(renderer);
         if (iconTexture) {
-            const SDL_Rect target{16, 16, 32, 32};
+            const SDL_Rect target{margin, margin, iconSize, iconSize};
             SDL_RenderCopy(renderer, iconTexture, nullptr, &target);
         }
     }
     if (defaultButton && focusRingShown) {
-        for (int grow : {2, 3}) {
+        for (int grow : {ringGap, ringGap + 1}) {
             const SDL_Rect ring{defaultButton->x - grow, defaultButton->y - grow, defaultButton->width + 2 * grow,
                                 defaultButton->height + 2 * grow};
             drawRect(renderer, ring, focusRing);
@@ -249,16 +266,32 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
 
 namespace {
 
-void disc(cairo_t* cr, double r, double g, double b)
+// The icons are drawn on a square of iconSize pixels, most shapes on its middle column.
+constexpr double centre = iconSize / 2.0; // of the square, across and down
+constexpr double discRadius = centre - 1; // the round icons' disc
+constexpr double dotRadius = 2.2;         // every dot
+constexpr double strokeWidth = 3.5;       // every stroke
+constexpr double crossReach = 6;          // the error cross's arms, from the centre along each axis
+constexpr double strokeEnd = 20;          // where the stroke above the lower dot ends
+constexpr double lowerDot = 25;           // the dot under the exclamation and the question mark
+
+struct Rgb {
+    double r, g, b;
+};
+constexpr Rgb warningYellow{0.95, 0.7, 0.1};
+constexpr Rgb errorRed{0.8, 0.12, 0.12};
+constexpr Rgb markBlue{0.15, 0.4, 0.8}; // the information and the question icon
+
+void disc(cairo_t* cr, Rgb colour)
 {
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_arc(cr, 16, 16, 15, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+    cairo_arc(cr, centre, centre, discRadius, 0, 2 * M_PI);
     cairo_fill(cr);
 }
 
 void dot(cairo_t* cr, double x, double y)
 {
-    cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, dotRadius, 0, 2 * M_PI);
     cairo_fill(cr);
 }
 
@@ -271,35 +304,37 @@ void line(cairo_t* cr, double x1, double y1, double x2, double y2)
 
 void paintIcon(cairo_t* cr, int flags)
 {
-    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_width(cr, strokeWidth);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     if ((flags & GUI_MB_ICON_WARNING) && !(flags & GUI_MB_ICON_ERROR)) {
-        cairo_set_source_rgb(cr, 0.95, 0.7, 0.1);
-        cairo_move_to(cr, 16, 1);
-        cairo_line_to(cr, 31, 30);
-        cairo_line_to(cr, 1, 30);
+        const double base = iconSize - 2;
+        cairo_set_source_rgb(cr, warningYellow.r, warningYellow.g, warningYellow.b);
+        cairo_move_to(cr, centre, 1);
+        cairo_line_to(cr, iconSize - 1, base);
+        cairo_line_to(cr, 1, base);
         cairo_close_path(cr);
         cairo_fill(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
-        line(cr, 16, 11, 16, 20);
-        dot(cr, 16, 25);
+        line(cr, centre, 11, centre, strokeEnd);
+        dot(cr, centre, lowerDot);
     } else if (flags & GUI_MB_ICON_ERROR) {
-        disc(cr, 0.8, 0.12, 0.12);
+        const double low = centre - crossReach, high = centre + crossReach;
+        disc(cr, errorRed);
         cairo_set_source_rgb(cr, 1, 1, 1);
-        line(cr, 10, 10, 22, 22);
-        line(cr, 22, 10, 10, 22);
+        line(cr, low, low, high, high);
+        line(cr, high, low, low, high);
     } else if (flags & GUI_MB_ICON_QUESTION) {
-        disc(cr, 0.15, 0.4, 0.8);
+        disc(cr, markBlue);
         cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_arc(cr, 16, 12.5, 5, -M_PI, M_PI / 3);
-        cairo_line_to(cr, 16, 20);
+        cairo_arc(cr, centre, 12.5, 5, -M_PI, M_PI / 3);
+        cairo_line_to(cr, centre, strokeEnd);
         cairo_stroke(cr);
-        dot(cr, 16, 25);
+        dot(cr, centre, lowerDot);
     } else {
-        disc(cr, 0.15, 0.4, 0.8);
+        disc(cr, markBlue);
         cairo_set_source_rgb(cr, 1, 1, 1);
-        dot(cr, 16, 9);
-        line(cr, 16, 15, 16, 24);
+        dot(cr, centre, 9);
+        line(cr, centre, 15, centre, 24);
     }
 }
 
@@ -307,7 +342,7 @@ void paintIcon(cairo_t* cr, int flags)
 
 void GuiMessageBoxDialog::drawIcon(SDL_Renderer* renderer)
 {
-    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 32, 32));
+    CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iconSize, iconSize));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return;
     {
@@ -315,7 +350,8 @@ void GuiMessageBoxDialog::drawIcon(SDL_Renderer* renderer)
         paintIcon(cr.get(), flags);
     }
     cairo_surface_flush(surface.get());
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, iconSize, iconSize);
     if (!texture)
         return;
     SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface.get()),

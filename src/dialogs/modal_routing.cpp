@@ -3,6 +3,7 @@
 #include "controls/gui_button.h"
 #include "core/gui_dialog.h"
 #include "core/gui_event.h"
+#include "dialogs/dialog_layout.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 
@@ -13,9 +14,9 @@ void routeModalEvent(VezIravav& engine, AppWindow* window, GuiEvent& event)
         return;
     if (event.kind == GUI_EVENT_WIDGET) {
         const bool button = event.code == GUI_EVENT_BUTTON && dynamic_cast<GuiButton*>(event.source);
-        if (button && event.value == 1)
+        if (button && event.value == okButtonId)
             dialog->accept();
-        else if (button && event.value == 0)
+        else if (button && event.value == cancelButtonId)
             dialog->cancel();
         else
             dialog->onChildCommand(event);

@@ -2,6 +2,14 @@
 
 #include "core/palette.h"
 
+namespace {
+
+constexpr int captionBelow = 4;   // between the caption's line and the sizer's area
+constexpr int captionX = 6;       // from the left edge to the caption
+constexpr int captionPadding = 2; // the frame's top line stays this far from the caption on either side
+
+} // namespace
+
 GuiPanel::GuiPanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
                    std::string caption, TTF_Font* font)
     : GuiContainer(parent, id, x, y, width, height, colour), caption(std::move(caption)), font(font)
@@ -27,7 +35,7 @@ void GuiPanel::layoutSizer()
         return;
     int top = y;
     if (hasCaption())
-        top += TTF_FontHeight(font) + 4;
+        top += TTF_FontHeight(font) + captionBelow;
     sizer->layout(x, top, width, y + height - top);
 }
 
@@ -66,9 +74,9 @@ void GuiPanel::drawFrame(SDL_Renderer* renderer)
 
     captionTexture.update(renderer, font, caption, palette::black);
     // The caption breaks the top line.
-    const SDL_Rect gap{x + 4, y, captionTexture.width() + 4, fh};
+    const SDL_Rect gap{x + captionX - captionPadding, y, captionTexture.width() + 2 * captionPadding, fh};
     fillRect(renderer, gap, colour);
-    captionTexture.draw(renderer, x + 6, y);
+    captionTexture.draw(renderer, x + captionX, y);
 }
 
 void GuiPanel::draw(SDL_Renderer* renderer)

@@ -14,9 +14,7 @@ bool rectContains(const SDL_Rect& r, int px, int py)
 
 void fillPacked(SDL_Renderer* renderer, const SDL_Rect& r, std::uint32_t c)
 {
-    fillRect(renderer, r,
-             SDL_Color{static_cast<Uint8>(c), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c >> 16),
-                       static_cast<Uint8>(c >> 24)});
+    fillRect(renderer, r, colourFromPacked(c));
 }
 
 } // namespace

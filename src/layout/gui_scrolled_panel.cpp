@@ -7,11 +7,13 @@
 
 namespace {
 
+constexpr int minThumb = 16; // the shortest thumb either bar draws
+
 GuiScrollBar makeBar(int orientation)
 {
     GuiScrollBar bar;
     bar.orientation = orientation;
-    bar.minThumb = 16;
+    bar.minThumb = minThumb;
     return bar;
 }
 

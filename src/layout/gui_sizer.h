@@ -1,7 +1,7 @@
 #pragma once
-// Sizers arrange objects that already belong to a container inside a rectangle:
-// GuiBoxSizer in one row or column, sharing spare room by proportion; GuiGridSizer in
-// rows and columns, sharing spare room evenly. Sizers are never drawn and get no events.
+// GuiSizer: the base of the sizers, which arrange objects that already belong to a
+// container inside a rectangle (GuiBoxSizer in one row or column, GuiGridSizer in rows
+// and columns). It holds the items; sizers are never drawn and get no events.
 #include <memory>
 #include <vector>
 
@@ -54,32 +54,6 @@ public:
     std::vector<GuiSizerItem> items; // in insertion order
 };
 
-class GuiBoxSizer : public GuiSizer {
-public:
-    GuiBoxSizer(int vertical, int gap);
-
-    void calcMinSize(int& width, int& height) override;
-    void layout(int x, int y, int width, int height) override;
-
-    int vertical; // 0: a row, left to right; otherwise a column, top to bottom
-    int gap;      // pixels between neighbouring items
-};
-
-class GuiGridSizer : public GuiSizer {
-public:
-    // rows or cols <= 0: derived from the number of items.
-    GuiGridSizer(int rows, int cols, int rowGap, int colGap);
-
-    int columnCount() const;
-    int rowCount() const;
-    std::vector<int> columnWidths() const;
-    std::vector<int> rowHeights() const;
-
-    void calcMinSize(int& width, int& height) override;
-    void layout(int x, int y, int width, int height) override;
-
-    int rows;
-    int cols;
-    int rowGap;
-    int colGap;
-};
+// The concrete sizers, for code that includes this header for them.
+#include "layout/gui_box_sizer.h"
+#include "layout/gui_grid_sizer.h"
