@@ -81,18 +81,21 @@ VezIravav::VezIravav()
         throw Error{0};
     FT_Init_FreeType(&freetypeLibrary);
 
+    const bool given = defaultFontData().data != nullptr;
+    fontBytes.load();
     const MemoryFont memory = defaultFontData();
     defaultFont = openDefaultFont(14);
     if (!defaultFont) {
         fprintf(stderr, "Schriftart konnte nicht geladen werden: %s\n", SDL_GetError());
-        if (!memory.data)
+        if (!given)
             fprintf(stderr, "Gesucht in: %s\n", joinedPlaces(defaultFontCandidates()).c_str());
         fflush(stderr);
         return;
     }
+    // From memory only: a face made from the file reads it for as long as it lives.
     FT_Error error = memory.data ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memory.data),
                                                       static_cast<FT_Long>(memory.size), 0, &defaultFace)
-                                 : FT_New_Face(freetypeLibrary, defaultFontPath().c_str(), 0, &defaultFace);
+                                 : FT_Err_Cannot_Open_Resource;
     if (error == 0) {
         FT_Error charmapError = FT_Select_Charmap(defaultFace, FT_ENCODING_UNICODE);
         if (charmapError != 0)
