@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -51,6 +53,27 @@ std::string defaultFontPath()
 MemoryFont defaultFontData() { return memoryFont; }
 
 void setDefaultFontData(const void* data, std::size_t size) { memoryFont = {data, size}; }
+
+bool DefaultFontBytes::load()
+{
+    if (memoryFont.data)
+        return false;
+    std::ifstream in(defaultFontPath(), std::ios::binary);
+    if (!in)
+        return false;
+    std::vector<unsigned char> read{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (read.empty())
+        return false;
+    bytes = std::move(read);
+    memoryFont = {bytes.data(), bytes.size()};
+    return true;
+}
+
+DefaultFontBytes::~DefaultFontBytes()
+{
+    if (!bytes.empty() && memoryFont.data == bytes.data())
+        memoryFont = {};
+}
 
 TTF_Font* openDefaultFont(int pointSize)
 {

@@ -18,3 +18,23 @@ struct MemoryFont {
     std::size_t size = 0;
 };
 MemoryFont defaultFontData();
+
+// The default font's file read into memory once, and the font openDefaultFont uses for as
+// long as it lives: the fonts and faces opened from it never read the file again, so a
+// file that is rewritten or cut short later cannot reach them (a face that reads its
+// file through a mapping would fault). The engine keeps one; it outlives the fonts and
+// faces opened from it.
+class DefaultFontBytes {
+public:
+    DefaultFontBytes() = default;
+    ~DefaultFontBytes();
+    DefaultFontBytes(const DefaultFontBytes&) = delete;
+    DefaultFontBytes& operator=(const DefaultFontBytes&) = delete;
+
+    // Reads the file defaultFontPath finds, unless a font is in memory already (given by
+    // the application); false when the file cannot be read or is empty.
+    bool load();
+
+private:
+    std::vector<unsigned char> bytes;
+};

@@ -35,6 +35,24 @@ namespace {
 
 const char* const windowSizeUsage = "--window-size braucht BREITExHOEHE (1 bis 8192) oder fullscreen";
 
+// After these SDL may hand the window a new or cleared surface or target, of the same
+// size or not: whatever the last frame left there is gone.
+bool mayLosePixels(Uint8 windowEvent)
+{
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string joinedPlaces(const std::vector<std::string>& places)
 {
     std::string text;
@@ -63,18 +81,21 @@ VezIravav::VezIravav()
         throw Error{0};
     FT_Init_FreeType(&freetypeLibrary);
 
+    const bool given = defaultFontData().data != nullptr;
+    fontBytes.load();
     const MemoryFont memory = defaultFontData();
     defaultFont = openDefaultFont(14);
     if (!defaultFont) {
         fprintf(stderr, "Schriftart konnte nicht geladen werden: %s\n", SDL_GetError());
-        if (!memory.data)
+        if (!given)
             fprintf(stderr, "Gesucht in: %s\n", joinedPlaces(defaultFontCandidates()).c_str());
         fflush(stderr);
         return;
     }
+    // From memory only: a face made from the file reads it for as long as it lives.
     FT_Error error = memory.data ? FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(memory.data),
                                                       static_cast<FT_Long>(memory.size), 0, &defaultFace)
-                                 : FT_New_Face(freetypeLibrary, defaultFontPath().c_str(), 0, &defaultFace);
+                                 : FT_Err_Cannot_Open_Resource;
     if (error == 0) {
         FT_Error charmapError = FT_Select_Charmap(defaultFace, FT_ENCODING_UNICODE);
         if (charmapError != 0)
@@ -250,6 +271,9 @@ bool VezIravav::pumpEvent(SDL_Event& event)
 void VezIravav::routeEvent(SDL_Event& event)
 {
     const bool windowEvent = event.type == SDL_WINDOWEVENT;
+    if (windowEvent && mayLosePixels(event.window.event))
+        if (auto it = windows.find(event.window.windowID); it != windows.end() && it->second->root)
+            it->second->root->damageAll();
     if (windowEvent && event.window.event == SDL_WINDOWEVENT_CLOSE) {
         event.window.event = SDL_WINDOWEVENT_NONE;
         quitRequested = true;
@@ -331,6 +355,10 @@ void VezIravav::toggleFullscreen()
     const bool full = flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         SDL_Log("Fenstermodus konnte nicht gewechselt werden: %s", SDL_GetError());
+    // SDL may have given the window a new surface at once, even of the same size, before
+    // any event tells of it: the next frame must not rely on what the last one left.
+    if (mainWindow->root)
+        mainWindow->root->damageAll();
 }
 
 void VezIravav::applyStartupWindowMode()

@@ -2,6 +2,7 @@
 // VezIravav: the application's base class. It starts the libraries, owns the
 // application windows, runs the paced main loop and routes every SDL event to the
 // window it belongs to. The application supplies onFrame and onGuiEvent.
+#include "engine/default_font.h"
 #include "engine/wake_ups.h"
 
 #include <SDL.h>
@@ -100,6 +101,9 @@ public:
 private:
     void routeEvent(SDL_Event& event);
     Uint32 frameBudget = 16;
+    // The default font's bytes, read at start-up; every default font and face is opened
+    // from them, and they outlive them all.
+    DefaultFontBytes fontBytes;
 };
 
 // Window size option: "fullscreen" or WIDTHxHEIGHT with sides from 1 to 8192.

@@ -304,10 +304,12 @@ void GuiTreeListCtrl::drawHeader(SDL_Renderer* renderer)
     long long start = static_cast<long long>(x) - scrollX;
     for (std::size_t c = 0; c < columns.size() && start < right; ++c) {
         const long long end = start + columns[c].width;
+        // A title may run on past its column: only the header clips it.
         TextTexture& title = headerTexts[c];
-        if (end > x && font && !columns[c].title.empty() &&
-            title.update(renderer, font, columns[c].title, headerTextColour))
-            title.draw(renderer, static_cast<int>(start) + textInset, y + (rowHeight - title.height()) / 2);
+        const long long titleX = start + textInset;
+        if (font && !columns[c].title.empty() && title.update(renderer, font, columns[c].title, headerTextColour) &&
+            titleX + title.width() > x)
+            title.draw(renderer, static_cast<int>(titleX), y + (rowHeight - title.height()) / 2);
         if (end - 1 >= x && end - 1 < right)
             drawLine(renderer, static_cast<int>(end - 1), y, static_cast<int>(end - 1), y + rowHeight - 1,
                      gridLineColour);

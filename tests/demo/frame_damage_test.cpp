@@ -124,6 +124,16 @@ protected:
         key(SDLK_ESCAPE, KMOD_NONE, dialogWindow());
         frames(3);
     }
+    // Through SDL's queue, so that SDL's renderer sees the event as it sees its own.
+    void windowEventThroughSdl(Uint8 which)
+    {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(main->sdlWindow.get(), &w, &h);
+        const bool sized = which == SDL_WINDOWEVENT_SIZE_CHANGED || which == SDL_WINDOWEVENT_RESIZED;
+        SDL_Event e = windowEvent(which, main->id, sized ? w : 0, sized ? h : 0);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        demo->loopTurn();
+    }
     void expectSamePictures(int atLeastFrames)
     {
         EXPECT_GE(guarded().frames, atLeastFrames) << "frames checked";
@@ -251,6 +261,36 @@ TEST_P(FrameDamage, animationAndTooltip)
     moveTo(centreOf("list"));
     frames(5);
     expectSamePictures(30);
+}
+
+// Each toggle lets SDL hand the window a new surface, of the same size or not.
+TEST_P(FrameDamage, fullScreenToggledBackAndForth)
+{
+    for (int press = 0; press < 4; ++press) {
+        key(SDLK_F11);
+        frames(3);
+    }
+    expectSamePictures(12);
+}
+
+// After these SDL may hand the window a new, cleared surface or target; a cleared one
+// stands in for it.
+TEST_P(FrameDamage, windowEventsAfterWhichSdlMayHandOverANewSurface)
+{
+    click("text");
+    text("x");
+    for (const Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESIZED,
+                              SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED,
+                              SDL_WINDOWEVENT_DISPLAY_CHANGED}) {
+        const int mismatchedBefore = guarded().mismatchedFrames;
+        SDL_Renderer* renderer = main->renderer.get();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        ASSERT_NO_FATAL_FAILURE(windowEventThroughSdl(event));
+        frames(2);
+        EXPECT_EQ(guarded().mismatchedFrames, mismatchedBefore) << "window event " << static_cast<int>(event);
+    }
+    expectSamePictures(20);
 }
 
 // As each renderer draws by default: llvmpipe, which rasterizes on the CPU, draws no

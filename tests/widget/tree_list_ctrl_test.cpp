@@ -85,6 +85,37 @@ TEST_F(TreeListTest, headerAndGridLinesStandAtTheColumnEnds)
     EXPECT_NEAR(type.x, X + 154, 2);
 }
 
+// A title wider than its column runs on over the next one; scrolled past its column's
+// end, the rest of it still shows, clipped only by the header.
+TEST_F(TreeListTest, aTitleWiderThanItsColumnKeepsItsTailWhenScrolledPast)
+{
+    GuiTreeListCtrl* t = add<GuiTreeListCtrl>(4001, X, Y, W, H, grey, defaultFont);
+    t->addColumn("Ein sehr langer Spaltentitel", 40);
+    t->addColumn("", 500);
+    t->addNode(-1, 1, {"a", "b"});
+    const SDL_Rect header{X, Y, W - 14, rowHeight() - 1};
+    drawWindow();
+    const SDL_Rect unscrolled = textBounds(header);
+    ASSERT_GT(unscrolled.w, 120) << "the title reaches far past its column";
+    const int tailEnd = unscrolled.x + unscrolled.w;
+    const auto wheelSideways = [&](int steps) {
+        SDL_SetModState(KMOD_LSHIFT);
+        deliver(mouseWheel(X + 50, Y + 50, steps));
+        SDL_SetModState(KMOD_NONE);
+    };
+    for (const int steps : {1, 3}) {
+        SCOPED_TRACE(steps);
+        wheelSideways(-steps);
+        ASSERT_EQ(t->scrollX, 40 * steps) << "the title's column ends left of the view";
+        drawWindow();
+        const SDL_Rect tail = textBounds(header);
+        ASSERT_GT(tail.w, 0) << "the tail shows";
+        EXPECT_EQ(tail.x + tail.w, tailEnd - 40 * steps);
+        EXPECT_GE(tail.x, X);
+        wheelSideways(steps);
+    }
+}
+
 TEST_F(TreeListTest, expanderBoxesShowMinusWhenExpandedAndPlusWhenCollapsed)
 {
     GuiTreeListCtrl* t = tree();
