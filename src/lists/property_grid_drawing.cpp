@@ -1,0 +1,72 @@
+// GuiPropertyGrid: drawing the rows, the column line and the scroll bar.
+#include "lists/gui_property_grid.h"
+
+#include "core/clip_scope.h"
+#include "core/palette.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr SDL_Color frameColour = palette::fieldBorder;
+constexpr SDL_Color categoryFill{210, 210, 210, 255};
+constexpr SDL_Color selectedFill{190, 220, 255, 255};
+constexpr SDL_Color rowLine{200, 200, 200, 255};
+constexpr SDL_Color cellText{20, 20, 20, 255};
+constexpr SDL_Color stripFill{230, 230, 230, 255};
+constexpr SDL_Color stripFrame{140, 140, 140, 255};
+constexpr std::uint32_t barTrack = packedColour(palette::barTrack);
+constexpr std::uint32_t barThumb = 0xFFB4B4B4;
+
+} // namespace
+
+void GuiPropertyGrid::drawRows(SDL_Renderer* renderer)
+{
+    const ClipScope clip(renderer, {x + 1, y + 1, width - barWidth - 2, height - 2});
+    if (clip.empty || rows.empty())
+        return;
+    const int first = std::max(scrollY / rowHeight, 0);
+    const int last = std::min((scrollY + height) / rowHeight, rowCount() - 1);
+    const int fontHeight = font ? TTF_FontHeight(font) : 0;
+    const int rowWidth = width - barWidth;
+    const int valueWidth = std::max(width - barWidth - labelWidth - 4, 0) - 5;
+    textCache.beginPass();
+    for (int i = first; i <= last; ++i) {
+        const PropertyRow& r = rows[static_cast<std::size_t>(i)];
+        const int top = y + i * rowHeight - scrollY;
+        const SDL_Color fill = r.kind == GUI_PROPERTY_CATEGORY ? categoryFill
+                               : i == selected                 ? selectedFill
+                                                               : palette::white;
+        fillRect(renderer, {x, top, rowWidth, rowHeight}, fill);
+        drawLine(renderer, x, top + rowHeight - 1, x + rowWidth - 1, top + rowHeight - 1, rowLine);
+        const auto index = static_cast<std::size_t>(i);
+        drawClippedText(renderer, textCache.cell(index, 0), font, r.name, cellText, x + 6,
+                        top + (rowHeight - fontHeight) / 2, labelWidth - 16);
+        drawClippedText(renderer, textCache.cell(index, 1), font, r.value, cellText, x + labelWidth + 7, top + 4,
+                        valueWidth);
+    }
+    textCache.endPass();
+}
+
+void GuiPropertyGrid::draw(SDL_Renderer* renderer)
+{
+    if (!renderer)
+        return;
+    // Nothing of the grid reaches beyond its bounds, whatever the column width.
+    const ClipScope bounds(renderer, rect());
+    if (bounds.empty)
+        return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    fillRect(renderer, rect(), backgroundColour);
+    drawRect(renderer, rect(), frameColour);
+    drawRows(renderer);
+    drawLine(renderer, x + labelWidth, y, x + labelWidth, y + height, palette::frame);
+    placeScrollBar();
+    if (!scrollBar.visible)
+        return;
+    const SDL_Rect strip{x + width - barWidth, y, barWidth, height};
+    fillRect(renderer, strip, stripFill);
+    scrollBar.render(renderer, barTrack, barThumb);
+    drawRect(renderer, strip, stripFrame);
+}
