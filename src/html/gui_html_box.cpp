@@ -2,6 +2,7 @@
 #include "html/gui_html_box.h"
 
 #include "engine/vez_iravav.h"
+#include "html/html_parser.h"
 
 namespace {
 
