@@ -12,6 +12,8 @@ namespace {
 
 constexpr int arrowDarkening = 15;
 constexpr int textInset = 3;
+constexpr int minArrowArea = 5; // a narrower arrow area or a lower field shows no arrow
+constexpr int arrowMargin = 4;  // the arrow shrinks to keep this much of its area free, both sides together
 
 SDL_Color darkened(SDL_Color c)
 {
@@ -212,13 +214,13 @@ void GuiComboBox::drawSelectedText(SDL_Renderer* renderer)
 
 void GuiComboBox::drawArrow(SDL_Renderer* renderer, int arrowX)
 {
-    if (arrowWidth < 5 || height < 5)
+    if (arrowWidth < minArrowArea || height < minArrowArea)
         return;
     const ComboArrow& arrow = comboArrow(renderer);
     if (!arrow.texture || arrow.width <= 0 || arrow.height <= 0)
         return;
-    const double scale = std::min(
-        {static_cast<double>(height - 4) / arrow.height, static_cast<double>(arrowWidth - 4) / arrow.width, 1.0});
+    const double scale = std::min({static_cast<double>(height - arrowMargin) / arrow.height,
+                                   static_cast<double>(arrowWidth - arrowMargin) / arrow.width, 1.0});
     const int w = static_cast<int>(arrow.width * scale + 0.5);
     const int h = static_cast<int>(arrow.height * scale + 0.5);
     const SDL_Rect target{arrowX + arrowWidth / 2 - w / 2, y + height / 2 - h / 2, w, h};

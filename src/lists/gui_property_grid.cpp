@@ -23,6 +23,8 @@ constexpr SDL_Color editorColour{240, 240, 240, 255};
 constexpr int minRowHeight = 16;
 constexpr int minLabelWidth = 40;
 constexpr int barMinThumb = 16;
+constexpr int rowPadding = 6; // a row's height beyond the font's
+constexpr int trackInset = 1; // the bar's track lies this far inside its strip on either side
 
 bool isTrue(const std::string& text) { return text == "true" || text == "1" || text == "yes"; }
 
@@ -255,11 +257,10 @@ void GuiPropertyGrid::beginEdit(int rowIndex, const GuiEvent* press)
     detachEditor();
     // Ids stay within int, wrapping for grids with very large ids.
     const int editorId = static_cast<int>(static_cast<std::int64_t>(id) * 1000 + 900 + rowIndex);
-    const int left = x + labelWidth + 2 - window->x;
-    const int top = y + rowIndex * rowHeight - scrollY + 2 - window->y;
-    const int editorWidth = std::max(width - barWidth - labelWidth - 4, 0);
-    auto* opened = new GuiPGTextEditor(nullptr, editorId, left, top, editorWidth, rowHeight - 4, editorColour,
-                                       editorFace, 0, this);
+    const int left = x + labelWidth + editorInset - window->x;
+    const int top = y + rowIndex * rowHeight - scrollY + editorInset - window->y;
+    auto* opened = new GuiPGTextEditor(nullptr, editorId, left, top, editorWidth(), rowHeight - 2 * editorInset,
+                                       editorColour, editorFace, 0, this);
     opened->setText(target->value);
     window->addChild(opened);
     editor = opened;
@@ -311,6 +312,8 @@ void GuiPropertyGrid::toggleRow(int rowIndex)
 
 int GuiPropertyGrid::maxScroll() const { return std::max(contentHeight - height, 0); }
 
+int GuiPropertyGrid::editorWidth() const { return std::max(width - barWidth - labelWidth - 2 * editorInset, 0); }
+
 void GuiPropertyGrid::scrollTo(long long offset)
 {
     scrollY = static_cast<int>(std::clamp<long long>(offset, 0, maxScroll()));
@@ -333,7 +336,7 @@ void GuiPropertyGrid::ensureRowVisible(int rowIndex)
 void GuiPropertyGrid::relayout()
 {
     if (font)
-        rowHeight = std::max(TTF_FontHeight(font) + 6, rowHeight);
+        rowHeight = std::max(TTF_FontHeight(font) + rowPadding, rowHeight);
     contentHeight = rowHeight * rowCount();
     scrollTo(scrollY);
 }
@@ -341,5 +344,6 @@ void GuiPropertyGrid::relayout()
 void GuiPropertyGrid::placeScrollBar()
 {
     scrollBar.visible = height < contentHeight;
-    scrollBar.setGeometry(x + width - barWidth + 1, y, barWidth - 2, height, contentHeight, height, scrollY, -1);
+    scrollBar.setGeometry(x + width - barWidth + trackInset, y, barWidth - 2 * trackInset, height, contentHeight,
+                          height, scrollY, -1);
 }

@@ -42,7 +42,8 @@ struct PropertyRow {
 
 class GuiPropertyGrid : public GuiObject {
 public:
-    static constexpr int barWidth = 14; // the strip kept for the scroll bar
+    static constexpr int barWidth = 14;   // the strip kept for the scroll bar
+    static constexpr int editorInset = 2; // the in-place editor's gap to the value cell's edges
 
     // The font draws names and values; the face, borrowed, builds the in-place editors
     // (without one no editor opens).
@@ -120,6 +121,8 @@ private:
     int addRow(PropertyRow newRow);
     int findRow(const std::string& name) const;
     int maxScroll() const;
+    // The in-place editor's width: the value cell's less the insets.
+    int editorWidth() const;
     void scrollTo(long long offset);
     // Forgets the editor and hands it to the window's deferred deletion.
     GuiPGTextEditor* detachEditor();

@@ -13,6 +13,7 @@ class GuiRowView : public GuiObject {
 public:
     static constexpr int barThickness = 14;
     static constexpr int sideStep = 40; // pixels a horizontal wheel step scrolls
+    static constexpr int textInset = 4; // from a row's left edge to its text
 
     GuiRowView(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, TTF_Font* font);
 

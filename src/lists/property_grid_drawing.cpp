@@ -3,6 +3,7 @@
 
 #include "core/clip_scope.h"
 #include "core/palette.h"
+#include "text/gui_text_ctrl.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,19 +19,26 @@ constexpr SDL_Color stripFill{230, 230, 230, 255};
 constexpr SDL_Color stripFrame{140, 140, 140, 255};
 constexpr std::uint32_t barTrack = packedColour(palette::barTrack);
 constexpr std::uint32_t barThumb = 0xFFB4B4B4;
+constexpr int frame = 1;     // the outline's width; the rows stay inside it
+constexpr int nameInset = 6; // from the row's left edge to the name
+constexpr int nameGap = 10;  // the least room between a name and the column line
 
 } // namespace
 
 void GuiPropertyGrid::drawRows(SDL_Renderer* renderer)
 {
-    const ClipScope clip(renderer, {x + 1, y + 1, width - barWidth - 2, height - 2});
+    const ClipScope clip(renderer, {x + frame, y + frame, width - barWidth - 2 * frame, height - 2 * frame});
     if (clip.empty || rows.empty())
         return;
     const int first = std::max(scrollY / rowHeight, 0);
     const int last = std::min((scrollY + height) / rowHeight, rowCount() - 1);
     const int fontHeight = font ? TTF_FontHeight(font) : 0;
     const int rowWidth = width - barWidth;
-    const int valueWidth = std::max(width - barWidth - labelWidth - 4, 0) - 5;
+    // The value stands where the in-place editor shows its text, so that opening the
+    // editor does not move it.
+    const int valueX = x + labelWidth + editorInset + GuiTextCtrl::textInset;
+    const int valueDown = editorInset + GuiTextCtrl::textInset - GuiTextCtrl::lineLift;
+    const int valueWidth = editorWidth() - GuiTextCtrl::textInset;
     textCache.beginPass();
     for (int i = first; i <= last; ++i) {
         const PropertyRow& r = rows[static_cast<std::size_t>(i)];
@@ -41,9 +49,9 @@ void GuiPropertyGrid::drawRows(SDL_Renderer* renderer)
         fillRect(renderer, {x, top, rowWidth, rowHeight}, fill);
         drawLine(renderer, x, top + rowHeight - 1, x + rowWidth - 1, top + rowHeight - 1, rowLine);
         const auto index = static_cast<std::size_t>(i);
-        drawClippedText(renderer, textCache.cell(index, 0), font, r.name, cellText, x + 6,
-                        top + (rowHeight - fontHeight) / 2, labelWidth - 16);
-        drawClippedText(renderer, textCache.cell(index, 1), font, r.value, cellText, x + labelWidth + 7, top + 4,
+        drawClippedText(renderer, textCache.cell(index, 0), font, r.name, cellText, x + nameInset,
+                        top + (rowHeight - fontHeight) / 2, labelWidth - nameInset - nameGap);
+        drawClippedText(renderer, textCache.cell(index, 1), font, r.value, cellText, valueX, top + valueDown,
                         valueWidth);
     }
     textCache.endPass();

@@ -20,6 +20,7 @@ char debugCursorLine[160];
 char debugScrollLine[160];
 
 constexpr Uint32 focusSettle = 50; // the focus look follows the focus after this long
+constexpr int barMinThumb = 20;
 
 } // namespace
 
@@ -35,9 +36,9 @@ GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int width, int
     readOnly = flags & GUI_TEXT_READONLY;
     wordWrap = (flags & GUI_TEXT_WORDWRAP) && multiLine;
     verticalBar.orientation = GUI_SCROLLBAR_VERTICAL;
-    verticalBar.minThumb = 20;
+    verticalBar.minThumb = barMinThumb;
     horizontalBar.orientation = GUI_SCROLLBAR_HORIZONTAL;
-    horizontalBar.minThumb = 20;
+    horizontalBar.minThumb = barMinThumb;
     if (face)
         for (int i = 0; i < face->num_charmaps; ++i)
             printf("Charmap %d: platform_id = %d, encoding_id = %d\n", i, face->charmaps[i]->platform_id,

@@ -100,6 +100,14 @@ public:
 
     static constexpr int scrollBarThickness = 12;
     static constexpr int caretWidth = 2;
+    // From the field's left edge to the pen, and from its top edge to the first line's ascender.
+    static constexpr int textInset = 5;
+    // Lines are drawn this far above where they are laid out; a line's rows for hits,
+    // the selection and scrolling begin at its drawn top.
+    static constexpr int lineLift = 3;
+    static constexpr int contentBottom = 10;     // blank below the last line in the content height
+    static constexpr int pageOverlap = 40;       // a page (key or track click) keeps this much of the view
+    static constexpr int sideStep = 40;          // pixels a sideways wheel step scrolls
     static constexpr Uint32 blinkPause = 1000;   // no blinking this long after input
     static constexpr Uint32 blinkInterval = 500; // the caret's phase while it blinks
 

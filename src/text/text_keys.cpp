@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// Up and Down scroll a line once the caret's line comes this close to the field's edge.
+constexpr int keyScrollMargin = 19;
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // [SECTION] Text input and keys without Ctrl
 
@@ -153,16 +160,16 @@ void GuiTextCtrl::handleVerticalKey(SDL_Keycode key, bool shift)
             moveCaret(target, shift);
         lastInputTime = now();
         caretVisible = true;
-        const int top = caretPoint().y - metrics().ascender - 3;
-        if (down && top + lineHeight - scrollY >= y + height - 19)
+        const int top = caretPoint().y - metrics().ascender - lineLift;
+        if (down && top + lineHeight - scrollY >= y + height - keyScrollMargin)
             scrollY = floorToLines(std::max(0, std::min(scrollY + lineHeight, lowestScrollByKeys())));
-        else if (!down && y + 19 >= top - scrollY)
+        else if (!down && y + keyScrollMargin >= top - scrollY)
             scrollY = std::max(0, scrollY - lineHeight);
         ensureCaretVisible();
         return;
     }
     const bool down = key == SDLK_PAGEDOWN;
-    const int lines = height <= 40 || lineHeight < 1 ? 1 : std::max(1, (height - 40) / lineHeight);
+    const int lines = height <= pageOverlap || lineHeight < 1 ? 1 : std::max(1, (height - pageOverlap) / lineHeight);
     const int distance = lines * lineHeight;
     int target = nearestOnLine(caret.y + (down ? distance : -distance), caret.x);
     if (target < 0)

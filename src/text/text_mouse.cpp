@@ -12,6 +12,7 @@ namespace {
 
 constexpr Uint32 doubleClickTime = 399;
 constexpr int doubleClickDistance = 3;
+constexpr int fallbackWheelStep = 16; // pixels a wheel step scrolls when the face has no line height
 
 } // namespace
 
@@ -44,7 +45,7 @@ void GuiTextCtrl::handleMouseDown(const SDL_MouseButtonEvent& button)
     const int lineHeight = metrics().lineHeight;
     if (verticalBar.visible && pressScrollBar(verticalBar, px, py, scrollY, std::max(1, viewHeight() - lineHeight)))
         return;
-    if (horizontalBar.visible && pressScrollBar(horizontalBar, px, py, scrollX, std::max(1, viewWidth() - 40)))
+    if (horizontalBar.visible && pressScrollBar(horizontalBar, px, py, scrollX, std::max(1, viewWidth() - pageOverlap)))
         return;
     barPressed = false;
 
@@ -131,11 +132,11 @@ void GuiTextCtrl::handleWheel(const SDL_MouseWheelEvent& wheel)
     if (!multiLine)
         return;
     const int lineHeight = metrics().lineHeight;
-    scrollY -= wheel.y * (lineHeight < 1 ? 16 : lineHeight);
+    scrollY -= wheel.y * (lineHeight < 1 ? fallbackWheelStep : lineHeight);
     if (wheel.x != 0)
-        scrollX -= 40 * wheel.x;
+        scrollX -= sideStep * wheel.x;
     else if (SDL_GetModState() & KMOD_SHIFT)
-        scrollX -= 40 * wheel.y;
+        scrollX -= sideStep * wheel.y;
     markDirty();
     updateScrollMetrics();
 }
