@@ -4,7 +4,6 @@
 #include "core/palette.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -16,13 +15,6 @@ constexpr int fallbackWheelStep = 16; // pixels a wheel step scrolls without a r
 int clampOffset(int offset, int content, int view) { return std::clamp(offset, 0, std::max(content - view, 0)); }
 
 } // namespace
-
-int GuiRowView::clampExtent(long long value)
-{
-    // Content and offsets stay this small, so that content minus view never overflows.
-    constexpr long long largest = std::numeric_limits<int>::max() / 2;
-    return static_cast<int>(std::clamp(value, 0LL, largest));
-}
 
 GuiRowView::GuiRowView(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, TTF_Font* font)
     : GuiObject(parent, id, x, y, width, height, colour), font(font), backgroundColour(colour)

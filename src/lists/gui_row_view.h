@@ -6,6 +6,7 @@
 #include "core/gui_object.h"
 #include "core/palette.h"
 #include "layout/gui_scroll_bar.h"
+#include "lists/pixel_extent.h"
 
 #include <SDL_ttf.h>
 
@@ -55,8 +56,6 @@ protected:
     // A press on a row of the view (not on a bar).
     virtual void pressRow(int row, int px) = 0;
 
-    // A pixel extent or offset, kept within 0 … half the int range.
-    static int clampExtent(long long value);
     void syncLayout()
     {
         if (layoutPending)
