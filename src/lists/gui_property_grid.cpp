@@ -118,17 +118,18 @@ int GuiPropertyGrid::rowAt(int offsetY) const
     return index < rowCount() ? static_cast<int>(index) : -1;
 }
 
+long long GuiPropertyGrid::rowTop(int index) const { return y + static_cast<long long>(index) * rowHeight - scrollY; }
+
 SDL_Rect GuiPropertyGrid::rowRect(int index) const
 {
     // Far-off indices saturate instead of overflowing.
-    const long long top = y + static_cast<long long>(index) * rowHeight - scrollY;
-    return {x, static_cast<int>(std::clamp<long long>(top, INT_MIN, INT_MAX)), width, rowHeight};
+    return {x, static_cast<int>(std::clamp<long long>(rowTop(index), INT_MIN, INT_MAX)), width, rowHeight};
 }
 
 void GuiPropertyGrid::setRowHeight(int h)
 {
     rowHeight = std::max(h, minRowHeight);
-    contentHeight = rowHeight * rowCount();
+    contentHeight = clampExtent(static_cast<long long>(rowHeight) * rowCount());
     scrollTo(scrollY);
 }
 
@@ -258,7 +259,8 @@ void GuiPropertyGrid::beginEdit(int rowIndex, const GuiEvent* press)
     // Ids stay within int, wrapping for grids with very large ids.
     const int editorId = static_cast<int>(static_cast<std::int64_t>(id) * 1000 + 900 + rowIndex);
     const int left = x + labelWidth + editorInset - window->x;
-    const int top = y + rowIndex * rowHeight - scrollY + editorInset - window->y;
+    // A row beyond the content opens its editor out of view, not wrapped into it.
+    const int top = clampPosition(rowTop(rowIndex) + editorInset - window->y);
     auto* opened = new GuiPGTextEditor(nullptr, editorId, left, top, editorWidth(), rowHeight - 2 * editorInset,
                                        editorColour, editorFace, 0, this);
     opened->setText(target->value);
@@ -324,8 +326,8 @@ void GuiPropertyGrid::ensureRowVisible(int rowIndex)
 {
     if (!row(rowIndex))
         return;
-    const int top = rowIndex * rowHeight;
-    int offset = scrollY;
+    const long long top = static_cast<long long>(rowIndex) * rowHeight;
+    long long offset = scrollY;
     if (top < offset)
         offset = top;
     else if (offset + height < top + rowHeight)
@@ -337,7 +339,7 @@ void GuiPropertyGrid::relayout()
 {
     if (font)
         rowHeight = std::max(TTF_FontHeight(font) + rowPadding, rowHeight);
-    contentHeight = rowHeight * rowCount();
+    contentHeight = clampExtent(static_cast<long long>(rowHeight) * rowCount());
     scrollTo(scrollY);
 }
 

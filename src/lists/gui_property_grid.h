@@ -11,6 +11,7 @@
 #include "core/row_text_cache.h"
 #include "layout/gui_scroll_bar.h"
 #include "lists/clipped_text_cell.h"
+#include "lists/pixel_extent.h"
 
 #include <SDL_ttf.h>
 #include <ft2build.h>
@@ -121,6 +122,8 @@ private:
     int addRow(PropertyRow newRow);
     int findRow(const std::string& name) const;
     int maxScroll() const;
+    // The window y of a row's top, in 64 bits: rows far down lie past the int range.
+    long long rowTop(int index) const;
     // The in-place editor's width: the value cell's less the insets.
     int editorWidth() const;
     void scrollTo(long long offset);

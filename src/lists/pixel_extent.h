@@ -10,3 +10,5 @@ inline constexpr long long largestExtent = std::numeric_limits<int>::max() / 2;
 
 // A content extent or scroll offset: 0 … largestExtent.
 inline int clampExtent(long long value) { return static_cast<int>(std::clamp(value, 0LL, largestExtent)); }
+// A position: -largestExtent … largestExtent.
+inline int clampPosition(long long value) { return static_cast<int>(std::clamp(value, -largestExtent, largestExtent)); }

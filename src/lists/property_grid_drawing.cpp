@@ -31,7 +31,8 @@ void GuiPropertyGrid::drawRows(SDL_Renderer* renderer)
     if (clip.empty || rows.empty())
         return;
     const int first = std::max(scrollY / rowHeight, 0);
-    const int last = std::min((scrollY + height) / rowHeight, rowCount() - 1);
+    const int last =
+        static_cast<int>(std::min<long long>((static_cast<long long>(scrollY) + height) / rowHeight, rowCount() - 1));
     const int fontHeight = font ? TTF_FontHeight(font) : 0;
     const int rowWidth = width - barWidth;
     // The value stands where the in-place editor shows its text, so that opening the
@@ -42,17 +43,19 @@ void GuiPropertyGrid::drawRows(SDL_Renderer* renderer)
     textCache.beginPass();
     for (int i = first; i <= last; ++i) {
         const PropertyRow& r = rows[static_cast<std::size_t>(i)];
-        const int top = y + i * rowHeight - scrollY;
+        const long long rowY = rowTop(i);
+        const int top = clampPosition(rowY);
+        const int bottom = clampPosition(rowY + rowHeight - 1);
         const SDL_Color fill = r.kind == GUI_PROPERTY_CATEGORY ? categoryFill
                                : i == selected                 ? selectedFill
                                                                : palette::white;
         fillRect(renderer, {x, top, rowWidth, rowHeight}, fill);
-        drawLine(renderer, x, top + rowHeight - 1, x + rowWidth - 1, top + rowHeight - 1, rowLine);
+        drawLine(renderer, x, bottom, x + rowWidth - 1, bottom, rowLine);
         const auto index = static_cast<std::size_t>(i);
         drawClippedText(renderer, textCache.cell(index, 0), font, r.name, cellText, x + nameInset,
-                        top + (rowHeight - fontHeight) / 2, labelWidth - nameInset - nameGap);
-        drawClippedText(renderer, textCache.cell(index, 1), font, r.value, cellText, valueX, top + valueDown,
-                        valueWidth);
+                        clampPosition(rowY + (rowHeight - fontHeight) / 2), labelWidth - nameInset - nameGap);
+        drawClippedText(renderer, textCache.cell(index, 1), font, r.value, cellText, valueX,
+                        clampPosition(rowY + valueDown), valueWidth);
     }
     textCache.endPass();
 }
