@@ -6,6 +6,7 @@
 #include "demo/showcase_html.h"
 #include "engine/texture_release_ring.h"
 #include "html/gui_html_box.h"
+#include "html/html_parser.h"
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>

@@ -2,11 +2,13 @@
 #include "html/gui_html_box.h"
 
 #include "engine/vez_iravav.h"
+#include "html/html_parser.h"
 
 namespace {
 
 // Point sizes of the normal font and of the heading levels 1, 2 and 3.
 constexpr std::array<int, 4> fontSizes = {14, 28, 22, 18};
+constexpr int barMinThumb = 16;
 
 } // namespace
 
@@ -15,7 +17,7 @@ GuiHtmlBox::GuiHtmlBox(GuiObject* parent, int id, int x, int y, int width, int h
     : GuiObject(parent, id, x, y, width, height, background), renderer(renderer)
 {
     bar.orientation = GUI_SCROLLBAR_VERTICAL;
-    bar.minThumb = 16;
+    bar.minThumb = barMinThumb;
 }
 
 GuiHtmlBox::~GuiHtmlBox() { releaseBands(); }

@@ -10,7 +10,7 @@
 // input in html_selection.cpp.
 #include "core/gui_object.h"
 #include "engine/sdl_handles.h"
-#include "html/html_parser.h"
+#include "html/html_block.h"
 #include "layout/gui_scroll_bar.h"
 
 #include <SDL_ttf.h>

@@ -1,4 +1,3 @@
-// GuiComboBox and GuiComboBoxDropDown.
 #include "lists/gui_combo_box.h"
 
 #include "core/draw_text.h"
@@ -13,6 +12,8 @@ namespace {
 
 constexpr int arrowDarkening = 15;
 constexpr int textInset = 3;
+constexpr int minArrowArea = 5; // a narrower arrow area or a lower field shows no arrow
+constexpr int arrowMargin = 4;  // the arrow shrinks to keep this much of its area free, both sides together
 
 SDL_Color darkened(SDL_Color c)
 {
@@ -21,9 +22,6 @@ SDL_Color darkened(SDL_Color c)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// GuiComboBox
 
 GuiComboBox::GuiComboBox(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color background,
                          SDL_Color text, TTF_Font* font, int dropHeight)
@@ -216,52 +214,15 @@ void GuiComboBox::drawSelectedText(SDL_Renderer* renderer)
 
 void GuiComboBox::drawArrow(SDL_Renderer* renderer, int arrowX)
 {
-    if (arrowWidth < 5 || height < 5)
+    if (arrowWidth < minArrowArea || height < minArrowArea)
         return;
     const ComboArrow& arrow = comboArrow(renderer);
     if (!arrow.texture || arrow.width <= 0 || arrow.height <= 0)
         return;
-    const double scale = std::min(
-        {static_cast<double>(height - 4) / arrow.height, static_cast<double>(arrowWidth - 4) / arrow.width, 1.0});
+    const double scale = std::min({static_cast<double>(height - arrowMargin) / arrow.height,
+                                   static_cast<double>(arrowWidth - arrowMargin) / arrow.width, 1.0});
     const int w = static_cast<int>(arrow.width * scale + 0.5);
     const int h = static_cast<int>(arrow.height * scale + 0.5);
     const SDL_Rect target{arrowX + arrowWidth / 2 - w / 2, y + height / 2 - h / 2, w, h};
     SDL_RenderCopy(renderer, arrow.texture.get(), nullptr, &target);
-}
-
-// ---------------------------------------------------------------------------
-// GuiComboBoxDropDown
-
-GuiComboBoxDropDown::~GuiComboBoxDropDown()
-{
-    // Closed by the window rather than by its combo box.
-    if (owner && owner->dropDownList == this)
-        owner->dropDownList = nullptr;
-}
-
-void GuiComboBoxDropDown::handleEvent(GuiEvent& event)
-{
-    if (!event.sdlEvent || !owner) {
-        GuiListCtrl::handleEvent(event);
-        return;
-    }
-    const SDL_Event& s = *event.sdlEvent;
-    if (s.type == SDL_KEYDOWN) {
-        const SDL_Keycode key = s.key.keysym.sym;
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-            if (selectedItem())
-                owner->setSelection(selected, true);
-            owner->closeDropDown();
-            return;
-        }
-        if (key == SDLK_ESCAPE) {
-            owner->closeDropDown();
-            return;
-        }
-    }
-    const int before = selected;
-    GuiListCtrl::handleEvent(event);
-    const bool chosen = s.type == SDL_MOUSEBUTTONDOWN && s.button.button == SDL_BUTTON_LEFT;
-    if (chosen && selected >= 0 && selected != before)
-        owner->selectAndClose(selected);
 }

@@ -4,11 +4,10 @@
 // while open and hands the chosen row back. Every change of selection through the user
 // or setValue posts GUI_EVENT_COMBOBOX_CHANGED, also when the same item is chosen again.
 #include "core/text_texture.h"
+#include "lists/gui_combo_box_drop_down.h"
 #include "lists/gui_list_ctrl.h"
 
 #include <string>
-
-class GuiComboBoxDropDown;
 
 class GuiComboBox : public GuiObject {
 public:
@@ -65,17 +64,4 @@ private:
     ListItems items;                             // measured as they are added, handed to the drop-down
     GuiComboBoxDropDown* dropDownList = nullptr; // owned by the window while open
     TextTexture shownText;
-};
-
-class GuiComboBoxDropDown : public GuiListCtrl {
-public:
-    using GuiListCtrl::GuiListCtrl;
-    ~GuiComboBoxDropDown() override;
-
-    const char* className() const override { return "GuiComboBoxDropDown"; }
-    // Return or keypad Enter chooses the selected row, Escape closes, a press on
-    // another row chooses it.
-    void handleEvent(GuiEvent& event) override;
-
-    GuiComboBox* owner = nullptr; // not owned
 };

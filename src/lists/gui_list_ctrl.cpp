@@ -91,7 +91,7 @@ void GuiListCtrl::draw(SDL_Renderer* renderer)
             const SDL_Color colour = drawRowFill(renderer, rowTop, row == selected);
             TextTexture& text = rowTexts.cell(static_cast<std::size_t>(row));
             if (text.update(renderer, font, items.at(row)->text, colour))
-                text.draw(renderer, x - scrollX + 4, rowTop + (rowHeight - text.height()) / 2);
+                text.draw(renderer, x - scrollX + textInset, rowTop + (rowHeight - text.height()) / 2);
         }
     }
     rowTexts.endPass();

@@ -1,18 +1,14 @@
-// GuiPropertyGrid.
+// GuiPropertyGrid: its rows, values by name, the in-place editor and toggling, and
+// scrolling.
 //
-// [SECTION] Clipped text
 // [SECTION] Rows
 // [SECTION] Values by name
 // [SECTION] Editing and toggling
 // [SECTION] Scrolling and layout
-// [SECTION] Input
-// [SECTION] Drawing
 #include "lists/gui_property_grid.h"
 
-#include "core/clip_scope.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
-#include "core/palette.h"
 #include "lists/gui_pg_text_editor.h"
 
 #include <algorithm>
@@ -23,22 +19,12 @@
 
 namespace {
 
-constexpr SDL_Color frameColour = palette::fieldBorder;
-constexpr SDL_Color categoryFill{210, 210, 210, 255};
-constexpr SDL_Color selectedFill{190, 220, 255, 255};
-constexpr SDL_Color rowLine{200, 200, 200, 255};
-constexpr SDL_Color cellText{20, 20, 20, 255};
-constexpr SDL_Color stripFill{230, 230, 230, 255};
-constexpr SDL_Color stripFrame{140, 140, 140, 255};
 constexpr SDL_Color editorColour{240, 240, 240, 255};
-constexpr std::uint32_t barTrack = packedColour(palette::barTrack);
-constexpr std::uint32_t barThumb = 0xFFB4B4B4;
 constexpr int minRowHeight = 16;
 constexpr int minLabelWidth = 40;
 constexpr int barMinThumb = 16;
-const std::string ellipsis = "...";
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+constexpr int rowPadding = 6; // a row's height beyond the font's
+constexpr int trackInset = 1; // the bar's track lies this far inside its strip on either side
 
 bool isTrue(const std::string& text) { return text == "true" || text == "1" || text == "yes"; }
 
@@ -49,58 +35,6 @@ bool isEditable(int kind)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// [SECTION] Clipped text
-
-std::string clipText(const std::string& text, int maxWidth, const TextMeasure& measure)
-{
-    if (text.empty() || maxWidth <= 0)
-        return {};
-    int width = 0;
-    if (measure(text, width) && width <= maxWidth)
-        return text;
-    int ellipsisWidth = 0;
-    if (!measure(ellipsis, ellipsisWidth))
-        ellipsisWidth = 0;
-    if (ellipsisWidth >= maxWidth)
-        return {};
-    // Byte offsets of the prefixes of 0, 1, 2, ... whole characters.
-    std::vector<std::size_t> ends{0};
-    for (std::size_t i = 1; i < text.size(); ++i)
-        if (!isContinuationByte(text[i]))
-            ends.push_back(i);
-    ends.push_back(text.size());
-    int low = 0, high = static_cast<int>(ends.size()) - 1, best = 0;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        const std::string candidate = text.substr(0, ends[static_cast<std::size_t>(middle)]) + ellipsis;
-        if (measure(candidate, width) && width <= maxWidth) {
-            best = middle;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
-    return text.substr(0, ends[static_cast<std::size_t>(best)]) + ellipsis;
-}
-
-void drawClippedText(SDL_Renderer* renderer, ClippedTextCell& cell, TTF_Font* font, const std::string& text,
-                     SDL_Color colour, int x, int y, int maxWidth)
-{
-    if (!font || text.empty() || maxWidth <= 0)
-        return;
-    if (cell.font != font || cell.maxWidth != maxWidth || cell.source != text) {
-        cell.shown = clipText(text, maxWidth, [font](const std::string& candidate, int& width) {
-            return TTF_SizeUTF8(font, candidate.c_str(), &width, nullptr) == 0;
-        });
-        cell.source = text;
-        cell.font = font;
-        cell.maxWidth = maxWidth;
-    }
-    if (cell.texture.update(renderer, font, cell.shown, colour))
-        cell.texture.draw(renderer, x, y);
-}
 
 // ---------------------------------------------------------------------------
 // [SECTION] Rows
@@ -184,17 +118,18 @@ int GuiPropertyGrid::rowAt(int offsetY) const
     return index < rowCount() ? static_cast<int>(index) : -1;
 }
 
+long long GuiPropertyGrid::rowTop(int index) const { return y + static_cast<long long>(index) * rowHeight - scrollY; }
+
 SDL_Rect GuiPropertyGrid::rowRect(int index) const
 {
     // Far-off indices saturate instead of overflowing.
-    const long long top = y + static_cast<long long>(index) * rowHeight - scrollY;
-    return {x, static_cast<int>(std::clamp<long long>(top, INT_MIN, INT_MAX)), width, rowHeight};
+    return {x, static_cast<int>(std::clamp<long long>(rowTop(index), INT_MIN, INT_MAX)), width, rowHeight};
 }
 
 void GuiPropertyGrid::setRowHeight(int h)
 {
     rowHeight = std::max(h, minRowHeight);
-    contentHeight = rowHeight * rowCount();
+    contentHeight = clampExtent(static_cast<long long>(rowHeight) * rowCount());
     scrollTo(scrollY);
 }
 
@@ -323,11 +258,11 @@ void GuiPropertyGrid::beginEdit(int rowIndex, const GuiEvent* press)
     detachEditor();
     // Ids stay within int, wrapping for grids with very large ids.
     const int editorId = static_cast<int>(static_cast<std::int64_t>(id) * 1000 + 900 + rowIndex);
-    const int left = x + labelWidth + 2 - window->x;
-    const int top = y + rowIndex * rowHeight - scrollY + 2 - window->y;
-    const int editorWidth = std::max(width - barWidth - labelWidth - 4, 0);
-    auto* opened = new GuiPGTextEditor(nullptr, editorId, left, top, editorWidth, rowHeight - 4, editorColour,
-                                       editorFace, 0, this);
+    const int left = x + labelWidth + editorInset - window->x;
+    // A row beyond the content opens its editor out of view, not wrapped into it.
+    const int top = clampPosition(rowTop(rowIndex) + editorInset - window->y);
+    auto* opened = new GuiPGTextEditor(nullptr, editorId, left, top, editorWidth(), rowHeight - 2 * editorInset,
+                                       editorColour, editorFace, 0, this);
     opened->setText(target->value);
     window->addChild(opened);
     editor = opened;
@@ -379,6 +314,8 @@ void GuiPropertyGrid::toggleRow(int rowIndex)
 
 int GuiPropertyGrid::maxScroll() const { return std::max(contentHeight - height, 0); }
 
+int GuiPropertyGrid::editorWidth() const { return std::max(width - barWidth - labelWidth - 2 * editorInset, 0); }
+
 void GuiPropertyGrid::scrollTo(long long offset)
 {
     scrollY = static_cast<int>(std::clamp<long long>(offset, 0, maxScroll()));
@@ -389,8 +326,8 @@ void GuiPropertyGrid::ensureRowVisible(int rowIndex)
 {
     if (!row(rowIndex))
         return;
-    const int top = rowIndex * rowHeight;
-    int offset = scrollY;
+    const long long top = static_cast<long long>(rowIndex) * rowHeight;
+    long long offset = scrollY;
     if (top < offset)
         offset = top;
     else if (offset + height < top + rowHeight)
@@ -401,219 +338,14 @@ void GuiPropertyGrid::ensureRowVisible(int rowIndex)
 void GuiPropertyGrid::relayout()
 {
     if (font)
-        rowHeight = std::max(TTF_FontHeight(font) + 6, rowHeight);
-    contentHeight = rowHeight * rowCount();
+        rowHeight = std::max(TTF_FontHeight(font) + rowPadding, rowHeight);
+    contentHeight = clampExtent(static_cast<long long>(rowHeight) * rowCount());
     scrollTo(scrollY);
 }
 
 void GuiPropertyGrid::placeScrollBar()
 {
     scrollBar.visible = height < contentHeight;
-    scrollBar.setGeometry(x + width - barWidth + 1, y, barWidth - 2, height, contentHeight, height, scrollY, -1);
-}
-
-// ---------------------------------------------------------------------------
-// [SECTION] Input
-
-void GuiPropertyGrid::select(int rowIndex)
-{
-    selected = rowIndex;
-    ensureRowVisible(rowIndex);
-}
-
-void GuiPropertyGrid::handleKey(SDL_Keycode key)
-{
-    const int last = rowCount() - 1;
-    const int current = std::min(selected, last);
-    const int page = std::max(height / rowHeight, 1);
-    switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: {
-        const PropertyRow* target = row(selected);
-        if (!target || target->kind == GUI_PROPERTY_CATEGORY || target->readOnly)
-            return;
-        if (target->kind == GUI_PROPERTY_BOOL || target->kind == GUI_PROPERTY_CHOICE)
-            toggleRow(selected);
-        else
-            beginEdit(selected, nullptr);
-        return;
-    }
-    case SDLK_UP:
-        if (current == 0)
-            return;
-        select(current < 0 ? 0 : current - 1);
-        return;
-    case SDLK_DOWN:
-        select(current < 0 ? 0 : std::min(current + 1, last));
-        return;
-    case SDLK_PAGEUP:
-        if (current >= 0 && current - page < 0)
-            return;
-        select(current < 0 ? 0 : current - page);
-        return;
-    case SDLK_PAGEDOWN:
-        select(current < 0 ? 0 : std::min(current + page, last));
-        return;
-    case SDLK_HOME:
-        select(0);
-        return;
-    case SDLK_END:
-        select(last);
-        return;
-    default:
-        return;
-    }
-}
-
-void GuiPropertyGrid::pressRow(const GuiEvent& event, const SDL_MouseButtonEvent& button)
-{
-    const int rowIndex = rowAt(event.localY);
-    PropertyRow* target = row(rowIndex);
-    const bool onValue = event.localX >= labelWidth;
-    if (button.button == SDL_BUTTON_RIGHT) {
-        if (!target)
-            return;
-        selected = rowIndex;
-        markDirty();
-        if (onValue)
-            toggleRow(rowIndex);
-        return;
-    }
-    if (button.button != SDL_BUTTON_LEFT)
-        return;
-    if (!target) {
-        cancelEditor();
-        selected = -1;
-        markDirty();
-        return;
-    }
-    selected = rowIndex;
-    markDirty();
-    if (target->kind == GUI_PROPERTY_CATEGORY || !onValue) {
-        cancelEditor();
-        return;
-    }
-    if (target->readOnly)
-        return;
-    if (target->kind == GUI_PROPERTY_BOOL || target->kind == GUI_PROPERTY_CHOICE)
-        cancelEditor();
-    else
-        beginEdit(rowIndex, &event);
-}
-
-void GuiPropertyGrid::pressScrollBar(int px, int py)
-{
-    placeScrollBar();
-    if (!scrollBar.visible)
-        return;
-    if (scrollBar.thumbContains(px, py))
-        scrollBar.beginDrag(py);
-    else
-        scrollTo(scrollBar.pageClick(py, scrollY, height));
-}
-
-void GuiPropertyGrid::handlePress(const GuiEvent& event, const SDL_MouseButtonEvent& button)
-{
-    if (event.localX < width - barWidth)
-        pressRow(event, button);
-    else
-        pressScrollBar(button.x, button.y);
-}
-
-void GuiPropertyGrid::handleWheel(const SDL_MouseWheelEvent& wheel)
-{
-    if (wheel.y == 0)
-        return;
-    scrollTo(scrollY - static_cast<long long>(wheel.y) * rowHeight);
-    const bool wasEditing = editor != nullptr;
-    commitEditor();
-    if (wasEditing && window)
-        window->setFocus(this);
-}
-
-void GuiPropertyGrid::handleEvent(GuiEvent& event)
-{
-    if (event.kind != GUI_EVENT_INPUT || !event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
-    switch (s.type) {
-    case SDL_KEYDOWN:
-        if (!editor && !rows.empty())
-            handleKey(s.key.keysym.sym);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        handlePress(event, s.button);
-        break;
-    case SDL_MOUSEMOTION:
-        if (!scrollBar.dragging)
-            break;
-        placeScrollBar();
-        if (scrollBar.visible)
-            scrollTo(scrollBar.dragTo(s.motion.y, contentHeight, height, -1));
-        else
-            scrollBar.dragging = false;
-        break;
-    case SDL_MOUSEBUTTONUP:
-        // Any button: a drag begun with another button must not outlive its release.
-        scrollBar.dragging = false;
-        break;
-    case SDL_MOUSEWHEEL:
-        handleWheel(s.wheel);
-        break;
-    default:
-        break;
-    }
-}
-
-// ---------------------------------------------------------------------------
-// [SECTION] Drawing
-
-void GuiPropertyGrid::drawRows(SDL_Renderer* renderer)
-{
-    const ClipScope clip(renderer, {x + 1, y + 1, width - barWidth - 2, height - 2});
-    if (clip.empty || rows.empty())
-        return;
-    const int first = std::max(scrollY / rowHeight, 0);
-    const int last = std::min((scrollY + height) / rowHeight, rowCount() - 1);
-    const int fontHeight = font ? TTF_FontHeight(font) : 0;
-    const int rowWidth = width - barWidth;
-    const int valueWidth = std::max(width - barWidth - labelWidth - 4, 0) - 5;
-    textCache.beginPass();
-    for (int i = first; i <= last; ++i) {
-        const PropertyRow& r = rows[static_cast<std::size_t>(i)];
-        const int top = y + i * rowHeight - scrollY;
-        const SDL_Color fill = r.kind == GUI_PROPERTY_CATEGORY ? categoryFill
-                               : i == selected                 ? selectedFill
-                                                               : palette::white;
-        fillRect(renderer, {x, top, rowWidth, rowHeight}, fill);
-        drawLine(renderer, x, top + rowHeight - 1, x + rowWidth - 1, top + rowHeight - 1, rowLine);
-        const auto index = static_cast<std::size_t>(i);
-        drawClippedText(renderer, textCache.cell(index, 0), font, r.name, cellText, x + 6,
-                        top + (rowHeight - fontHeight) / 2, labelWidth - 16);
-        drawClippedText(renderer, textCache.cell(index, 1), font, r.value, cellText, x + labelWidth + 7, top + 4,
-                        valueWidth);
-    }
-    textCache.endPass();
-}
-
-void GuiPropertyGrid::draw(SDL_Renderer* renderer)
-{
-    if (!renderer)
-        return;
-    // Nothing of the grid reaches beyond its bounds, whatever the column width.
-    const ClipScope bounds(renderer, rect());
-    if (bounds.empty)
-        return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    fillRect(renderer, rect(), backgroundColour);
-    drawRect(renderer, rect(), frameColour);
-    drawRows(renderer);
-    drawLine(renderer, x + labelWidth, y, x + labelWidth, y + height, palette::frame);
-    placeScrollBar();
-    if (!scrollBar.visible)
-        return;
-    const SDL_Rect strip{x + width - barWidth, y, barWidth, height};
-    fillRect(renderer, strip, stripFill);
-    scrollBar.render(renderer, barTrack, barThumb);
-    drawRect(renderer, strip, stripFrame);
+    scrollBar.setGeometry(x + width - barWidth + trackInset, y, barWidth - 2 * trackInset, height, contentHeight,
+                          height, scrollY, -1);
 }

@@ -4,10 +4,14 @@
 // cell; true/false rows toggle and choice rows step through their choices with Return
 // or the right button. Every change posts GUI_EVENT_PROPERTYGRID_CHANGED with the row.
 // The grid is drawn directly every frame; only the visible rows keep text textures.
-#include "controls/gui_label.h"
+//
+// Split by concern: rows, values, the editor and scrolling in gui_property_grid.cpp,
+// input in property_grid_input.cpp, drawing in property_grid_drawing.cpp.
 #include "core/gui_object.h"
 #include "core/row_text_cache.h"
 #include "layout/gui_scroll_bar.h"
+#include "lists/clipped_text_cell.h"
+#include "lists/pixel_extent.h"
 
 #include <SDL_ttf.h>
 #include <ft2build.h>
@@ -37,27 +41,10 @@ struct PropertyRow {
     int choiceIndex = -1; // choice rows: the current choice, -1 without choices
 };
 
-// A cell's kept texture with the text it was shortened from.
-struct ClippedTextCell {
-    TextTexture texture;
-    std::string source;
-    std::string shown;
-    TTF_Font* font = nullptr;
-    int maxWidth = -1;
-};
-
-// The text as drawn within maxWidth: whole when it fits, else the longest prefix of
-// whole UTF-8 characters that fits with "..." after it; empty when nothing fits.
-std::string clipText(const std::string& text, int maxWidth, const TextMeasure& measure);
-
-// Draws clipText of the text with its top-left corner at (x, y), through the cell's kept
-// texture: it is measured and rendered again only when text, font, width or colour change.
-void drawClippedText(SDL_Renderer* renderer, ClippedTextCell& cell, TTF_Font* font, const std::string& text,
-                     SDL_Color colour, int x, int y, int maxWidth);
-
 class GuiPropertyGrid : public GuiObject {
 public:
-    static constexpr int barWidth = 14; // the strip kept for the scroll bar
+    static constexpr int barWidth = 14;   // the strip kept for the scroll bar
+    static constexpr int editorInset = 2; // the in-place editor's gap to the value cell's edges
 
     // The font draws names and values; the face, borrowed, builds the in-place editors
     // (without one no editor opens).
@@ -135,6 +122,10 @@ private:
     int addRow(PropertyRow newRow);
     int findRow(const std::string& name) const;
     int maxScroll() const;
+    // The window y of a row's top, in 64 bits: rows far down lie past the int range.
+    long long rowTop(int index) const;
+    // The in-place editor's width: the value cell's less the insets.
+    int editorWidth() const;
     void scrollTo(long long offset);
     // Forgets the editor and hands it to the window's deferred deletion.
     GuiPGTextEditor* detachEditor();

@@ -4,28 +4,25 @@
 #include "core/palette.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
+
+constexpr int barMinThumb = 16;
+constexpr int rowPadding = 4;         // a row's height beyond the font's line
+constexpr int fallbackRowHeight = 24; // for a font that gives no line height
+constexpr int fallbackWheelStep = 16; // pixels a wheel step scrolls without a row height
 
 int clampOffset(int offset, int content, int view) { return std::clamp(offset, 0, std::max(content - view, 0)); }
 
 } // namespace
 
-int GuiRowView::clampExtent(long long value)
-{
-    // Content and offsets stay this small, so that content minus view never overflows.
-    constexpr long long largest = std::numeric_limits<int>::max() / 2;
-    return static_cast<int>(std::clamp(value, 0LL, largest));
-}
-
 GuiRowView::GuiRowView(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, TTF_Font* font)
     : GuiObject(parent, id, x, y, width, height, colour), font(font), backgroundColour(colour)
 {
     verticalBar.orientation = GUI_SCROLLBAR_VERTICAL;
-    verticalBar.minThumb = 16;
+    verticalBar.minThumb = barMinThumb;
     horizontalBar.orientation = GUI_SCROLLBAR_HORIZONTAL;
-    horizontalBar.minThumb = 16;
+    horizontalBar.minThumb = barMinThumb;
     updateRowHeight();
 }
 
@@ -34,11 +31,11 @@ void GuiRowView::updateRowHeight()
     if (!font)
         return;
     if (const int skip = TTF_FontLineSkip(font); skip > 0)
-        rowHeight = skip + 4;
+        rowHeight = skip + rowPadding;
     else if (const int fontHeight = TTF_FontHeight(font); fontHeight > 0)
-        rowHeight = fontHeight + 4;
+        rowHeight = fontHeight + rowPadding;
     else
-        rowHeight = 24;
+        rowHeight = fallbackRowHeight;
 }
 
 void GuiRowView::updateLayout()
@@ -203,7 +200,7 @@ void GuiRowView::wheel(const SDL_MouseWheelEvent& w)
     // Wheel events carry no modifiers: the keyboard state says whether Shift is held.
     const long long down = w.y;
     const long long side = w.x != 0 ? w.x : (SDL_GetModState() & KMOD_SHIFT) ? down : 0;
-    scrollY = clampExtent(scrollY - down * (rowHeight > 0 ? rowHeight : 16));
+    scrollY = clampExtent(scrollY - down * (rowHeight > 0 ? rowHeight : fallbackWheelStep));
     scrollX = clampExtent(scrollX - side * sideStep);
     updateLayout();
     markDirty();

@@ -6,6 +6,7 @@
 #include "core/gui_object.h"
 #include "core/palette.h"
 #include "layout/gui_scroll_bar.h"
+#include "lists/pixel_extent.h"
 
 #include <SDL_ttf.h>
 
@@ -13,6 +14,7 @@ class GuiRowView : public GuiObject {
 public:
     static constexpr int barThickness = 14;
     static constexpr int sideStep = 40; // pixels a horizontal wheel step scrolls
+    static constexpr int textInset = 4; // from a row's left edge to its text
 
     GuiRowView(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, TTF_Font* font);
 
@@ -54,8 +56,6 @@ protected:
     // A press on a row of the view (not on a bar).
     virtual void pressRow(int row, int px) = 0;
 
-    // A pixel extent or offset, kept within 0 … half the int range.
-    static int clampExtent(long long value);
     void syncLayout()
     {
         if (layoutPending)

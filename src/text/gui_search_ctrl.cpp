@@ -10,11 +10,25 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+
+constexpr int iconWidth = 20;   // the magnifier's area at the left end, the clear cross's at the right
+constexpr int editorInsetY = 2; // the editor's gap to the top and the bottom edge
+constexpr int lensCentre = 10;  // the magnifier's centre, from the left edge
+constexpr int lensRadius = 5;
+constexpr int lensSegments = 16;
+constexpr int handleStart = 4; // the handle begins this far right of and below the lens's centre
+constexpr int handleLength = 5;
+constexpr int crossInset = 6; // the clear cross's distance to the right, top and bottom edges
+constexpr int crossSize = 8;
+
+} // namespace
+
 GuiSearchCtrl::GuiSearchCtrl(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
                              FT_Face face)
     : GuiObject(parent, id, x, y, width, height, colour),
-      editor(
-          std::make_unique<GuiTextCtrl>(this, id, x + 20, y, std::max(1, width - 40), height, palette::white, face, 0))
+      editor(std::make_unique<GuiTextCtrl>(this, id, x + iconWidth, y, std::max(1, width - 2 * iconWidth), height,
+                                           palette::white, face, 0))
 {
     editor->onChange = [this] {
         markDirty();
@@ -52,10 +66,10 @@ void GuiSearchCtrl::relayout()
 {
     editor->parent = this;
     editor->window = window;
-    editor->x = x + 20;
-    editor->y = y + 2;
-    editor->width = std::max(1, width - 40);
-    editor->height = std::max(1, height - 4);
+    editor->x = x + iconWidth;
+    editor->y = y + editorInsetY;
+    editor->width = std::max(1, width - 2 * iconWidth);
+    editor->height = std::max(1, height - 2 * editorInsetY);
     editor->relayout();
     markDirty();
 }
@@ -72,7 +86,7 @@ void GuiSearchCtrl::tick(Uint32 now)
 
 bool GuiSearchCtrl::inClearArea(int px, int py) const
 {
-    return px >= x + width - 20 && px < x + width && py >= y && py < y + height;
+    return px >= x + width - iconWidth && px < x + width && py >= y && py < y + height;
 }
 
 void GuiSearchCtrl::handleEvent(GuiEvent& event)
@@ -111,21 +125,27 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
 
     {
         const OpaqueDraw ink(renderer, palette::symbol);
-        SDL_Point circle[17];
-        for (int k = 0; k <= 16; ++k) {
-            const double angle = k * std::numbers::pi / 8;
-            circle[k] = {x + 10 + roundHalfAway(static_cast<float>(5 * std::cos(angle))),
-                         cy + roundHalfAway(static_cast<float>(5 * std::sin(angle)))};
+        const int cx = x + lensCentre;
+        SDL_Point circle[lensSegments + 1];
+        for (int k = 0; k <= lensSegments; ++k) {
+            const double angle = k * 2 * std::numbers::pi / lensSegments;
+            circle[k] = {cx + roundHalfAway(static_cast<float>(lensRadius * std::cos(angle))),
+                         cy + roundHalfAway(static_cast<float>(lensRadius * std::sin(angle)))};
         }
-        SDL_RenderDrawLines(renderer, circle, 17);
-        SDL_RenderDrawLine(renderer, x + 14, cy + 4, x + 19, cy + 9);
+        SDL_RenderDrawLines(renderer, circle, lensSegments + 1);
+        SDL_RenderDrawLine(renderer, cx + handleStart, cy + handleStart, cx + handleStart + handleLength,
+                           cy + handleStart + handleLength);
     }
 
     editor->draw(renderer);
 
     if (!editor->text.empty()) {
-        drawLine(renderer, x + width - 14, y + 6, x + width - 6, y + height - 6, palette::symbol);
-        drawLine(renderer, x + width - 14, y + height - 6, x + width - 6, y + 6, palette::symbol);
+        const int right = x + width - crossInset;
+        const int left = right - crossSize;
+        const int top = y + crossInset;
+        const int bottom = y + height - crossInset;
+        drawLine(renderer, left, top, right, bottom, palette::symbol);
+        drawLine(renderer, left, bottom, right, top, palette::symbol);
     }
     drawRect(renderer, bounds, palette::fieldBorder);
 }

@@ -4,8 +4,10 @@
 // glyph with FreeType, edits it with keys, mouse and clipboard, scrolls, and calls
 // onChange after every edit that changed the text.
 //
-// The class is split by concern: layout and scrolling in text_layout.cpp, editing and
-// input in text_editing.cpp, drawing in text_drawing.cpp.
+// The class is split by concern: construction, values, the focus look and the event
+// dispatch in gui_text_ctrl.cpp, the editing model in text_editing.cpp, mouse input in
+// text_mouse.cpp, keys in text_keys.cpp, layout and scrolling in text_layout.cpp,
+// drawing in text_drawing.cpp.
 #include "core/gui_object.h"
 #include "core/ieditable.h"
 #include "layout/gui_scroll_bar.h"
@@ -98,6 +100,14 @@ public:
 
     static constexpr int scrollBarThickness = 12;
     static constexpr int caretWidth = 2;
+    // From the field's left edge to the pen, and from its top edge to the first line's ascender.
+    static constexpr int textInset = 5;
+    // Lines are drawn this far above where they are laid out; a line's rows for hits,
+    // the selection and scrolling begin at its drawn top.
+    static constexpr int lineLift = 3;
+    static constexpr int contentBottom = 10;     // blank below the last line in the content height
+    static constexpr int pageOverlap = 40;       // a page (key or track click) keeps this much of the view
+    static constexpr int sideStep = 40;          // pixels a sideways wheel step scrolls
     static constexpr Uint32 blinkPause = 1000;   // no blinking this long after input
     static constexpr Uint32 blinkInterval = 500; // the caret's phase while it blinks
 
@@ -160,20 +170,23 @@ private:
     int glyphSpan(std::size_t index) const;
     int nearestOnLine(int baseline, int px) const;
 
-    // Input (text_editing.cpp).
+    // Mouse input (text_mouse.cpp).
     void handleMouseDown(const SDL_MouseButtonEvent& button);
     void handleMouseMotion(const SDL_MouseMotionEvent& motion);
     void handleMouseUp(const SDL_MouseButtonEvent& button);
     void handleWheel(const SDL_MouseWheelEvent& wheel);
+    bool pressScrollBar(GuiScrollBar& bar, int px, int py, int& offset, int page);
+    // Keys (text_keys.cpp).
     void handleTextInput(const char* input);
     void handleKey(const SDL_Keysym& key);
     void handlePlainKey(SDL_Keycode key, bool shift);
     void handleCtrlKey(SDL_Keycode key);
     void handleVerticalKey(SDL_Keycode key, bool shift);
-    bool pressScrollBar(GuiScrollBar& bar, int px, int py, int& offset, int page);
     void moveCaret(int target, bool extend);
+    // Editing steps (text_editing.cpp).
     void insertAtCaret(const std::string& inserted);
     void eraseChars(int from, int to);
+    // The current tick (gui_text_ctrl.cpp).
     Uint32 now() const;
 
     // Drawing steps (text_drawing.cpp).

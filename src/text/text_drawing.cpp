@@ -20,8 +20,9 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
         const ClipScope clip(renderer, view);
         const int lineHeight = metrics().lineHeight;
         if (!clip.empty && lineHeight >= 1) {
-            const int firstTop = y + 2 + std::max(0, floorToLines(scrollY - 2));
-            const int lastTop = y + 2 + std::max(0, floorToLines(view.h + scrollY - lineHeight - 2));
+            const int firstLine = textInset - lineLift; // the first line's drawn top below the field's
+            const int firstTop = y + firstLine + std::max(0, floorToLines(scrollY - firstLine));
+            const int lastTop = y + firstLine + std::max(0, floorToLines(view.h + scrollY - lineHeight - firstLine));
             if (firstTop < lastTop + lineHeight) {
                 if (focused)
                     drawSelection(renderer);
@@ -50,7 +51,7 @@ void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
     const std::size_t to = std::min(static_cast<std::size_t>(std::max(selectionStart, selectionEnd)), glyphs.size());
     for (std::size_t i = from; i < to; ++i) {
         const GuiGlyph& g = glyphs[i];
-        const SDL_Rect cell{g.x - scrollX, g.baseline - scrollY - fm.ascender - 3, glyphSpan(i), fm.lineHeight};
+        const SDL_Rect cell{g.x - scrollX, g.baseline - scrollY - fm.ascender - lineLift, glyphSpan(i), fm.lineHeight};
         // Cells outside the view would be clipped anyway; skipping them keeps a large
         // selection cheap.
         if (SDL_HasIntersection(&cell, &view))
@@ -64,7 +65,7 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
     const bool selected = hasSelection();
     const std::size_t selectedFrom = selected ? static_cast<std::size_t>(std::min(selectionStart, selectionEnd)) : 0;
     const std::size_t selectedTo = selected ? static_cast<std::size_t>(std::max(selectionStart, selectionEnd)) : 0;
-    const auto lineTop = [&fm](const GuiGlyph& g) { return g.baseline - fm.ascender - 3; };
+    const auto lineTop = [&fm](const GuiGlyph& g) { return g.baseline - fm.ascender - lineLift; };
 
     // Baselines never decrease along the glyphs, so the visible lines are one run.
     auto it =
@@ -82,7 +83,8 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
         const GlyphImage& image = fontGlyphs.image(glyphIndex);
         if (!image.loaded || !image.grey || image.width == 0 || image.rows == 0)
             continue;
-        const SDL_Rect target{g.x - scrollX, g.baseline - scrollY - image.bitmapTop - 3, image.width, image.rows};
+        const SDL_Rect target{g.x - scrollX, g.baseline - scrollY - image.bitmapTop - lineLift, image.width,
+                              image.rows};
         if (!SDL_HasIntersection(&target, &view))
             continue;
         // Selected glyphs are white, on the blue selection.
@@ -101,17 +103,18 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
     if (!focusShown || hasSelection())
         return;
     const FontMetrics fm = metrics();
-    SDL_Point position{x + 5, y + 5};
+    SDL_Point position{x + textInset, y + textInset};
     if (!glyphs.empty()) {
         const bool onGlyph = caretIndex >= 0 && static_cast<std::size_t>(caretIndex) < glyphs.size();
         const GuiGlyph& g = onGlyph ? glyphs[static_cast<std::size_t>(caretIndex)] : glyphs.back();
         position = {onGlyph ? g.x : g.x + g.cellWidth, g.baseline - fm.ascender};
     }
-    const int top = position.y - 3;
+    const int top = position.y - lineLift;
     if (top < firstTop || top > lastTop)
         return;
     if (caretVisible)
-        fillRect(renderer, {position.x - scrollX, position.y - scrollY - 3, caretWidth, fm.lineHeight}, palette::black);
+        fillRect(renderer, {position.x - scrollX, position.y - scrollY - lineLift, caretWidth, fm.lineHeight},
+                 palette::black);
 }
 
 // The phase moves on at every drawing, also while the caret is out of sight: tick asks

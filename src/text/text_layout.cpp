@@ -14,12 +14,15 @@
 
 namespace {
 
+constexpr int fixedPointShift = 6; // FreeType's metrics are 26.6 fixed point
+
 FontMetrics metricsOf(FT_Face face)
 {
     if (!face || !face->size)
         return {};
     const FT_Size_Metrics& m = face->size->metrics;
-    return {static_cast<int>(m.ascender >> 6), static_cast<int>(m.descender >> 6), static_cast<int>(m.height >> 6)};
+    return {static_cast<int>(m.ascender >> fixedPointShift), static_cast<int>(m.descender >> fixedPointShift),
+            static_cast<int>(m.height >> fixedPointShift)};
 }
 
 int floorDiv(int a, int b)
@@ -30,6 +33,17 @@ int floorDiv(int a, int b)
 
 constexpr char32_t maskBullet = 0x2022;
 constexpr int tabWidth = 40;
+// A wrapped line keeps both insets and the vertical bar free, so it never runs under the bar.
+constexpr int wrapMargin = 2 * GuiTextCtrl::textInset + GuiTextCtrl::scrollBarThickness;
+
+// Within this far of an edge a selecting drag scrolls: vertically a line per 8 pixels of
+// depth into the zone (1 to 4 lines), sideways a quarter of the depth (4 to 40 pixels).
+constexpr int zone = 24;
+constexpr int zonePixelsPerLine = 8;
+constexpr int zoneMostLines = 4;
+constexpr int zoneSideDivisor = 4;
+constexpr int zoneLeastSide = 4;
+constexpr int zoneMostSide = 40;
 
 } // namespace
 
@@ -88,7 +102,7 @@ GuiTextCtrl::ContentSize GuiTextCtrl::contentSize() const
         return {0, 0};
     Extent extent = settled.end <= glyphs.size() ? settled : Extent{};
     extendExtent(extent, glyphs.size());
-    return {std::max(0, extent.right - x), std::max(0, extent.lowest - metrics().descender - y + 10)};
+    return {std::max(0, extent.right - x), std::max(0, extent.lowest - metrics().descender - y + contentBottom)};
 }
 
 int GuiTextCtrl::contentWidth() const { return contentSize().width; }
@@ -105,14 +119,14 @@ int GuiTextCtrl::lowestScrollByKeys() const
 {
     if (glyphs.empty())
         return 0;
-    return glyphs.back().baseline - metrics().descender - height - y + 10;
+    return glyphs.back().baseline - metrics().descender - height - y + contentBottom;
 }
 
 // Caret as (x, baseline): the glyph at caretIndex, or just right of the last glyph.
 SDL_Point GuiTextCtrl::caretPoint() const
 {
     if (glyphs.empty())
-        return {x + 5, y + metrics().ascender + 5};
+        return {x + textInset, y + metrics().ascender + textInset};
     if (caretIndex >= 0 && static_cast<std::size_t>(caretIndex) < glyphs.size())
         return {glyphs[caretIndex].x, glyphs[caretIndex].baseline};
     const GuiGlyph& last = glyphs.back();
@@ -144,7 +158,7 @@ void GuiTextCtrl::layoutGlyphs(FT_Face face, const std::string& source)
     glyphs.clear();
     glyphs.reserve(source.size() + 1);
     settled = {};
-    layoutFrom(face, source, 0, y + metricsOf(face).ascender + 5);
+    layoutFrom(face, source, 0, y + metricsOf(face).ascender + textInset);
 }
 
 void GuiTextCtrl::layoutAppended(FT_Face face, std::size_t oldSize)
@@ -170,8 +184,8 @@ void GuiTextCtrl::layoutFrom(FT_Face face, const std::string& source, std::size_
 {
     GlyphSource fontGlyphs(face);
     const FontMetrics fm = metricsOf(face);
-    const int lineStart = x + 5;
-    const int wrapLimit = x + 5 + std::max(1, width - 22);
+    const int lineStart = x + textInset;
+    const int wrapLimit = lineStart + std::max(1, width - wrapMargin);
     const char32_t mask = face && fontGlyphs.charIndex(maskBullet) != 0 ? maskBullet : U'*';
     const bool kerning = fontGlyphs.hasKerning();
 
@@ -282,7 +296,7 @@ int GuiTextCtrl::indexAt(int px, int py) const
     const int qy = py + scrollY;
     std::size_t first = glyphs.size();
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const int top = glyphs[i].baseline - fm.ascender - 3;
+        const int top = glyphs[i].baseline - fm.ascender - lineLift;
         if (qy >= top && qy <= top + fm.lineHeight) {
             first = i;
             break;
@@ -349,7 +363,7 @@ void GuiTextCtrl::ensureCaretVisible()
     if (glyphs.empty() || fm.lineHeight < 1)
         return;
     const SDL_Point caret = caretPoint();
-    const int top = caret.y - fm.ascender - 3;
+    const int top = caret.y - fm.ascender - lineLift;
     const int v = verticalBar.visible ? scrollBarThickness : 0;
     const int h = horizontalBar.visible ? scrollBarThickness : 0;
     constexpr int margin = 20;
@@ -384,20 +398,22 @@ void GuiTextCtrl::dragAutoScroll(int mx, int my)
     const ContentSize content = contentSize();
     const int viewW = viewWidth();
     const int viewH = viewHeight();
-    // The further outside the edge zone, the faster: lines vertically, pixels sideways.
-    const auto lineStep = [lineHeight](int d) { return (d <= 7 ? 1 : std::min(d / 8, 4)) * lineHeight; };
-    const auto pixelStep = [](int d) { return d <= 15 ? 4 : std::min(d / 4, 40); };
+    // The deeper into the edge zone, the faster: lines vertically, pixels sideways.
+    const auto lineStep = [lineHeight](int d) {
+        return std::clamp(d / zonePixelsPerLine, 1, zoneMostLines) * lineHeight;
+    };
+    const auto pixelStep = [](int d) { return std::clamp(d / zoneSideDivisor, zoneLeastSide, zoneMostSide); };
 
     int newY = scrollY;
-    if (my <= y + 23)
-        newY = std::max(0, scrollY - lineStep(y + 24 - my));
-    else if (my >= y + viewH - 23)
-        newY = std::min(scrollY + lineStep(my - (y + viewH - 24)), floorToLines(std::max(0, content.height - viewH)));
+    if (my < y + zone)
+        newY = std::max(0, scrollY - lineStep(y + zone - my));
+    else if (my > y + viewH - zone)
+        newY = std::min(scrollY + lineStep(my - (y + viewH - zone)), floorToLines(std::max(0, content.height - viewH)));
     int newX = scrollX;
-    if (mx <= x + 23)
-        newX = std::max(0, scrollX - pixelStep(x + 24 - mx));
-    else if (mx >= x + viewW - 23)
-        newX = std::min(scrollX + pixelStep(mx - (x + viewW - 24)), maxScrollX(content.width));
+    if (mx < x + zone)
+        newX = std::max(0, scrollX - pixelStep(x + zone - mx));
+    else if (mx > x + viewW - zone)
+        newX = std::min(scrollX + pixelStep(mx - (x + viewW - zone)), maxScrollX(content.width));
     newY = floorToLines(newY);
     if (newX == scrollX && newY == scrollY)
         return;

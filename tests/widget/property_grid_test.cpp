@@ -6,6 +6,7 @@
 #include "support/control_helpers.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 namespace {
@@ -345,6 +346,31 @@ TEST_F(PropertyGridTest, returnOpensTheEditorAndKeysWaitWhileItIsOpen)
     deliver(keyDown(SDLK_RETURN)); // a category: nothing
     EXPECT_EQ(grid->editor, nullptr);
     EXPECT_EQ(events(), 0u);
+}
+
+// A large row height stands in for millions of rows: 105 rows of 2^25 pixels pass the
+// int range. The content stops at half of it, as the list's does, and the rows beyond
+// it are scrolled to and edited without wrapping around.
+TEST_F(PropertyGridTest, rowsPastTheIntRangeScrollAndEditWithoutWrapping)
+{
+    constexpr int half = INT_MAX / 2;
+    GuiPropertyGrid* grid = demoGrid();
+    grid->setRowHeight(1 << 25);
+    EXPECT_EQ(grid->contentHeight, half);
+    grid->ensureRowVisible(20);
+    EXPECT_EQ(grid->scrollY, (21 << 25) - GH) << "a row within the content, scrolled to from above";
+
+    root()->setFocus(grid);
+    deliver(keyDown(SDLK_END));
+    EXPECT_EQ(grid->selected, 104);
+    EXPECT_EQ(grid->scrollY, half - GH) << "as far as the content goes";
+    drawWindow();
+    ASSERT_TRUE(grid->scrollBar.visible);
+    EXPECT_EQ(grid->scrollBar.thumb.y + grid->scrollBar.thumb.h, GY + GH) << "the thumb at the end of the track";
+
+    deliver(keyDown(SDLK_RETURN));
+    ASSERT_NE(grid->editor, nullptr);
+    EXPECT_GT(grid->editor->y, GY + GH) << "the row lies below the view, and so does its editor";
 }
 
 TEST_F(PropertyGridTest, pressesSelectRowsAndBelowTheLastRowSelectNone)

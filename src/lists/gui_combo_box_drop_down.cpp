@@ -1,0 +1,38 @@
+#include "lists/gui_combo_box_drop_down.h"
+
+#include "core/gui_event.h"
+#include "lists/gui_combo_box.h"
+
+GuiComboBoxDropDown::~GuiComboBoxDropDown()
+{
+    // Closed by the window rather than by its combo box.
+    if (owner && owner->dropDownList == this)
+        owner->dropDownList = nullptr;
+}
+
+void GuiComboBoxDropDown::handleEvent(GuiEvent& event)
+{
+    if (!event.sdlEvent || !owner) {
+        GuiListCtrl::handleEvent(event);
+        return;
+    }
+    const SDL_Event& s = *event.sdlEvent;
+    if (s.type == SDL_KEYDOWN) {
+        const SDL_Keycode key = s.key.keysym.sym;
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+            if (selectedItem())
+                owner->setSelection(selected, true);
+            owner->closeDropDown();
+            return;
+        }
+        if (key == SDLK_ESCAPE) {
+            owner->closeDropDown();
+            return;
+        }
+    }
+    const int before = selected;
+    GuiListCtrl::handleEvent(event);
+    const bool chosen = s.type == SDL_MOUSEBUTTONDOWN && s.button.button == SDL_BUTTON_LEFT;
+    if (chosen && selected >= 0 && selected != before)
+        owner->selectAndClose(selected);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// GuiComboBoxDropDown: the list a combo box shows as a popup of its window while it is
+// open. It lives only while open and hands the chosen row back to its combo box.
+#include "lists/gui_list_ctrl.h"
+
+class GuiComboBox;
+
+class GuiComboBoxDropDown : public GuiListCtrl {
+public:
+    using GuiListCtrl::GuiListCtrl;
+    ~GuiComboBoxDropDown() override;
+
+    const char* className() const override { return "GuiComboBoxDropDown"; }
+    // Return or keypad Enter chooses the selected row, Escape closes, a press on
+    // another row chooses it.
+    void handleEvent(GuiEvent& event) override;
+
+    GuiComboBox* owner = nullptr; // not owned
+};
