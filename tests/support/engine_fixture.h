@@ -70,6 +70,7 @@ protected:
 
     // Draws the root window and reads one pixel (renderer coordinates).
     SDL_Color pixelAt(int x, int y);
+    SDL_Color pixelAt(SDL_Point at) { return pixelAt(at.x, at.y); }
     // Reads a pixel of what was drawn last, without drawing again.
     SDL_Color readPixel(int x, int y);
     SDL_Color readPixel(SDL_Point at) { return readPixel(at.x, at.y); }
