@@ -496,8 +496,8 @@ TEST_F(DisplayWidgetsTest, colourSwatchClickPostsAndReleaseOutsideDoesNot)
     EXPECT_EQ(engine->widgetEvents[0].source, swatch);
 
     const int side = swatch->width;
-    for (SDL_Point outside : {pointIn(swatch, side, 5), pointIn(swatch, 5, side), pointIn(swatch, -1, 5),
-                              pointIn(swatch, 150, 150)}) {
+    for (SDL_Point outside :
+         {pointIn(swatch, side, 5), pointIn(swatch, 5, side), pointIn(swatch, -1, 5), pointIn(swatch, 150, 150)}) {
         deliver(mouseButton(SDL_MOUSEBUTTONDOWN, inside));
         EXPECT_TRUE(swatch->pressed);
         deliver(mouseButton(SDL_MOUSEBUTTONUP, outside));

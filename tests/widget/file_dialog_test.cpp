@@ -61,10 +61,7 @@ protected:
         return found == all.end() ? -1 : static_cast<int>(found - all.begin());
     }
     // A press on the row's text as the pointer gives it; clicks 2 is a double click's second press.
-    void clickRow(GuiFileDialog* d, int row, Uint8 clicks = 1)
-    {
-        clickAt(d, rowPoint(d->fileList, row, 30), clicks);
-    }
+    void clickRow(GuiFileDialog* d, int row, Uint8 clicks = 1) { clickAt(d, rowPoint(d->fileList, row, 30), clicks); }
     void doubleClickRow(GuiFileDialog* d, int row)
     {
         clickRow(d, row);
