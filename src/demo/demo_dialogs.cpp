@@ -23,6 +23,21 @@ namespace {
 constexpr SDL_Color dialogGrey{200, 200, 200, 255};
 constexpr int fileDialogWidth = 480;
 constexpr int fileDialogHeight = 420;
+constexpr int colorPickerWidth = 320;
+constexpr int colorPickerHeight = 310;
+
+// The test dialog: its two buttons one above the other below the menu bar, and a text
+// field lower down that is wider than the window.
+constexpr int testDialogWidth = 640;
+constexpr int testDialogHeight = 480;
+constexpr int testInset = 10;
+constexpr int okTop = 50;
+constexpr int cancelTop = 80;
+constexpr int testButtonWidth = 100;
+constexpr int testButtonHeight = 25;
+constexpr int testFieldTop = 220;
+constexpr int testFieldWidth = 1004;
+constexpr int testFieldHeight = 22;
 
 // A dialog as the root of a window of its own, centred over the main window and modal
 // for it; nothing opens when the window cannot be registered.
@@ -106,33 +121,37 @@ bool Demo::dispatchMenuCommand(AppWindow* window, int commandId)
 
 void Demo::openTestDialog(AppWindow*)
 {
-    AppWindow* window = createDialogWindow("VezIravav 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, palette::dialog);
+    AppWindow* window =
+        createDialogWindow("VezIravav 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, testDialogWidth,
+                           testDialogHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, palette::dialog);
     if (!window)
         return;
     auto* dialog = static_cast<GuiDialog*>(window->root.get());
     auto* bar = new GuiMenuBar(nullptr, -1, palette::face, "MenuBar", defaultFont);
     dialog->addChild(bar);
     GuiMenu* file = demoMenu(
-        "Datei", 220, "file",
+        "Datei", menuWidth, "file",
         {{257, "&New", "file_new"}, {258, "Ö&ffnen...", "file_open"}, {0, "Zu&letzt verwendet", "file_recent"}});
     file->items[2]->hasSubmenu = true;
     file->items[2]->onOpen = populateRecentMenu;
     GuiMenu* edit = demoMenu(
-        "Bearbeiten", 220, "edit",
+        "Bearbeiten", menuWidth, "edit",
         {{2001, "Rückgängig", "edit_undo"}, {2002, "Wiederholen", "edit_redo"}, {0, "Erweitert", "edit_advanced"}});
     bar->addMenu("&Datei", file);
     bar->addMenu("&Bearbeiten", edit);
 
-    auto* ok = new GuiButton(nullptr, 1, 10, 50, 100, 25, palette::face, "Ok", defaultFont, 0);
+    auto* ok = new GuiButton(nullptr, 1, testInset, okTop, testButtonWidth, testButtonHeight, palette::face, "Ok",
+                             defaultFont, 0);
     ok->tooltip = "Übernehmen und schließen";
     ok->name = "ok";
     dialog->addChild(ok);
-    auto* cancel = new GuiButton(nullptr, 0, 10, 80, 100, 25, palette::face, "Cancel", defaultFont, 0);
+    auto* cancel = new GuiButton(nullptr, 0, testInset, cancelTop, testButtonWidth, testButtonHeight, palette::face,
+                                 "Cancel", defaultFont, 0);
     cancel->tooltip = "Verwerfen und schließen";
     cancel->name = "cancel";
     dialog->addChild(cancel);
-    auto* text = new GuiTextCtrl(nullptr, -1, 10, 220, 1004, 22, palette::white, defaultFace, 0);
+    auto* text = new GuiTextCtrl(nullptr, -1, testInset, testFieldTop, testFieldWidth, testFieldHeight, palette::white,
+                                 defaultFace, 0);
     text->tooltip = "Textfeld im Testdialog";
     text->name = "text";
     dialog->addChild(text);
@@ -158,5 +177,6 @@ void openSaveDialog(Demo& demo, AppWindow* window)
 void Demo::openColorPicker(AppWindow* window)
 {
     constexpr std::uint32_t initialColour = packedColour(SDL_Color{40, 90, 220, 255});
-    openOnOwnWindow<GuiColorPickerDialog>(window ? window->engine : this, "Farbe wählen", 320, 310, initialColour);
+    openOnOwnWindow<GuiColorPickerDialog>(window ? window->engine : this, "Farbe wählen", colorPickerWidth,
+                                          colorPickerHeight, initialColour);
 }

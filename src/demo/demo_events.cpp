@@ -5,6 +5,7 @@
 #include "core/gui_menu.h"
 #include "core/gui_window.h"
 #include "demo/demo.h"
+#include "demo/demo_menus.h"
 #include "demo/demo_state.h"
 #include "dialogs/gui_color_picker_dialog.h"
 #include "dialogs/gui_file_dialog.h"
@@ -18,7 +19,11 @@
 
 namespace {
 
-constexpr int quitCommand = 0xFFFE;
+// A command id sits in the low 16 bits of an event's value.
+constexpr int commandMask = 0xFFFF;
+// Where the F4 sample box asks to be placed; it is centred all the same.
+constexpr int sampleBoxX = 200;
+constexpr int sampleBoxY = 800;
 
 const char* const sampleBoxText =
     "Das ist nur eine simple MessageBox mit einem sehr langen Text um zu sehen ob die Zeilentrennung gut "
@@ -80,7 +85,7 @@ void Demo::onWidgetEvent(AppWindow* window, GuiEvent& event)
     }
     if (!event.source)
         return;
-    const bool quit = (event.value & 0xFFFF) == quitCommand;
+    const bool quit = (event.value & commandMask) == quitCommand;
     if (mainWindow && event.windowId == mainWindow->id) {
         if (event.code == GUI_EVENT_MENU && dispatchMenuCommand(window, event.value))
             return;
@@ -137,7 +142,7 @@ void Demo::onShortcut(AppWindow* window, const SDL_KeyboardEvent& key)
         openTestDialog(window);
         break;
     case SDLK_F4:
-        showMessageBox(sampleBoxText, "Caption", GUI_MB_CENTER, 200, 800);
+        showMessageBox(sampleBoxText, "Caption", GUI_MB_CENTER, sampleBoxX, sampleBoxY);
         break;
     case SDLK_F7:
         openFileDialog(*this, window, {});

@@ -2,12 +2,13 @@
 #include "demo/demo_menus.h"
 
 #include "core/gui_window.h"
+#include "core/palette.h"
 #include "demo/demo_state.h"
 #include "engine/vez_iravav.h"
 
 GuiMenu* demoMenu(const char* text, int width, const char* name, std::initializer_list<MenuEntry> entries)
 {
-    auto* menu = new GuiMenu(nullptr, -1, 0, 0, width, 0, SDL_Color{255, 255, 255, 255}, text, defaultFont);
+    auto* menu = new GuiMenu(nullptr, -1, 0, 0, width, 0, palette::white, text, defaultFont);
     menu->persistent = true;
     menu->name = name;
     for (const MenuEntry& e : entries) {
@@ -20,21 +21,21 @@ GuiMenu* demoMenu(const char* text, int width, const char* name, std::initialize
 
 void buildMainMenus(GuiWindow* root)
 {
-    mainMenuBar = new GuiMenuBar(nullptr, -1, SDL_Color{192, 192, 192, 255}, "MenuBar", defaultFont);
+    mainMenuBar = new GuiMenuBar(nullptr, -1, palette::face, "MenuBar", defaultFont);
     root->addChild(mainMenuBar);
 
-    GuiMenu* file = demoMenu("Datei", 220, "file",
+    GuiMenu* file = demoMenu("Datei", menuWidth, "file",
                              {{257, "&Neu", "file_new"},
                               {258, "Ö&ffnen...", "file_open"},
                               {0, "Zu&letzt verwendet", "file_recent"},
                               {259, "&Speichern...", "file_save"},
-                              {0xFFFE, "Beenden", "file_quit"}});
+                              {quitCommand, "Beenden", "file_quit"}});
     file->items[2]->hasSubmenu = true;
     file->items[2]->onOpen = populateRecentMenu;
     GuiMenu* edit = demoMenu(
-        "Bearbeiten", 220, "edit",
+        "Bearbeiten", menuWidth, "edit",
         {{2001, "Rückgängig", "edit_undo"}, {2002, "Wiederholen", "edit_redo"}, {0, "Erweitert", "edit_advanced"}});
-    GuiMenu* dialogs = demoMenu("Dialoge", 300, "dialogs",
+    GuiMenu* dialogs = demoMenu("Dialoge", dialogsMenuWidth, "dialogs",
                                 {{8192, "Datei öffnen... (F7)", "dlg_open"},
                                  {8193, "Datei öffnen, nur .png...", "dlg_open_png"},
                                  {8194, "Datei speichern... (F8)", "dlg_save"},
@@ -48,7 +49,7 @@ void buildMainMenus(GuiWindow* root)
                                  {8202, "Eingabe...", "dlg_input"},
                                  {8203, "Eingabe, mehrzeilig...", "dlg_input_multi"}});
     GuiMenu* help = demoMenu(
-        "Help", 220, "help",
+        "Help", menuWidth, "help",
         {{2003, "Rückgängig", "help_undo"}, {2004, "Wiederholen", "help_redo"}, {0, "Erweitert", "help_advanced"}});
     mainMenuBar->addMenu("&Datei", file);
     mainMenuBar->addMenu("&Bearbeiten", edit);
@@ -58,9 +59,11 @@ void buildMainMenus(GuiWindow* root)
 
 void populateRecentMenu(GuiMenu* submenu)
 {
+    constexpr int recentCount = 3;
+    constexpr int firstRecentId = 1100;
     submenu->items.clear();
-    for (int i = 1; i <= 3; ++i) {
-        auto item = std::make_unique<GuiMenuItem>(1099 + i, "Didel &" + std::to_string(i));
+    for (int i = 1; i <= recentCount; ++i) {
+        auto item = std::make_unique<GuiMenuItem>(firstRecentId + i - 1, "Didel &" + std::to_string(i));
         item->name = "recent" + std::to_string(i);
         submenu->items.push_back(std::move(item));
     }

@@ -6,6 +6,13 @@
 
 class GuiWindow;
 
+// The width of the demo's menus; the "Dialoge" menu's longer labels take more.
+constexpr int menuWidth = 220;
+constexpr int dialogsMenuWidth = 300;
+
+// The command of "Beenden", which ends the application.
+constexpr int quitCommand = 0xFFFE;
+
 struct MenuEntry {
     int id;
     const char* label;

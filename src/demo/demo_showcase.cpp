@@ -8,7 +8,8 @@
 
 GuiLabel* addSectionHeading(GuiWindow* root, int x, int y, int width, const std::string& text)
 {
-    return root->addChild(new GuiLabel(nullptr, -1, x, y, width, 18, palette::face, text, defaultFont, 0));
+    return root->addChild(
+        new GuiLabel(nullptr, -1, x, y, width, showcase::headingHeight, palette::face, text, defaultFont, 0));
 }
 
 void buildShowcase(Demo& demo, GuiWindow* root)

@@ -15,9 +15,44 @@ class GuiLabel;
 class GuiListCtrl;
 class GuiSearchCtrl;
 class GuiWindow;
+class ShowcaseColumn;
+
+namespace showcase {
+// The window's grid: four columns from the left margin, a column gap apart, filled from
+// below the menu bar down to a section gap above the status bar.
+inline constexpr int margin = 10;
+inline constexpr int columnGap = 20;
+inline constexpr int narrowColumnWidth = 280; // the first two columns
+inline constexpr int textColumnWidth = 620;
+inline constexpr int treeColumnWidth = 640;
+inline constexpr int buttonColumnX = margin;
+inline constexpr int listColumnX = buttonColumnX + narrowColumnWidth + columnGap;
+inline constexpr int textColumnX = listColumnX + narrowColumnWidth + columnGap;
+inline constexpr int treeColumnX = textColumnX + textColumnWidth + columnGap;
+inline constexpr int top = 35; // the first headings, a section gap below the menu bar
+inline constexpr int statusBarTop = 938;
+
+// The flow of a column: a heading right above its section's first row, rows a row gap
+// apart, sections a section gap apart.
+inline constexpr int headingHeight = 18;
+inline constexpr int rowGap = 4;
+inline constexpr int sectionGap = 10;
+inline constexpr int contentBottom = statusBarTop - sectionGap;
+
+// Heights and widths the sections share.
+inline constexpr int buttonHeight = 25; // push, check and radio buttons, labels
+inline constexpr int buttonWidth = 100;
+inline constexpr int rowPitch = buttonHeight + rowGap;
+inline constexpr int fieldHeight = 24;      // combo box, search field, sliders, spin box, gauge
+inline constexpr int textFieldHeight = 22;  // single-line text fields
+inline constexpr int sizedButtonWidth = 60; // buttons a sizer lays out start this wide
+inline constexpr int sizerSpacing = 4;      // between a sizer's items, and their border
+inline constexpr int paneInset = 10;        // a notebook page's or splitter pane's content from its corner
+// GuiBoxSizer's direction.
+inline constexpr int leftToRight = 0;
+inline constexpr int topToBottom = 1;
 
 // The showcase's colours beside the palette's black, white and button face.
-namespace showcase {
 inline constexpr SDL_Color light{240, 240, 240, 255};
 inline constexpr SDL_Color panelGrey{230, 230, 230, 255};
 inline constexpr SDL_Color green{80, 180, 80, 255};
@@ -33,8 +68,8 @@ void buildButtonColumn(Demo& demo, GuiWindow* root);
 void buildListColumn(GuiWindow* root);
 void buildTextColumn(GuiWindow* root);
 void buildTreeColumn(GuiWindow* root);
-// The third column's notebook with its six pages.
-void buildNotebook(GuiWindow* root);
+// The third column's notebook with its six pages, as the column's next row.
+void buildNotebook(GuiWindow* root, ShowcaseColumn& column);
 
 // Gives a new object its tooltip and name, for adding it in the same expression.
 template <typename T>
@@ -45,7 +80,7 @@ T* named(T* object, std::string tooltip, std::string name)
     return object;
 }
 
-// A grey, centred heading 18 pixels high that opens a section.
+// A grey, centred heading that opens a section.
 GuiLabel* addSectionHeading(GuiWindow* root, int x, int y, int width, const std::string& text);
 
 // The 20 fruits of the search example, in their fixed order.

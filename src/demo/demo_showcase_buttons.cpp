@@ -14,6 +14,7 @@
 #include "demo/demo.h"
 #include "demo/demo_showcase.h"
 #include "demo/demo_state.h"
+#include "demo/showcase_column.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 #include "layout/gui_box_sizer.h"
@@ -22,35 +23,64 @@
 
 namespace {
 
-constexpr int columnX = 10;
-constexpr int columnWidth = 280;
+using namespace showcase;
+
 constexpr SDL_Color grey = palette::face;
+
+// Beside the push buttons, from the column's left edge: the two image buttons, spanning
+// the first two rows, and the repeat count beside its button.
+constexpr int imageButtonSize = 50;
+constexpr int imageButtonLeft = buttonWidth + 20;
+constexpr int imageToggleLeft = imageButtonLeft + imageButtonSize + 10;
+constexpr int counterLabelLeft = buttonWidth + 10;
+constexpr int counterLabelWidth = 60;
+// Check boxes with the radio buttons right of them.
+constexpr int checkBoxWidth = 128;
+constexpr int radioLeft = checkBoxWidth + 2;
+constexpr int panelHeight = 70;
+constexpr int dropDownHeight = 150;
+constexpr int comboEntries = 1000;
+// Sliders and spin box share a range; the vertical slider has the spin box beside it.
+constexpr int sliderLength = 180;
+constexpr int verticalSliderLength = 150;
+constexpr int spinLeft = fieldHeight + 16;
+constexpr int spinWidth = 60;
+constexpr int rangeMax = 100;
+constexpr int sliderStart = 25;
+constexpr int spinStart = 42;
+// The vertical gauge with the two labels beside it.
+constexpr int verticalGaugeWidth = 40;
+constexpr int verticalGaugeHeight = 90;
+constexpr int labelLeft = verticalGaugeWidth + 20;
+constexpr int labelWidth = 120;
 
 GuiButton* button(GuiWindow* root, int id, int x, int y, const char* label, int flags, const char* tooltip,
                   const char* name)
 {
-    return root->addChild(
-        named(new GuiButton(nullptr, id, x, y, 100, 25, grey, label, defaultFont, flags), tooltip, name));
+    return root->addChild(named(
+        new GuiButton(nullptr, id, x, y, buttonWidth, buttonHeight, grey, label, defaultFont, flags), tooltip, name));
 }
 
 template <typename Toggle>
 GuiButton* toggle(GuiWindow* root, int x, int y, int width, const char* label, const char* tooltip, const char* name)
 {
-    return root->addChild(named(new Toggle(nullptr, 0, x, y, width, 25, grey, label, defaultFont, 0), tooltip, name));
+    return root->addChild(
+        named(new Toggle(nullptr, 0, x, y, width, buttonHeight, grey, label, defaultFont, 0), tooltip, name));
 }
 
-GuiImageButton* imageButton(GuiWindow* root, int x, int flags, const char* tooltip, const char* name)
+GuiImageButton* imageButton(GuiWindow* root, int x, int y, int flags, const char* tooltip, const char* name)
 {
     SDL_Renderer* renderer = root->appWindow->renderer.get();
-    return root->addChild(named(new GuiImageButton(nullptr, 0, x, 53, 50, 50, grey, renderer, flags), tooltip, name));
+    return root->addChild(named(
+        new GuiImageButton(nullptr, 0, x, y, imageButtonSize, imageButtonSize, grey, renderer, flags), tooltip, name));
 }
 
-void buildSizerPanel(GuiWindow* root)
+void buildSizerPanel(GuiWindow* root, ShowcaseColumn& column)
 {
-    auto* panel = root->addChild(named(
-        new GuiPanel(nullptr, -1, columnX, 228, columnWidth, 70, showcase::panelGrey, "Panel & Sizer", defaultFont),
-        "Ein Panel mit horizontalem Sizer", "panel"));
-    auto sizer = std::make_unique<GuiBoxSizer>(0, 4);
+    auto* panel = root->addChild(named(new GuiPanel(nullptr, -1, column.x, column.row(panelHeight), column.width,
+                                                    panelHeight, panelGrey, "Panel & Sizer", defaultFont),
+                                       "Ein Panel mit horizontalem Sizer", "panel"));
+    auto sizer = std::make_unique<GuiBoxSizer>(leftToRight, sizerSpacing);
     const struct {
         const char* label;
         int proportion;
@@ -61,49 +91,56 @@ void buildSizerPanel(GuiWindow* root)
                  {"C", 0, "Button C auf einem Panel", "panel_c"}};
     for (const auto& cell : cells) {
         auto* b = panel->add(
-            named(new GuiButton(nullptr, 0, 0, 0, 60, 25, grey, cell.label, defaultFont, 0), cell.tooltip, cell.name));
-        sizer->add(b, cell.proportion, showcase::allBorders, 4);
+            named(new GuiButton(nullptr, 0, 0, 0, sizedButtonWidth, buttonHeight, grey, cell.label, defaultFont, 0),
+                  cell.tooltip, cell.name));
+        sizer->add(b, cell.proportion, allBorders, sizerSpacing);
     }
     panel->setSizer(std::move(sizer));
 }
 
-void buildComboBox(GuiWindow* root)
+void buildComboBox(GuiWindow* root, ShowcaseColumn& column)
 {
-    addSectionHeading(root, columnX, 308, columnWidth, "ComboBox");
-    auto* combo = root->addChild(named(
-        new GuiComboBox(nullptr, 100, columnX, 326, columnWidth, 24, showcase::light, palette::black, defaultFont, 150),
-        "Klicken zum Aufklappen", "combo"));
-    for (int i = 0; i < 1000; ++i)
+    column.section("ComboBox");
+    auto* combo = root->addChild(named(new GuiComboBox(nullptr, 100, column.x, column.row(fieldHeight), column.width,
+                                                       fieldHeight, light, palette::black, defaultFont, dropDownHeight),
+                                       "Klicken zum Aufklappen", "combo"));
+    for (int i = 0; i < comboEntries; ++i)
         combo->addItem(-1, "Eintrag " + std::to_string(i));
     combo->addItem(-1, "Eintrag LAST");
     combo->setSelection(0, false);
 }
 
-void buildValueControls(Demo& demo, GuiWindow* root)
+void buildValueControls(Demo& demo, GuiWindow* root, ShowcaseColumn& column)
 {
-    using namespace showcase;
-    addSectionHeading(root, columnX, 360, columnWidth, "Slider & SpinBox");
+    const int x = column.x;
+    column.section("Slider & SpinBox");
+    root->addChild(named(new GuiSlider(nullptr, 2001, x, column.row(fieldHeight), sliderLength, fieldHeight,
+                                       valueBackground, groove, green, 0, rangeMax, sliderStart, false),
+                         "Horizontaler Regler (0-100)", "slider"));
+    const int verticalRow = column.row(verticalSliderLength);
+    root->addChild(named(new GuiSlider(nullptr, 2001, x, verticalRow, fieldHeight, verticalSliderLength,
+                                       valueBackground, groove, green, 0, rangeMax, sliderStart, true),
+                         "Vertikaler Regler (0-100)", "slider_vertical"));
     root->addChild(
-        named(new GuiSlider(nullptr, 2001, columnX, 378, 180, 24, valueBackground, groove, green, 0, 100, 25, false),
-              "Horizontaler Regler (0-100)", "slider"));
-    root->addChild(
-        named(new GuiSlider(nullptr, 2001, columnX, 406, 24, 150, valueBackground, groove, green, 0, 100, 25, true),
-              "Vertikaler Regler (0-100)", "slider_vertical"));
-    root->addChild(named(new GuiSpinBox(nullptr, 3001, 50, 406, 60, 24, palette::white, palette::black, palette::black,
-                                        defaultFont, 0, 100, 42, 1),
-                         "Wert per Pfeil oder Eingabe ändern", "spin"));
+        named(new GuiSpinBox(nullptr, 3001, x + spinLeft, verticalRow, spinWidth, fieldHeight, palette::white,
+                             palette::black, palette::black, defaultFont, 0, rangeMax, spinStart, 1),
+              "Wert per Pfeil oder Eingabe ändern", "spin"));
 
-    addSectionHeading(root, columnX, 566, columnWidth, "Gauges & Labels");
+    column.section("Gauges & Labels");
     demo.horizontalGauge =
-        root->addChild(named(new GuiGauge(nullptr, 1001, columnX, 584, columnWidth, 24, valueBackground, green,
-                                          palette::black, defaultFont, false),
+        root->addChild(named(new GuiGauge(nullptr, 1001, x, column.row(fieldHeight), column.width, fieldHeight,
+                                          valueBackground, green, palette::black, defaultFont, false),
                              "Horizontale Gauge", "gauge"));
-    demo.verticalGauge = root->addChild(named(
-        new GuiGauge(nullptr, 1001, columnX, 612, 40, 90, valueBackground, green, palette::black, defaultFont, true),
-        "Vertikale Gauge", "gauge_vertical"));
-    root->addChild(named(new GuiLabel(nullptr, 1002, 70, 612, 120, 25, green, "Testlabel1", defaultFont, 0),
+    const int gaugeRow = column.row(verticalGaugeHeight);
+    demo.verticalGauge =
+        root->addChild(named(new GuiGauge(nullptr, 1001, x, gaugeRow, verticalGaugeWidth, verticalGaugeHeight,
+                                          valueBackground, green, palette::black, defaultFont, true),
+                             "Vertikale Gauge", "gauge_vertical"));
+    root->addChild(named(new GuiLabel(nullptr, 1002, x + labelLeft, gaugeRow, labelWidth, buttonHeight, green,
+                                      "Testlabel1", defaultFont, 0),
                          "Ein einfaches Label", "label1"));
-    root->addChild(named(new GuiLabel(nullptr, 1003, 70, 641, 120, 25, green, "Testlabel2", defaultFont, 0),
+    root->addChild(named(new GuiLabel(nullptr, 1003, x + labelLeft, gaugeRow + rowPitch, labelWidth, buttonHeight,
+                                      green, "Testlabel2", defaultFont, 0),
                          "Noch ein Label", "label2"));
 }
 
@@ -111,28 +148,36 @@ void buildValueControls(Demo& demo, GuiWindow* root)
 
 void buildButtonColumn(Demo& demo, GuiWindow* root)
 {
-    addSectionHeading(root, columnX, 35, columnWidth, "Buttons");
-    button(root, 0, columnX, 53, "Button 1", 0, "Ein einfacher Button", "button1");
-    GuiButton* button2 =
-        button(root, 0, columnX, 82, "Button 2", GUI_BUTTON_TOGGLE, "Toggle-Button (bleibt gedrückt)", "button2");
-    imageButton(root, 130, 0, "Bild-Button (Default-Icon)", "image_button");
-    GuiImageButton* imageToggle = imageButton(root, 190, GUI_BUTTON_TOGGLE, "Bild-Toggle-Button", "image_toggle");
+    ShowcaseColumn column(root, buttonColumnX, narrowColumnWidth);
+    const int x = column.x;
+    const int firstRow = column.section("Buttons");
+    button(root, 0, x, column.row(buttonHeight), "Button 1", 0, "Ein einfacher Button", "button1");
+    GuiButton* button2 = button(root, 0, x, column.row(buttonHeight), "Button 2", GUI_BUTTON_TOGGLE,
+                                "Toggle-Button (bleibt gedrückt)", "button2");
+    imageButton(root, x + imageButtonLeft, firstRow, 0, "Bild-Button (Default-Icon)", "image_button");
+    GuiImageButton* imageToggle =
+        imageButton(root, x + imageToggleLeft, firstRow, GUI_BUTTON_TOGGLE, "Bild-Toggle-Button", "image_toggle");
     imageToggle->loadImage(root->appWindow->renderer.get(), "fobrin_small.png");
-    button(root, repeatButtonId, columnX, 111, "Zähler ++", GUI_BUTTON_AUTOREPEAT, "Gedrückt halten zum Wiederholen",
+    const int counterRow = column.row(buttonHeight);
+    button(root, repeatButtonId, x, counterRow, "Zähler ++", GUI_BUTTON_AUTOREPEAT, "Gedrückt halten zum Wiederholen",
            "counter");
-    counterLabel = root->addChild(named(new GuiLabel(nullptr, -1, 120, 111, 60, 25, grey, "0", defaultFont, 0),
+    counterLabel = root->addChild(named(new GuiLabel(nullptr, -1, x + counterLabelLeft, counterRow, counterLabelWidth,
+                                                     buttonHeight, grey, "0", defaultFont, 0),
                                         "Klick-/Wiederholungszähler", "counter_value"));
 
-    addSectionHeading(root, columnX, 146, columnWidth, "Checkboxen & Radiobuttons");
+    column.section("Checkboxen & Radiobuttons");
+    const int checkRow1 = column.row(buttonHeight);
+    const int checkRow2 = column.row(buttonHeight);
     GuiButton* checkbox1 =
-        toggle<GuiCheckBox>(root, columnX, 164, 128, "Checkbox 1", "Unabhängige Option 1", "checkbox1");
+        toggle<GuiCheckBox>(root, x, checkRow1, checkBoxWidth, "Checkbox 1", "Unabhängige Option 1", "checkbox1");
     GuiButton* checkbox2 =
-        toggle<GuiCheckBox>(root, columnX, 193, 128, "Checkbox 2", "Unabhängige Option 2", "checkbox2");
-    GuiButton* radio1 =
-        toggle<GuiRadioButton>(root, 140, 164, 100, "Radio 1", "Sich gegenseitig ausschließende Option 1", "radio1");
-    GuiButton* radio2 =
-        toggle<GuiRadioButton>(root, 140, 193, 100, "Radio 2", "Sich gegenseitig ausschließende Option 2", "radio2");
-    buildSizerPanel(root);
+        toggle<GuiCheckBox>(root, x, checkRow2, checkBoxWidth, "Checkbox 2", "Unabhängige Option 2", "checkbox2");
+    GuiButton* radio1 = toggle<GuiRadioButton>(root, x + radioLeft, checkRow1, buttonWidth, "Radio 1",
+                                               "Sich gegenseitig ausschließende Option 1", "radio1");
+    GuiButton* radio2 = toggle<GuiRadioButton>(root, x + radioLeft, checkRow2, buttonWidth, "Radio 2",
+                                               "Sich gegenseitig ausschließende Option 2", "radio2");
+    column.section();
+    buildSizerPanel(root, column);
 
     for (GuiButton* b : {button2, static_cast<GuiButton*>(imageToggle), checkbox1, checkbox2, radio1, radio2})
         logToggles(b);
@@ -143,6 +188,6 @@ void buildButtonColumn(Demo& demo, GuiWindow* root)
     demo.toggleGroup->add(button2);
     demo.toggleGroup->add(imageToggle);
 
-    buildComboBox(root);
-    buildValueControls(demo, root);
+    buildComboBox(root, column);
+    buildValueControls(demo, root, column);
 }

@@ -8,6 +8,7 @@
 #include "core/palette.h"
 #include "demo/demo_showcase.h"
 #include "demo/demo_state.h"
+#include "demo/showcase_column.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 #include "layout/gui_box_sizer.h"
@@ -17,8 +18,16 @@
 
 namespace {
 
-constexpr int columnX = 310;
-constexpr int columnWidth = 280;
+using namespace showcase;
+
+constexpr int listHeight = 200;
+constexpr int listEntries = 10000;
+constexpr int resultsHeight = 130;
+constexpr int imageSize = 150;
+constexpr int scrolledHeight = 150;
+constexpr int scrolledRows = 10;
+// Narrow enough, with their border, to leave room for the panel's scroll bar.
+constexpr int scrolledRowWidth = 254;
 
 // Only ASCII letters: the search compares bytes, so umlauts match only as typed.
 std::string asciiLower(std::string text)
@@ -29,33 +38,33 @@ std::string asciiLower(std::string text)
     return text;
 }
 
-void buildSearch(GuiWindow* root)
+void buildSearch(GuiWindow* root, ShowcaseColumn& column)
 {
-    addSectionHeading(root, columnX, 263, columnWidth, "Suche (GuiSearchCtrl)");
-    auto* search = root->addChild(
-        named(new GuiSearchCtrl(nullptr, 5001, columnX, 281, columnWidth, 24, showcase::light, defaultFace),
-              "Obstsorte suchen", "search"));
-    auto* results = root->addChild(
-        named(new GuiListCtrl(nullptr, 5002, columnX, 309, columnWidth, 130, palette::white, defaultFont),
-              "Suchergebnisse", "search_results"));
+    column.section("Suche (GuiSearchCtrl)");
+    auto* search = root->addChild(named(new GuiSearchCtrl(nullptr, 5001, column.x, column.row(fieldHeight),
+                                                          column.width, fieldHeight, light, defaultFace),
+                                        "Obstsorte suchen", "search"));
+    auto* results = root->addChild(named(new GuiListCtrl(nullptr, 5002, column.x, column.row(resultsHeight),
+                                                         column.width, resultsHeight, palette::white, defaultFont),
+                                         "Suchergebnisse", "search_results"));
     for (const std::string& fruit : fruitNames())
         results->addItem(-1, fruit);
     search->onChange = [search, results] { onSearchChanged(search, results); };
 }
 
-void buildScrolledPanel(GuiWindow* root)
+void buildScrolledPanel(GuiWindow* root, ShowcaseColumn& column)
 {
-    addSectionHeading(root, columnX, 627, columnWidth, "Scrollbares Panel (GuiScrolledPanel)");
-    auto* scrolled =
-        root->addChild(named(new GuiScrolledPanel(nullptr, -1, columnX, 645, columnWidth, 150, palette::white),
-                             "Scrollbarer Bereich mit 10 Einträgen", "scrolled"));
-    auto sizer = std::make_unique<GuiBoxSizer>(1, 4);
-    for (char c = '0'; c <= '9'; ++c) {
-        const std::string digit(1, c);
-        auto* row = scrolled->add(
-            named(new GuiButton(nullptr, 0, 0, 0, 254, 25, palette::face, "Eintrag " + digit, defaultFont, 0),
-                  "Eintrag Nr. " + digit, "row" + digit));
-        sizer->add(row, 0, showcase::allBorders, 4);
+    column.section("Scrollbares Panel (GuiScrolledPanel)");
+    auto* scrolled = root->addChild(named(new GuiScrolledPanel(nullptr, -1, column.x, column.row(scrolledHeight),
+                                                               column.width, scrolledHeight, palette::white),
+                                          "Scrollbarer Bereich mit 10 Einträgen", "scrolled"));
+    auto sizer = std::make_unique<GuiBoxSizer>(topToBottom, sizerSpacing);
+    for (int i = 0; i < scrolledRows; ++i) {
+        const std::string digit = std::to_string(i);
+        auto* row = scrolled->add(named(new GuiButton(nullptr, 0, 0, 0, scrolledRowWidth, buttonHeight, palette::face,
+                                                      "Eintrag " + digit, defaultFont, 0),
+                                        "Eintrag Nr. " + digit, "row" + digit));
+        sizer->add(row, 0, allBorders, sizerSpacing);
     }
     scrolled->setSizer(std::move(sizer));
 }
@@ -95,20 +104,23 @@ void onSearchChanged(GuiSearchCtrl* search, GuiListCtrl* results)
 
 void buildListColumn(GuiWindow* root)
 {
-    addSectionHeading(root, columnX, 35, columnWidth, "Liste (GuiListCtrl)");
-    auto* list = named(new GuiListCtrl(nullptr, 42, columnX, 53, columnWidth, 200, showcase::light, defaultFont),
-                       "10001 Einträge", "list");
-    for (int i = 0; i < 10000; ++i)
+    ShowcaseColumn column(root, listColumnX, narrowColumnWidth);
+    column.section("Liste (GuiListCtrl)");
+    auto* list = named(
+        new GuiListCtrl(nullptr, 42, column.x, column.row(listHeight), column.width, listHeight, light, defaultFont),
+        "10001 Einträge", "list");
+    for (int i = 0; i < listEntries; ++i)
         list->addItem(-1, "Eintrag " + std::to_string(i));
     list->addItem(-1, "Eintrag LAST");
     root->addChild(list);
 
-    buildSearch(root);
+    buildSearch(root, column);
 
-    addSectionHeading(root, columnX, 449, columnWidth, "Bildanzeige (GuiImagePanel)");
-    imagePanel = root->addChild(named(new GuiImagePanel(nullptr, -1, imagePanelRestX, 467, 150, 150, palette::white),
-                                      "fobrin_small.png", "image"));
+    column.section("Bildanzeige (GuiImagePanel)");
+    imagePanel = root->addChild(named(
+        new GuiImagePanel(nullptr, -1, imagePanelRestX, column.row(imageSize), imageSize, imageSize, palette::white),
+        "fobrin_small.png", "image"));
     imagePanel->loadImage(root->appWindow->renderer.get(), "fobrin_small.png");
 
-    buildScrolledPanel(root);
+    buildScrolledPanel(root, column);
 }

@@ -7,6 +7,7 @@
 #include "core/palette.h"
 #include "demo/demo_showcase.h"
 #include "demo/demo_state.h"
+#include "demo/showcase_column.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 #include "layout/gui_splitter_window.h"
@@ -14,31 +15,38 @@
 
 namespace {
 
-constexpr int columnX = 610;
-constexpr int columnWidth = 620;
+using namespace showcase;
 
-GuiTextCtrl* textField(GuiWindow* root, int y, int height, unsigned style, const char* tooltip, const char* name)
+constexpr int multiLineHeight = 100; // the multi-line field and the event log
+constexpr int splitterHeight = 100;
+constexpr int paneLabelWidth = 200;
+
+// A white text field across the column, as its next row.
+GuiTextCtrl* textField(GuiWindow* root, ShowcaseColumn& column, int height, unsigned style, const char* tooltip,
+                       const char* name)
 {
-    return root->addChild(
-        named(new GuiTextCtrl(nullptr, -1, columnX, y, columnWidth, height, palette::white, defaultFace, style),
-              tooltip, name));
+    return root->addChild(named(new GuiTextCtrl(nullptr, -1, column.x, column.row(height), column.width, height,
+                                                palette::white, defaultFace, style),
+                                tooltip, name));
 }
 
 void fillPane(GuiPanel* pane, const char* labelText, const char* labelTooltip, const char* buttonLabel,
               const char* buttonTooltip, const char* buttonName)
 {
-    pane->add(named(new GuiLabel(nullptr, -1, 10, 10, 200, 25, showcase::panelGrey, labelText, defaultFont, 0),
+    pane->add(named(new GuiLabel(nullptr, -1, paneInset, paneInset, paneLabelWidth, buttonHeight, panelGrey, labelText,
+                                 defaultFont, 0),
                     labelTooltip, ""));
-    pane->add(named(new GuiButton(nullptr, 0, 10, 39, 100, 25, palette::face, buttonLabel, defaultFont, 0),
+    pane->add(named(new GuiButton(nullptr, 0, paneInset, paneInset + rowPitch, buttonWidth, buttonHeight, palette::face,
+                                  buttonLabel, defaultFont, 0),
                     buttonTooltip, buttonName));
 }
 
-void buildSplitter(GuiWindow* root)
+void buildSplitter(GuiWindow* root, ShowcaseColumn& column)
 {
-    addSectionHeading(root, columnX, 367, columnWidth, "Geteiltes Fenster (GuiSplitterWindow)");
-    auto* splitter = root->addChild(
-        named(new GuiSplitterWindow(nullptr, -1, columnX, 385, columnWidth, 100, showcase::panelGrey, false), "",
-              "splitter"));
+    column.section("Geteiltes Fenster (GuiSplitterWindow)");
+    auto* splitter = root->addChild(named(new GuiSplitterWindow(nullptr, -1, column.x, column.row(splitterHeight),
+                                                                column.width, splitterHeight, panelGrey, false),
+                                          "", "splitter"));
     fillPane(splitter->firstPane.get(), "Linke Seite", "Label in der linken Pane", "Links", "Button in der linken Pane",
              "left");
     fillPane(splitter->secondPane.get(), "Rechte Seite", "Label in der rechten Pane", "Rechts",
@@ -49,24 +57,29 @@ void buildSplitter(GuiWindow* root)
 
 void buildTextColumn(GuiWindow* root)
 {
-    addSectionHeading(root, columnX, 35, columnWidth, "Textfelder (GuiTextCtrl)");
-    textField(root, 53, 22, 0, "Einzeiliges Textfeld", "text")->setText("Das ist ein Text mit einem\tTab");
-    multiLineText = textField(root, 79, 100, GUI_TEXT_MULTILINE, "Mehrzeiliges Textfeld", "text_multiline");
+    ShowcaseColumn column(root, textColumnX, textColumnWidth);
+    column.section("Textfelder (GuiTextCtrl)");
+    textField(root, column, textFieldHeight, 0, "Einzeiliges Textfeld", "text")
+        ->setText("Das ist ein Text mit einem\tTab");
+    multiLineText =
+        textField(root, column, multiLineHeight, GUI_TEXT_MULTILINE, "Mehrzeiliges Textfeld", "text_multiline");
     multiLineText->setText("Das ist ein langer Text mit einem Tab\tund einiges Newlines.\n"
                            "Ich hoffe dies funktioniert problemlos!");
 
-    addSectionHeading(root, columnX, 189, columnWidth, "Notizbuch (GuiNotebook)");
-    buildNotebook(root);
-    buildSplitter(root);
+    column.section("Notizbuch (GuiNotebook)");
+    buildNotebook(root, column);
+    buildSplitter(root, column);
 
-    addSectionHeading(root, columnX, 495, columnWidth, "Ereignisse (GuiTextCtrl, schreibgeschützt)");
-    eventLog = textField(root, 513, 100, GUI_TEXT_MULTILINE | GUI_TEXT_READONLY, "Was die Controls melden (appendText)",
-                         "log");
+    column.section("Ereignisse (GuiTextCtrl, schreibgeschützt)");
+    eventLog = textField(root, column, multiLineHeight, GUI_TEXT_MULTILINE | GUI_TEXT_READONLY,
+                         "Was die Controls melden (appendText)", "log");
 
-    addSectionHeading(root, columnX, 623, columnWidth, "GuiCairoPanel (Custom Drawing)");
-    cairoPanel = root->addChild(named(
-        new GuiCairoPanel(nullptr, -1, columnX, 641, columnWidth, 287, palette::white, root->appWindow->renderer.get()),
-        "Live-Animation (Cairo)", "cairo"));
+    // The drawing panel reaches down to the bottom of the content.
+    const int cairoTop = column.section("GuiCairoPanel (Custom Drawing)");
+    cairoPanel = root->addChild(
+        named(new GuiCairoPanel(nullptr, -1, column.x, column.row(contentBottom - cairoTop), column.width,
+                                contentBottom - cairoTop, palette::white, root->appWindow->renderer.get()),
+              "Live-Animation (Cairo)", "cairo"));
     // It grows and shrinks with the window's height but keeps its width.
     cairoPanel->followWidth = false;
     cairoPanel->followHeight = true;

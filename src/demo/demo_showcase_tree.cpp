@@ -4,6 +4,7 @@
 #include "core/palette.h"
 #include "demo/demo_showcase.h"
 #include "demo/demo_state.h"
+#include "demo/showcase_column.h"
 #include "demo/showcase_html.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
@@ -13,18 +14,24 @@
 
 namespace {
 
-constexpr int columnX = 1250;
-constexpr int columnWidth = 640;
+using namespace showcase;
 
-void buildTree(GuiWindow* root)
+constexpr int treeHeight = 260;
+constexpr int nameColumnWidth = 300;
+constexpr int typeColumnWidth = 150;
+constexpr int sizeColumnWidth = 120;
+constexpr int gridHeight = 300;
+constexpr int gridEntries = 100;
+
+void buildTree(GuiWindow* root, ShowcaseColumn& column)
 {
-    addSectionHeading(root, columnX, 35, columnWidth, "TreeListCtrl (GuiTreeListCtrl)");
-    auto* tree = root->addChild(
-        named(new GuiTreeListCtrl(nullptr, 4001, columnX, 53, columnWidth, 260, showcase::light, defaultFont),
-              "Explorer-artige Baumansicht", "tree"));
-    tree->addColumn("Name", 300);
-    tree->addColumn("Typ", 150);
-    tree->addColumn("Größe", 120);
+    column.section("TreeListCtrl (GuiTreeListCtrl)");
+    auto* tree = root->addChild(named(new GuiTreeListCtrl(nullptr, 4001, column.x, column.row(treeHeight), column.width,
+                                                          treeHeight, light, defaultFont),
+                                      "Explorer-artige Baumansicht", "tree"));
+    tree->addColumn("Name", nameColumnWidth);
+    tree->addColumn("Typ", typeColumnWidth);
+    tree->addColumn("Größe", sizeColumnWidth);
     constexpr int topLevel = -1;
     const int documents = tree->addNode(topLevel, 1, {"Dokumente", "Ordner", ""});
     const int pictures = tree->addNode(topLevel, 2, {"Bilder", "Ordner", ""});
@@ -37,27 +44,29 @@ void buildTree(GuiWindow* root)
     tree->addNode(topLevel, 3, {"readme.txt", "Textdatei", "2 KB"});
 }
 
-void buildPropertyGrid(GuiWindow* root)
+void buildPropertyGrid(GuiWindow* root, ShowcaseColumn& column)
 {
-    addSectionHeading(root, columnX, 323, columnWidth, "PropertyGrid");
-    auto* grid = root->addChild(named(
-        new GuiPropertyGrid(nullptr, -1, columnX, 341, columnWidth, 300, palette::white, defaultFont, defaultFace),
-        "Eigenschaften", "properties"));
+    column.section("PropertyGrid");
+    auto* grid = root->addChild(named(new GuiPropertyGrid(nullptr, -1, column.x, column.row(gridHeight), column.width,
+                                                          gridHeight, palette::white, defaultFont, defaultFace),
+                                      "Eigenschaften", "properties"));
     grid->addCategory("Shape");
     grid->addText("Name", "QUORBEX");
     grid->addInt("Width", 120);
     grid->addBool("Show Position", true);
     grid->addChoice("Flow Type", {"None", "Constant", "Pulse"}, 1);
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < gridEntries; ++i)
         grid->addText("Eintrag " + std::to_string(i), "Dummy");
 }
 
-void buildHtmlView(GuiWindow* root)
+// The view reaches down to the bottom of the content.
+void buildHtmlView(GuiWindow* root, ShowcaseColumn& column)
 {
-    addSectionHeading(root, columnX, 651, columnWidth, "HTML-Anzeige (GuiHtmlBox)");
-    auto* html = root->addChild(named(
-        new GuiHtmlBox(nullptr, -1, columnX, 669, columnWidth, 259, palette::white, root->appWindow->renderer.get()),
-        "HTML-Subset-Anzeige", "html"));
+    const int top = column.section("HTML-Anzeige (GuiHtmlBox)");
+    auto* html =
+        root->addChild(named(new GuiHtmlBox(nullptr, -1, column.x, column.row(contentBottom - top), column.width,
+                                            contentBottom - top, palette::white, root->appWindow->renderer.get()),
+                             "HTML-Subset-Anzeige", "html"));
     html->setHtml(showcaseHtml());
     html->onLinkClicked = [](const std::string& target) { appendLog("Link: " + target); };
 }
@@ -66,7 +75,8 @@ void buildHtmlView(GuiWindow* root)
 
 void buildTreeColumn(GuiWindow* root)
 {
-    buildTree(root);
-    buildPropertyGrid(root);
-    buildHtmlView(root);
+    ShowcaseColumn column(root, treeColumnX, treeColumnWidth);
+    buildTree(root, column);
+    buildPropertyGrid(root, column);
+    buildHtmlView(root, column);
 }

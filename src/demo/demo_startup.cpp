@@ -11,24 +11,30 @@
 
 namespace {
 
+constexpr int mainWindowWidth = 1900;
+constexpr int mainWindowHeight = 960;
+constexpr SDL_Color mainBackground{200, 200, 200, 255};
+// The status bar's first field takes what the second, fixed one leaves.
+constexpr int flexibleField = -1;
+constexpr int secondFieldWidth = 200;
+
 void checkLayout()
 {
     constexpr int columnBottoms[] = {712, 805, 928, 928};
-    constexpr int contentBottom = 928;
-    constexpr int statusBarTop = 938;
     for (int bottom : columnBottoms)
-        if (bottom > statusBarTop)
-            SDL_Log("Demo-Layout: Spalte endet bei y=%d, unter dem Inhaltsbereich (%d)", bottom, contentBottom);
+        if (bottom > showcase::statusBarTop)
+            SDL_Log("Demo-Layout: Spalte endet bei y=%d, unter dem Inhaltsbereich (%d)", bottom,
+                    showcase::contentBottom);
 }
 
 void buildStatusBar(GuiWindow* root)
 {
-    statusBar = new GuiStatusBar(nullptr, -1, SDL_Color{240, 240, 240, 255}, defaultFont);
+    statusBar = new GuiStatusBar(nullptr, -1, showcase::light, defaultFont);
     root->addChild(statusBar);
     statusBar->tooltip = "Statusleiste";
     statusBar->name = "statusbar";
-    statusBar->y = 938;
-    statusBar->setFields({-1, 200});
+    statusBar->y = showcase::statusBarTop;
+    statusBar->setFields({flexibleField, secondFieldWidth});
     statusBar->setFieldText("Bereit", 0);
     statusBar->setFieldText("rurivever Demo", 1);
 }
@@ -37,8 +43,8 @@ void buildStatusBar(GuiWindow* root)
 
 AppWindow* buildDemoMainWindow(Demo& demo)
 {
-    mainWindow = demo.createWindow("VezIravav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1900, 960,
-                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, SDL_Color{200, 200, 200, 255});
+    mainWindow = demo.createWindow("VezIravav", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mainWindowWidth,
+                                   mainWindowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE, mainBackground);
     if (!mainWindow)
         return nullptr;
     GuiWindow* root = mainWindow->root.get();

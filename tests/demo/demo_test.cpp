@@ -269,8 +269,8 @@ TEST_F(DemoTest, logTogglesWritesTheNameWithAnOrAus)
     toggle->name = "button2";
     root()->addChild(toggle);
     logToggles(toggle);
-    clickAt(20, 310);
-    clickAt(20, 310);
+    clickAt(centreOf(toggle));
+    clickAt(centreOf(toggle));
     EXPECT_EQ(logLines(), (std::vector<std::string>{"button2: an", "button2: aus"}));
 }
 

@@ -6,6 +6,7 @@
 #include "support/frame_compare.h"
 
 #include "layout/gui_splitter_window.h"
+#include "lists/gui_tree_list_ctrl.h"
 
 #include <string>
 
@@ -88,32 +89,21 @@ protected:
         while (SDL_GetTicks() - start < milliseconds)
             demo->loopTurn();
     }
-    // The centre of a named control or sub-item (a menu entry, a tab).
-    SDL_Point centreOf(const char* name)
-    {
-        SDL_Rect r{};
-        GuiObject* owner = nullptr;
-        if (GuiObject* object = root()->findByName(name))
-            r = object->rect();
-        else
-            EXPECT_TRUE(root()->findItem(name, owner, r)) << name;
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-    void moveTo(SDL_Point p, AppWindow* to = nullptr) { send(mouseMotion(p.x, p.y, idOf(to))); }
+    void moveTo(SDL_Point p, AppWindow* to = nullptr) { send(mouseMotion(p, idOf(to))); }
     void wheelOver(const char* name, int steps)
     {
         const SDL_Point p = centreOf(name);
         moveTo(p);
         for (int i = 0; i < 6; ++i)
-            send(mouseWheel(p.x, p.y, steps, idOf(nullptr)));
+            send(mouseWheel(p, steps, idOf(nullptr)));
     }
     void drag(SDL_Point from, SDL_Point to)
     {
         moveTo(from);
-        send(mouseButton(SDL_MOUSEBUTTONDOWN, from.x, from.y, SDL_BUTTON_LEFT, idOf(nullptr)));
+        send(mouseButton(SDL_MOUSEBUTTONDOWN, from, SDL_BUTTON_LEFT, idOf(nullptr)));
         for (int step = 1; step <= 5; ++step)
             moveTo({from.x + (to.x - from.x) * step / 5, from.y + (to.y - from.y) * step / 5});
-        send(mouseButton(SDL_MOUSEBUTTONUP, to.x, to.y, SDL_BUTTON_LEFT, idOf(nullptr)));
+        send(mouseButton(SDL_MOUSEBUTTONUP, to, SDL_BUTTON_LEFT, idOf(nullptr)));
     }
     // Opens a dialog with its key, lets it show for some frames and closes it with Escape.
     void openAndCloseDialog(SDL_Keycode opener, int framesOpen)
@@ -154,7 +144,7 @@ TEST_P(FrameDamage, menusOpenedHoveredSwitchedAndClosed)
     key(SDLK_d, KMOD_LALT);
     key(SDLK_DOWN);
     frames(2);
-    clickAt(900, 700); // outside: every menu closes
+    clickAt(centreOf("cairo")); // outside: every menu closes
     chooseMenu("help", "help_undo");
     frames(3);
     EXPECT_EQ(lastLine(), "Menü: Rückgängig");
@@ -168,8 +158,12 @@ TEST_P(FrameDamage, dialogsOpenedChangedAndClosed)
     AppWindow* picker = dialogWindow();
     ASSERT_NE(picker, nullptr);
     frames(3);
-    clickAt(200, 100, picker);
-    clickAt(120, 160, picker);
+    // Along two of its sliders.
+    GuiObject* green = picker->root->findByName("green");
+    GuiObject* alpha = picker->root->findByName("alpha");
+    ASSERT_TRUE(green && alpha);
+    clickAt(pointIn(green, 170, green->height / 2), picker);
+    clickAt(pointIn(alpha, 90, alpha->height / 2), picker);
     frames(3);
     key(SDLK_ESCAPE, KMOD_NONE, picker);
     frames(3);
@@ -203,7 +197,8 @@ TEST_P(FrameDamage, everyListScrolled)
     }
     click("combo");
     frames(2);
-    send(mouseWheel(centreOf("combo").x, centreOf("combo").y + 60, -2, idOf(nullptr)));
+    auto* combo = root()->findByName("combo");
+    send(mouseWheel(pointIn(combo, combo->width / 2, combo->height + 60), -2, idOf(nullptr))); // over the drop-down
     key(SDLK_ESCAPE);
     frames(2);
     expectSamePictures(60);
@@ -211,14 +206,15 @@ TEST_P(FrameDamage, everyListScrolled)
 
 TEST_P(FrameDamage, treeCollapsedExpandedAndSelected)
 {
-    // The first node's box, then rows below it, as the showcase lays the tree out.
-    clickAt(1258, 84);
+    auto* tree = dynamic_cast<GuiTreeListCtrl*>(root()->findByName("tree"));
+    ASSERT_NE(tree, nullptr);
+    clickAt(expanderPoint(tree, 0, 0));
     EXPECT_EQ(lastLine(), "Dokumente: eingeklappt");
-    clickAt(1300, 105);
-    clickAt(1258, 84);
+    clickAt(rowPoint(tree, 1, 50)); // "Bilder"
+    clickAt(expanderPoint(tree, 0, 0));
     EXPECT_EQ(lastLine(), "Dokumente: aufgeklappt");
-    clickAt(1274, 147);
-    clickAt(1400, 147);
+    clickAt(expanderPoint(tree, 3, 1)); // "Archiv"
+    clickAt(rowPoint(tree, 3, 150));
     key(SDLK_DOWN);
     frames(3);
     expectSamePictures(10);
@@ -227,14 +223,12 @@ TEST_P(FrameDamage, treeCollapsedExpandedAndSelected)
 TEST_P(FrameDamage, notebookTabsAndSplittersDragged)
 {
     for (const char* tab : {"tab_advanced", "tab_info", "tab_input", "tab_sizer", "tab_split", "tab_general"}) {
-        const SDL_Point p = centreOf(tab);
-        clickAt(p.x, p.y);
+        clickAt(centreOf(tab));
         frames(2);
     }
     auto* splitter = dynamic_cast<GuiSplitterWindow*>(root()->findByName("splitter"));
     ASSERT_NE(splitter, nullptr);
-    const SDL_Rect sash = splitter->sashRect();
-    const SDL_Point grip{sash.x + sash.w / 2, sash.y + sash.h / 2};
+    const SDL_Point grip = ::centreOf(splitter->sashRect());
     drag(grip, {grip.x - 120, grip.y});
     drag({grip.x - 120, grip.y}, {grip.x + 60, grip.y});
     frames(2);

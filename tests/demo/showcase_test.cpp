@@ -215,7 +215,7 @@ TEST_F(ShowcaseTest, treePropertyAndLinkReportsReachTheLog)
     auto* html = control<GuiHtmlBox>("html");
     ASSERT_EQ(html->links.size(), 1u);
     const SDL_Rect link = html->links[0].rect;
-    clickAt(html->x + link.x + link.w / 2, html->y + link.y - html->scrollY + link.h / 2);
+    clickAt(::centreOf(SDL_Rect{html->x + link.x, html->y + link.y - html->scrollY, link.w, link.h}));
     EXPECT_EQ(logLines(),
               (std::vector<std::string>{"Archiv: eingeklappt", "Archiv: aufgeklappt",
                                         "tree = Dokumente/Archiv/alt.docx", "properties.Name = Neu",

@@ -6,6 +6,7 @@
 #include "demo/demo.h"
 #include "demo/demo_state.h"
 #include "engine/app_window.h"
+#include "support/points.h"
 #include "support/sdl_events.h"
 #include "text/gui_text_ctrl.h"
 
@@ -45,25 +46,22 @@ protected:
     }
     void key(SDL_Keycode k, Uint16 mod = KMOD_NONE, AppWindow* to = nullptr) { send(keyDown(k, mod, idOf(to))); }
     void text(const char* t, AppWindow* to = nullptr) { send(textInput(t, idOf(to))); }
-    void clickAt(int x, int y, AppWindow* to = nullptr)
+    void clickAt(SDL_Point at, AppWindow* to = nullptr)
     {
-        send(mouseMotion(x, y, idOf(to)));
-        send(mouseButton(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT, idOf(to)));
-        send(mouseButton(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT, idOf(to)));
+        send(mouseMotion(at, idOf(to)));
+        send(mouseButton(SDL_MOUSEBUTTONDOWN, at, SDL_BUTTON_LEFT, idOf(to)));
+        send(mouseButton(SDL_MOUSEBUTTONUP, at, SDL_BUTTON_LEFT, idOf(to)));
     }
-    // Clicks a named control or sub-item (menu title or entry) of a window.
-    void click(const char* name, AppWindow* in = nullptr)
+    // The centre of a named control or sub-item (menu title or entry, tab) of a window.
+    SDL_Point centreOf(const char* name, AppWindow* in = nullptr) const
     {
-        GuiWindow* r = (in ? in : main)->root.get();
-        SDL_Rect rect{};
-        if (GuiObject* o = r->findByName(name))
-            rect = o->rect();
-        else {
-            GuiObject* owner = nullptr;
-            ASSERT_TRUE(r->findItem(name, owner, rect)) << name;
-        }
-        clickAt(rect.x + rect.w / 2, rect.y + rect.h / 2, in);
+        const SDL_Rect r = rectOfName((in ? in : main)->root.get(), name);
+        EXPECT_GT(r.w, 0) << name;
+        return ::centreOf(r);
     }
+    void click(const char* name, AppWindow* in = nullptr) { clickAt(centreOf(name, in), in); }
+    static SDL_Point centreOf(const GuiObject* o) { return ::centreOf(o); }
+    static SDL_Point centreOf(const SDL_Rect& r) { return ::centreOf(r); }
     void chooseMenu(const char* menu, const char* entry)
     {
         click(menu);

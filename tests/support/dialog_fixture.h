@@ -3,6 +3,7 @@
 // dialog's window once the dialog ended, dialogs opened on windows of their own, and
 // clicks, keys, redraws and pixels addressed to a dialog's window.
 #include "support/control_helpers.h"
+#include "support/points.h"
 
 #include <memory>
 #include <string>
@@ -64,11 +65,11 @@ protected:
     }
     // A press and a release at a point of the dialog's window; clicks 2 is the second
     // press of a double click.
-    void clickAt(GuiWindow* dialog, int x, int y, Uint8 clicks = 1)
+    void clickAt(GuiWindow* dialog, SDL_Point at, Uint8 clicks = 1)
     {
         const Uint32 id = windowOf(dialog)->id;
-        SDL_Event down = mouseButton(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT, id);
-        SDL_Event up = mouseButton(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT, id);
+        SDL_Event down = mouseButton(SDL_MOUSEBUTTONDOWN, at, SDL_BUTTON_LEFT, id);
+        SDL_Event up = mouseButton(SDL_MOUSEBUTTONUP, at, SDL_BUTTON_LEFT, id);
         down.button.clicks = up.button.clicks = clicks;
         send(down);
         send(up);
@@ -77,7 +78,7 @@ protected:
     {
         GuiObject* target = dialog->findByName(name);
         ASSERT_NE(target, nullptr) << name;
-        clickAt(dialog, target->x + target->width / 2, target->y + target->height / 2);
+        clickAt(dialog, centreOf(target));
     }
     void press(GuiWindow* dialog, SDL_Keycode key) { send(keyDown(key, KMOD_NONE, windowOf(dialog)->id)); }
     // Textures of text replaced when every child of the drawn dialog is drawn again

@@ -66,11 +66,14 @@ protected:
 
     // Convenience: press and release at one point, through the root window.
     void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
+    void click(SDL_Point at, Uint8 button = SDL_BUTTON_LEFT) { click(at.x, at.y, button); }
 
     // Draws the root window and reads one pixel (renderer coordinates).
     SDL_Color pixelAt(int x, int y);
+    SDL_Color pixelAt(SDL_Point at) { return pixelAt(at.x, at.y); }
     // Reads a pixel of what was drawn last, without drawing again.
     SDL_Color readPixel(int x, int y);
+    SDL_Color readPixel(SDL_Point at) { return readPixel(at.x, at.y); }
     void drawWindow();
     bool acceleratedRenderer() const;
 

@@ -18,6 +18,11 @@ inline SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTO
     return e;
 }
 
+inline SDL_Event mouseButton(Uint32 type, SDL_Point at, Uint8 button = SDL_BUTTON_LEFT, Uint32 windowId = 0)
+{
+    return mouseButton(type, at.x, at.y, button, windowId);
+}
+
 inline SDL_Event mouseMotion(int x, int y, Uint32 windowId = 0)
 {
     SDL_Event e{};
@@ -27,6 +32,8 @@ inline SDL_Event mouseMotion(int x, int y, Uint32 windowId = 0)
     e.motion.y = y;
     return e;
 }
+
+inline SDL_Event mouseMotion(SDL_Point at, Uint32 windowId = 0) { return mouseMotion(at.x, at.y, windowId); }
 
 inline SDL_Event keyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE, Uint32 windowId = 0, Uint8 repeat = 0)
 {
@@ -68,6 +75,11 @@ inline SDL_Event mouseWheel(int x, int y, int steps, Uint32 windowId = 0)
     e.wheel.mouseX = x;
     e.wheel.mouseY = y;
     return e;
+}
+
+inline SDL_Event mouseWheel(SDL_Point at, int steps, Uint32 windowId = 0)
+{
+    return mouseWheel(at.x, at.y, steps, windowId);
 }
 
 inline SDL_Event windowEvent(Uint8 which, Uint32 windowId, int data1 = 0, int data2 = 0)

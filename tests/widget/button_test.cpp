@@ -5,6 +5,7 @@
 #include "controls/gui_button_group.h"
 #include "core/palette.h"
 #include "support/control_helpers.h"
+#include "support/points.h"
 
 #include <utility>
 
@@ -34,8 +35,8 @@ protected:
         return add<GuiButton>(5, X, Y, W, H, grey, std::string("OK"), defaultFont, flags);
     }
 
-    void press(int px, int py) { deliver(mouseButton(SDL_MOUSEBUTTONDOWN, px, py)); }
-    void release(int px, int py) { deliver(mouseButton(SDL_MOUSEBUTTONUP, px, py)); }
+    void press(SDL_Point at) { deliver(mouseButton(SDL_MOUSEBUTTONDOWN, at)); }
+    void release(SDL_Point at) { deliver(mouseButton(SDL_MOUSEBUTTONUP, at)); }
 
     // A pixel relative to an origin and its colour in the two states under test.
     struct Probe {
@@ -59,7 +60,7 @@ protected:
 TEST_F(ButtonTest, clickPostsButtonEventWithItsId)
 {
     GuiButton* button = pushButton();
-    click(X + 50, Y + 12);
+    click(centreOf(button));
     ASSERT_EQ(events(), 1u);
     const RecordedEvent& e = engine->widgetEvents[0];
     EXPECT_EQ(e.code, GUI_EVENT_BUTTON);
@@ -83,11 +84,11 @@ TEST_P(ButtonReleaseTest, clicksOnlyWhenReleasedStrictlyInside)
 {
     const ReleaseCase& c = GetParam();
     GuiButton* button = pushButton();
-    press(X + c.pressX, Y + c.pressY);
+    press(pointIn(button, c.pressX, c.pressY));
     ASSERT_TRUE(button->pressed);
-    deliver(mouseMotion(X + c.releaseX, Y + c.releaseY));
+    deliver(mouseMotion(pointIn(button, c.releaseX, c.releaseY)));
     EXPECT_TRUE(button->pressed) << "held while dragged";
-    release(X + c.releaseX, Y + c.releaseY);
+    release(pointIn(button, c.releaseX, c.releaseY));
     EXPECT_FALSE(button->pressed);
     EXPECT_EQ(events(), c.clicked ? 1u : 0u);
 }
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ButtonTest, cancelledPressPostsNothing)
 {
     GuiButton* button = pushButton();
-    press(X + 50, Y + 12);
+    press(centreOf(button));
     root()->cancelPress();
     EXPECT_FALSE(button->pressed);
     EXPECT_EQ(events(), 0u);
@@ -120,12 +121,12 @@ TEST_F(ButtonTest, cancelledPressPostsNothing)
 
 TEST_F(ButtonTest, everyPressPrintsButtonDown)
 {
-    pushButton();
-    add<GuiCheckBox>(1, 20, 100, 128, 25, grey, std::string("Option"), defaultFont, 0);
+    GuiButton* button = pushButton();
+    auto* box = add<GuiCheckBox>(1, 20, 100, 128, 25, grey, std::string("Option"), defaultFont, 0);
     ::testing::internal::CaptureStdout();
-    click(X + 50, Y + 12);
-    click(30, 108);
-    release(30, 108);
+    click(centreOf(button));
+    click(centreOf(box));
+    release(centreOf(box));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "BUTTON DOWN\nBUTTON DOWN\n");
 }
 
@@ -137,11 +138,11 @@ TEST_F(ButtonTest, toggleButtonFlipsOnPressAndReportsOnlyToListeners)
     GuiButton* button = pushButton(GUI_BUTTON_TOGGLE);
     std::vector<std::pair<GuiButton*, bool>> heard;
     button->stateListeners.push_back([&](GuiButton* b, bool state) { heard.emplace_back(b, state); });
-    press(X + 50, Y + 12);
+    press(centreOf(button));
     EXPECT_TRUE(button->pressed);
-    release(X + 50, Y + 12);
+    release(centreOf(button));
     EXPECT_TRUE(button->pressed) << "a release does not pop a toggle button up";
-    click(X + 50, Y + 12);
+    click(centreOf(button));
     EXPECT_FALSE(button->pressed);
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[0], std::make_pair(button, true));
@@ -152,9 +153,9 @@ TEST_F(ButtonTest, toggleButtonFlipsOnPressAndReportsOnlyToListeners)
 TEST_F(ButtonTest, checkBoxTogglesOnAPressOnItsLabel)
 {
     auto* box = add<GuiCheckBox>(1, 20, 100, 128, 25, grey, std::string("Option"), defaultFont, 0);
-    click(20 + 100, 100 + 8);
+    click(pointIn(box, 100, 8));
     EXPECT_TRUE(box->pressed);
-    click(20 + 3, 100 + 3);
+    click(pointIn(box, 3, 3));
     EXPECT_FALSE(box->pressed);
     EXPECT_EQ(events(), 0u);
 }
@@ -167,13 +168,13 @@ TEST_F(ButtonTest, radioGroupSelectsOneAndASecondClickClearsIt)
     group.add(first);
     group.add(second);
 
-    click(25, 105);
+    click(centreOf(first));
     EXPECT_EQ(group.checkedButton(), first);
-    click(25, 135);
+    click(centreOf(second));
     EXPECT_TRUE(second->pressed);
     EXPECT_FALSE(first->pressed);
     EXPECT_EQ(group.checkedButton(), second);
-    click(25, 135);
+    click(centreOf(second));
     EXPECT_FALSE(second->pressed);
     EXPECT_FALSE(first->pressed);
     EXPECT_EQ(group.checkedButton(), nullptr);
@@ -186,7 +187,7 @@ TEST_F(ButtonTest, radioGroupSelectsOneAndASecondClickClearsIt)
 TEST_F(ButtonTest, autoRepeatFiresAfterTheDelayThenOncePerInterval)
 {
     GuiButton* button = pushButton(GUI_BUTTON_AUTOREPEAT);
-    press(X + 50, Y + 12);
+    press(centreOf(button));
     const Uint32 t0 = button->pressTime;
     EXPECT_EQ(button->lastRepeatTime, t0);
     const struct {
@@ -213,11 +214,11 @@ TEST_F(ButtonTest, autoRepeatFiresAfterTheDelayThenOncePerInterval)
     }
 
     // Held outside it still repeats; the release, even inside, adds nothing.
-    deliver(mouseMotion(300, 250));
+    deliver(mouseMotion(pointIn(button, W + 100, H + 100)));
     root()->tick(t0 + 2120);
     EXPECT_EQ(events(), 6u);
-    deliver(mouseMotion(X + 50, Y + 12));
-    release(X + 50, Y + 12);
+    deliver(mouseMotion(centreOf(button)));
+    release(centreOf(button));
     EXPECT_EQ(events(), 6u);
     root()->tick(t0 + 3000);
     EXPECT_EQ(events(), 6u);
@@ -226,17 +227,17 @@ TEST_F(ButtonTest, autoRepeatFiresAfterTheDelayThenOncePerInterval)
 TEST_F(ButtonTest, quickClickOfAnAutoRepeatButtonPostsOnceOnRelease)
 {
     GuiButton* button = pushButton(GUI_BUTTON_AUTOREPEAT);
-    press(X + 50, Y + 12);
+    press(centreOf(button));
     const Uint32 t0 = button->pressTime;
     root()->tick(t0 + 399);
     EXPECT_EQ(events(), 0u);
-    release(X + 50, Y + 12);
+    release(centreOf(button));
     EXPECT_EQ(events(), 1u);
     root()->tick(t0 + 1000);
     EXPECT_EQ(events(), 1u);
 
     // The next press starts afresh.
-    press(X + 50, Y + 12);
+    press(centreOf(button));
     const Uint32 t1 = button->pressTime;
     EXPECT_FALSE(button->repeated);
     root()->tick(t1 + 400);
@@ -246,7 +247,7 @@ TEST_F(ButtonTest, quickClickOfAnAutoRepeatButtonPostsOnceOnRelease)
 TEST_F(ButtonTest, autoRepeatCountsAcrossTheTickWrap)
 {
     GuiButton* button = pushButton(GUI_BUTTON_AUTOREPEAT);
-    press(X + 50, Y + 12);
+    press(centreOf(button));
     button->pressTime = button->lastRepeatTime = 0xFFFFFF00u;
     root()->tick(0x8F); // 399 ms later
     EXPECT_EQ(events(), 0u);
@@ -258,9 +259,9 @@ TEST_F(ButtonTest, repeatsOnlyForHeldPushButtons)
 {
     GuiButton* toggle = pushButton(GUI_BUTTON_TOGGLE | GUI_BUTTON_AUTOREPEAT);
     GuiButton* plain = add<GuiButton>(6, 20, 100, 100, 25, grey, std::string("x"), defaultFont, 0);
-    press(X + 50, Y + 12);
+    press(centreOf(toggle));
     ASSERT_TRUE(toggle->pressed);
-    press(70, 112);
+    press(centreOf(plain));
     for (Uint32 t : {toggle->pressTime + 400, plain->pressTime + 400, plain->pressTime + 5000})
         root()->tick(t);
     EXPECT_EQ(events(), 0u);
@@ -271,7 +272,7 @@ TEST_F(ButtonTest, repeatsOnlyForHeldPushButtons)
 
 TEST_F(ButtonTest, frameAndBevelReleasedAndPressed)
 {
-    pushButton();
+    GuiButton* button = pushButton();
     const Probe probes[] = {
         {0, 0, background, background}, // cut corner
         {10, 0, black, black},
@@ -291,9 +292,9 @@ TEST_F(ButtonTest, frameAndBevelReleasedAndPressed)
         {6, 12, background, background}, // the interior is not filled
     };
     expectProbes(X, Y, probes, false, "released");
-    press(X + 50, Y + 12);
+    press(centreOf(button));
     expectProbes(X, Y, probes, true, "pressed");
-    release(X + 50, Y + 12);
+    release(centreOf(button));
     expectProbes(X, Y, probes, false, "released again");
 }
 
@@ -313,11 +314,11 @@ TEST_F(ButtonTest, colourWithAlphaGivesAFlatButton)
 
 TEST_F(ButtonTest, labelIsCentredAndOnePixelLowerWhilePressed)
 {
-    pushButton();
+    GuiButton* button = pushButton();
     const SDL_Rect inner{X + 4, Y + 4, W - 8, H - 8};
     drawWindow();
     const SDL_Rect up = textBounds(inner);
-    press(X + 50, Y + 12);
+    press(centreOf(button));
     drawWindow();
     const SDL_Rect down = textBounds(inner);
     ASSERT_GT(up.w, 0) << "no label drawn";
@@ -357,7 +358,7 @@ TEST_F(ButtonTest, checkBoxDrawsBoxCrossAndLabel)
         {3, 7, white, white},  {12, 7, white, white},  {20, 8, background, background},
     };
     expectProbes(bx, by, probes, false, "clear");
-    click(bx + 60, by + 8);
+    click(pointIn(box, 60, 8));
     ASSERT_TRUE(box->pressed);
     expectProbes(bx, by, probes, true, "checked");
     const SDL_Rect text = textBounds({bx + 17, by, 110, 25});
@@ -378,7 +379,7 @@ TEST_F(ButtonTest, radioButtonDrawsRingAndDot)
         {-8, 0, black, black}, {5, 5, black, black}, {6, 6, background, background}, {-7, -7, background, background},
     };
     expectProbes(cx, cy, probes, false, "clear");
-    click(rx + 60, ry + 8);
+    click(pointIn(radio, 60, 8));
     ASSERT_TRUE(radio->pressed);
     expectProbes(cx, cy, probes, true, "selected");
     const SDL_Rect text = textBounds({rx + 17, ry, 110, 20});
@@ -398,10 +399,11 @@ TEST_F(ButtonTest, imageButtonShowsItsBuiltInIcon)
     EXPECT_EQ(button->imageHeight, 48);
     EXPECT_TRUE(button->imagePath.empty());
     drawWindow();
-    EXPECT_COLOUR(readPixel(110, 100), black);
+    EXPECT_COLOUR(readPixel(button->x + 10, button->y), black);
     // The icon's transparent corner shows the window, its badge is blue.
-    EXPECT_COLOUR(readPixel(104, 104), background);
-    const SDL_Color badge = readPixel(104 + 21, 104 + 12);
+    const SDL_Point icon = pointIn(button, 4, 4);
+    EXPECT_COLOUR(readPixel(icon), background);
+    const SDL_Color badge = readPixel(icon.x + 21, icon.y + 12);
     EXPECT_GT(badge.b, badge.r + 60);
 }
 
@@ -415,16 +417,17 @@ TEST_F(ButtonTest, pictureIsScaledIntoTheFrameAndOnePixelLowerWhilePressed)
     EXPECT_EQ(button->imageHeight, 10);
     EXPECT_EQ(button->imagePath, picture.path);
 
-    // Scaled by 2.1 into the 42 x 42 inner area: 42 x 21 at (104, 114).
+    // Scaled by 2.1 into the 42 x 42 inner area, 4 in from the frame: 42 x 21, centred.
+    const SDL_Rect scaled{button->x + 4, button->y + 14, 42, 21};
     drawWindow();
-    expectPictureAt({104, 114, 42, 21}, red, background);
-    EXPECT_COLOUR(readPixel(103, 120), white) << "bevel left of the picture";
-    EXPECT_COLOUR(readPixel(146, 120), background) << "nothing right of it";
+    expectPictureAt(scaled, red, background);
+    EXPECT_COLOUR(readPixel(scaled.x - 1, scaled.y + 6), white) << "bevel left of the picture";
+    EXPECT_COLOUR(readPixel(scaled.x + scaled.w, scaled.y + 6), background) << "nothing right of it";
 
-    click(120, 120);
+    click(centreOf(button));
     ASSERT_TRUE(button->pressed);
     drawWindow();
-    expectPictureAt({104, 115, 42, 21}, red, background);
+    expectPictureAt({scaled.x, scaled.y + 1, scaled.w, scaled.h}, red, background);
 }
 
 TEST_F(ButtonTest, failedLoadLeavesTheButtonWithoutAPicture)
@@ -437,8 +440,8 @@ TEST_F(ButtonTest, failedLoadLeavesTheButtonWithoutAPicture)
     EXPECT_EQ(button->imageHeight, 0);
     EXPECT_TRUE(button->imagePath.empty());
     drawWindow();
-    EXPECT_COLOUR(readPixel(125, 125), background);
-    EXPECT_COLOUR(readPixel(110, 100), black);
+    EXPECT_COLOUR(readPixel(centreOf(button)), background);
+    EXPECT_COLOUR(readPixel(button->x + 10, button->y), black);
 }
 
 TEST_F(ButtonTest, tinyImageButtonShowsOnlyItsFrame)
@@ -448,13 +451,13 @@ TEST_F(ButtonTest, tinyImageButtonShowsOnlyItsFrame)
     for (int side : {8, 6}) {
         auto* image = add<GuiImageButton>(0, 200, 50, side, side, grey, renderer(), 0);
         ASSERT_TRUE(image->loadImage(renderer(), picture.path));
-        add<GuiButton>(1, 250, 50, side, side, grey, std::string(), defaultFont, 0);
+        auto* plain = add<GuiButton>(1, 250, 50, side, side, grey, std::string(), defaultFont, 0);
         drawWindow();
-        const PixelRegion withPicture = readRegion(renderer(), {200, 50, side, side});
-        const PixelRegion frameOnly = readRegion(renderer(), {250, 50, side, side});
+        const PixelRegion withPicture = readRegion(renderer(), image->rect());
+        const PixelRegion frameOnly = readRegion(renderer(), plain->rect());
         for (int dy = 0; dy < side; ++dy)
             for (int dx = 0; dx < side; ++dx)
-                EXPECT_COLOUR(withPicture.at(200 + dx, 50 + dy), frameOnly.at(250 + dx, 50 + dy))
+                EXPECT_COLOUR(withPicture.at(image->x + dx, image->y + dy), frameOnly.at(plain->x + dx, plain->y + dy))
                     << side << " px, at +" << dx << ", +" << dy;
     }
 }
@@ -462,7 +465,7 @@ TEST_F(ButtonTest, tinyImageButtonShowsOnlyItsFrame)
 TEST_F(ButtonTest, imageButtonClickPostsLikeAPushButton)
 {
     auto* button = add<GuiImageButton>(9, 100, 100, 50, 50, grey, renderer(), 0);
-    click(125, 125);
+    click(centreOf(button));
     ASSERT_EQ(events(), 1u);
     EXPECT_EQ(engine->widgetEvents[0].value, 9);
     EXPECT_EQ(engine->widgetEvents[0].source, button);

@@ -40,7 +40,7 @@ protected:
         send(textInput(text, windowOf(picker)->id));
     }
     // A click beside the field, on the "Hex:" label, takes the focus away.
-    void leaveField() { clickAt(picker, 90, 20); }
+    void leaveField() { clickAt(picker, {picker->hexField->x - 20, picker->hexField->y + 10}); }
 
     GuiColorPickerDialog* picker = nullptr;
 };

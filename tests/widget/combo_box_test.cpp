@@ -6,6 +6,7 @@
 #include "lists/combo_arrow.h"
 #include "lists/gui_combo_box.h"
 #include "support/control_helpers.h"
+#include "support/points.h"
 #include "support/probe_widget.h"
 
 #include <climits>
@@ -37,7 +38,9 @@ protected:
         return c;
     }
 
-    void press(int x, int y) { deliver(mouseButton(SDL_MOUSEBUTTONDOWN, x, y)); }
+    void press(SDL_Point at) { deliver(mouseButton(SDL_MOUSEBUTTONDOWN, at)); }
+    // On the field's text, left of the arrow.
+    static SDL_Point onField(const GuiComboBox* c) { return pointIn(c, 20, 10); }
     void key(SDL_Keycode k) { deliver(keyDown(k)); }
 
     void expectChange(std::size_t index, GuiComboBox* c, int key)
@@ -242,7 +245,7 @@ TEST_F(ComboBoxTest, clickOpensTheDropDownBelowWithTheCurrentItemSelected)
 {
     GuiComboBox* c = combo(5);
     c->setSelection(2, false);
-    press(X + 20, Y + 10);
+    press(onField(c));
     GuiComboBoxDropDown* list = c->dropDown();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(c->isOpen);
@@ -257,7 +260,7 @@ TEST_F(ComboBoxTest, clickOpensTheDropDownBelowWithTheCurrentItemSelected)
     ASSERT_EQ(list->itemCount(), 5);
     EXPECT_EQ(list->itemAt(4)->key, 14);
     EXPECT_EQ(list->selected, 2);
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, X + 20, Y + 10));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, onField(c)));
     EXPECT_EQ(c->dropDown(), list) << "the release keeps it open";
     drawWindow();
     EXPECT_COLOUR(readPixel(X + W - 3, Y + H + 2 * rowHeight() + 1), selectionBlue);
@@ -279,18 +282,20 @@ TEST_F(ComboBoxTest, pressOnTheSelectedRowLeavesItOpenAndAnotherRowChoosesAndClo
 {
     GuiComboBox* c = combo(5);
     c->openDropDown();
-    const int rh = rowHeight();
-    press(X + 20, Y + H + 5); // row 0, already selected
+    GuiComboBoxDropDown* list = c->dropDown();
+    ASSERT_NE(list, nullptr);
+    press(rowPoint(list, 0, 20)); // already selected
     EXPECT_NE(c->dropDown(), nullptr);
     EXPECT_EQ(events(), 0u);
-    press(X + W - 20, Y + H + 3 * rh + 5); // row 3
+    const SDL_Point row3 = rowPoint(list, 3, W - 20);
+    press(row3);
     EXPECT_EQ(c->dropDown(), nullptr);
     EXPECT_FALSE(c->isOpen);
     EXPECT_TRUE(root()->popups.empty());
     EXPECT_EQ(c->selected, 3);
     ASSERT_EQ(events(), 1u);
     expectChange(0, c, 13);
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, X + W - 20, Y + H + 3 * rh + 5));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, row3));
     EXPECT_EQ(c->dropDown(), nullptr);
 }
 
@@ -298,14 +303,14 @@ TEST_F(ComboBoxTest, pressBelowTheRowsOrOnTheBarLeavesItOpen)
 {
     GuiComboBox* few = combo(2);
     few->openDropDown();
-    press(X + 20, Y + H + 140);
+    press(pointIn(few->dropDown(), 20, 140));
     EXPECT_NE(few->dropDown(), nullptr);
     few->closeDropDown();
 
     GuiComboBox* many = combo(100, X, 20, W, H);
     many->openDropDown();
     ASSERT_TRUE(many->dropDown()->verticalBar.visible);
-    press(X + W - 5, 20 + H + 140); // the bar's track
+    press(pointIn(many->dropDown(), W - 5, 140)); // the bar's track
     EXPECT_NE(many->dropDown(), nullptr);
     EXPECT_GT(many->dropDown()->scrollY, 0);
     EXPECT_EQ(many->selected, 0);
@@ -339,22 +344,22 @@ TEST_F(ComboBoxTest, escapeKeepsTheOldSelectionAndReturnChoosesEvenTheSameOne)
 TEST_F(ComboBoxTest, secondClickOnTheFieldClosesWithoutOpeningAgain)
 {
     GuiComboBox* c = combo(5);
-    click(X + 20, Y + 10);
+    click(onField(c));
     ASSERT_NE(c->dropDown(), nullptr);
     turn();
-    click(X + 20, Y + 10);
+    click(onField(c));
     EXPECT_EQ(c->dropDown(), nullptr);
     EXPECT_FALSE(c->isOpen);
     EXPECT_TRUE(root()->popups.empty());
     turn();
-    click(X + 20, Y + 10);
+    click(onField(c));
     EXPECT_NE(c->dropDown(), nullptr) << "and a third opens it again";
 }
 
 TEST_F(ComboBoxTest, closedByTheWindowItOpensAgainOnTheNextClickOrKey)
 {
     GuiComboBox* c = combo(5);
-    click(X + 20, Y + 10);
+    click(onField(c));
     ASSERT_NE(c->dropDown(), nullptr);
     click(350, 20); // nothing there: the window closes its popups
     EXPECT_EQ(c->dropDown(), nullptr);
@@ -366,7 +371,7 @@ TEST_F(ComboBoxTest, closedByTheWindowItOpensAgainOnTheNextClickOrKey)
     EXPECT_EQ(c->dropDown(), nullptr);
     turn();
     EXPECT_FALSE(c->isOpen);
-    click(X + 20, Y + 10);
+    click(onField(c));
     EXPECT_NE(c->dropDown(), nullptr);
 }
 
@@ -374,9 +379,9 @@ TEST_F(ComboBoxTest, focusGoingElsewhereClosesIt)
 {
     GuiComboBox* c = combo(5);
     auto* other = static_cast<Probe*>(root()->addChild(new Probe(1, 320, 10, 60, 40)));
-    click(X + 20, Y + 10);
+    click(onField(c));
     ASSERT_NE(c->dropDown(), nullptr);
-    click(340, 20);
+    click(centreOf(other));
     EXPECT_EQ(c->dropDown(), nullptr);
     EXPECT_FALSE(c->isOpen);
     EXPECT_EQ(root()->focusObject, other);
@@ -387,7 +392,7 @@ TEST_F(ComboBoxTest, wheelOverTheOpenDropDownScrollsIt)
 {
     GuiComboBox* c = combo(100);
     c->openDropDown();
-    deliver(mouseWheel(X + 20, Y + H + 20, -2));
+    deliver(mouseWheel(pointIn(c->dropDown(), 20, 20), -2));
     EXPECT_EQ(c->dropDown()->scrollY, 2 * rowHeight());
 }
 
@@ -396,7 +401,7 @@ TEST_F(ComboBoxTest, opensOnlyInAWindowWithItems)
     GuiComboBox* empty = combo(0);
     empty->openDropDown();
     EXPECT_EQ(empty->dropDown(), nullptr);
-    click(X + 20, Y + 10);
+    click(onField(empty));
     EXPECT_EQ(empty->dropDown(), nullptr);
     EXPECT_FALSE(empty->isOpen);
 
@@ -428,7 +433,7 @@ TEST_F(ComboBoxTest, clearLeavesAnOpenDropDownAndItsChoiceDoesNoHarm)
     c->clear();
     EXPECT_EQ(c->selected, -1);
     ASSERT_NE(c->dropDown(), nullptr);
-    press(X + 20, Y + H + 3 * rowHeight() + 5);
+    press(rowPoint(c->dropDown(), 3, 20));
     EXPECT_EQ(c->dropDown(), nullptr);
     EXPECT_EQ(c->selected, -1) << "the row is no item of the combo box any more";
     EXPECT_EQ(events(), 0u);

@@ -2,6 +2,7 @@
 // holds it (window, containers, sizers, press, hover and focus tracking, popups, the
 // tooltip, the engine's editors); what comes next never reaches it.
 #include "support/engine_fixture.h"
+#include "support/points.h"
 #include "support/probe_widget.h"
 
 #include "core/gui_menu.h"
@@ -78,12 +79,12 @@ public:
         return p;
     }
     Victim* victim(int x, int y) { return new Victim(x, y, &destroyed); }
-    void hover() { deliver(mouseMotion(at.x, at.y)); }
+    void hover() { deliver(mouseMotion(at)); }
     // Pointer on the victim's place, pressed and not yet released.
     void press()
     {
         hover();
-        deliver(mouseButton(SDL_MOUSEBUTTONDOWN, at.x, at.y));
+        deliver(mouseButton(SDL_MOUSEBUTTONDOWN, at));
     }
 
     int destroyed = 0;
@@ -135,14 +136,14 @@ protected:
         }
         root()->setCachePolicy(GuiWindow::CachePolicy::ByRenderer);
         deliver(mouseMotion(at.x + 1, at.y + 1));
-        deliver(mouseButton(SDL_MOUSEBUTTONUP, at.x, at.y));
-        deliver(mouseMotion(at.x, at.y));
+        deliver(mouseButton(SDL_MOUSEBUTTONUP, at));
+        deliver(mouseMotion(at));
         root()->tick(10000);
         root()->tick(20000);
         drawWindow();
-        deliver(mouseButton(SDL_MOUSEBUTTONDOWN, at.x, at.y));
-        deliver(mouseButton(SDL_MOUSEBUTTONUP, at.x, at.y));
-        deliver(mouseWheel(at.x, at.y, 1));
+        deliver(mouseButton(SDL_MOUSEBUTTONDOWN, at));
+        deliver(mouseButton(SDL_MOUSEBUTTONUP, at));
+        deliver(mouseWheel(at, 1));
         deliver(keyDown(SDLK_a));
         deliver(textInput("a"));
         deliver(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST, window->id));
@@ -259,7 +260,7 @@ GuiObject* showingItsTooltip(DeferredDeleteTest& t)
 GuiObject* theActiveAndSavedEditor(DeferredDeleteTest& t)
 {
     Victim* v = t.panel()->add(t.victim(20, 20));
-    t.click(at.x, at.y);
+    t.click(at);
     EXPECT_EQ(t.engine->activeEditor, static_cast<IEditable*>(v));
     AppWindow* box = t.engine->createDialogWindow("Dialog", 0, 0, 100, 80, SDL_WINDOW_SHOWN, panelGrey);
     EXPECT_NE(box, nullptr);
@@ -324,7 +325,7 @@ TEST_P(DeferredDeleteHolders, theHolderLetsGoBeforeTheObjectIsFreed)
     if (c.afterwards)
         c.afterwards(*this);
     exercise(doomed);
-    EXPECT_COLOUR(pixelAt(at.x, at.y), c.beneath);
+    EXPECT_COLOUR(pixelAt(at), c.beneath);
     EXPECT_TRUE(root()->popups.empty());
 }
 
@@ -349,13 +350,13 @@ TEST_F(DeferredDeleteTest, aControlThatDeletesItselfWhilePressedInAPanelIsGoneAf
     GuiScrolledPanel* outer = scrolled();
     auto* inner = outer->add(new GuiPanel(nullptr, -1, 10, 10, 150, 100, panelGrey));
     auto* v = inner->add(new Victim(10, 10, &destroyed, true));
-    send(mouseMotion(at.x, at.y));
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, at.x, at.y));
+    send(mouseMotion(at));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, at));
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(inner->children.empty());
     expectForgotten(v);
-    send(mouseButton(SDL_MOUSEBUTTONUP, at.x, at.y)); // the release finds nobody pressed
-    EXPECT_COLOUR(pixelAt(at.x, at.y), panelGrey);
+    send(mouseButton(SDL_MOUSEBUTTONUP, at)); // the release finds nobody pressed
+    EXPECT_COLOUR(pixelAt(at), panelGrey);
 }
 
 TEST_F(DeferredDeleteTest, aContainerAndItsChildScheduledTogetherAreEachDeletedOnce)
@@ -379,14 +380,14 @@ TEST_F(DeferredDeleteTest, aPartOfAControlIsNotTheWindowsToDelete)
 {
     auto* search =
         root()->addChild(new GuiSearchCtrl(nullptr, 1, 20, 40, 200, 26, SDL_Color{255, 255, 255, 255}, defaultFace));
-    click(search->x + 60, search->y + 10);
+    click(pointIn(search, 60, 10));
     GuiTextCtrl* editor = search->editor.get();
     ASSERT_EQ(engine->activeEditor, static_cast<IEditable*>(editor));
     editor->deleteLater();
     root()->flushDeletes();
     EXPECT_EQ(search->editor.get(), editor);
     EXPECT_EQ(engine->activeEditor, nullptr);
-    click(search->x + 60, search->y + 10);
+    click(pointIn(search, 60, 10));
     deliver(textInput("Apfel"));
     std::string value;
     EXPECT_TRUE(search->getValue(value));

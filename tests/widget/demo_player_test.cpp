@@ -13,6 +13,7 @@
 #include "layout/gui_splitter_window.h"
 #include "lists/gui_property_grid.h"
 #include "support/engine_fixture.h"
+#include "support/points.h"
 
 #include <SDL_image.h>
 
@@ -803,7 +804,8 @@ TEST_F(DemoPlayerTest, userPointerInputIsSwallowedWhilePlaying)
     root()->setFocus(target);
     play("wait 10");
     step();
-    for (SDL_Event e : {mouseMotion(50, 50), mouseButton(SDL_MOUSEBUTTONUP, 50, 50), mouseWheel(50, 50, 1)}) {
+    const SDL_Point on = centreOf(target);
+    for (SDL_Event e : {mouseMotion(on), mouseButton(SDL_MOUSEBUTTONUP, on), mouseWheel(on, 1)}) {
         e = forWindow(e);
         SDL_PushEvent(&e);
     }
@@ -813,10 +815,10 @@ TEST_F(DemoPlayerTest, userPointerInputIsSwallowedWhilePlaying)
         EXPECT_TRUE(e.type != SDL_MOUSEMOTION && e.type != SDL_MOUSEBUTTONUP && e.type != SDL_MOUSEWHEEL) << e.type;
 
     player->playerState = DemoPlayer::Finished; // after the script everything passes
-    SDL_Event motion = forWindow(mouseMotion(60, 60));
+    SDL_Event motion = forWindow(mouseMotion(on.x + 10, on.y));
     SDL_PushEvent(&motion);
     steps(10);
-    EXPECT_EQ(root()->mouseX, 60);
+    EXPECT_EQ(root()->mouseX, on.x + 10);
 }
 
 // ---------------------------------------------------------------------------

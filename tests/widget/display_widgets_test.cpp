@@ -10,6 +10,7 @@
 #include "core/palette.h"
 #include "engine/sdl_handles.h"
 #include "support/control_helpers.h"
+#include "support/points.h"
 
 #include <SDL_image.h>
 #include <unistd.h>
@@ -360,8 +361,8 @@ TEST_F(DisplayWidgetsTest, anOpaquePictureIsCopiedWithThePixelsOfBlendingIt)
 
 TEST_F(DisplayWidgetsTest, imagePanelPressPostsItsEvent)
 {
-    add<GuiImagePanel>(12, 50, 50, 100, 100, white);
-    click(60, 60);
+    auto* panel = add<GuiImagePanel>(12, 50, 50, 100, 100, white);
+    click(centreOf(panel));
     ASSERT_EQ(events(), 1u);
     EXPECT_EQ(engine->widgetEvents[0].code, GUI_EVENT_IMAGE_PANEL);
     EXPECT_EQ(engine->widgetEvents[0].value, 12);
@@ -385,7 +386,7 @@ protected:
         cairo_paint(panel->cairoContext.get());
     }
 
-    SDL_Color shown() { return pixelAt(60, 35); }
+    SDL_Color shown() { return pixelAt(centreOf(panel)); }
 
     GuiCairoPanel* panel = nullptr;
 };
@@ -399,10 +400,10 @@ TEST_F(CairoPanelTest, showsWhatTheApplicationPainted)
     cairo_fill(panel->cairoContext.get());
     panel->markContentDirty();
     drawWindow();
-    EXPECT_COLOUR(readPixel(60, 35), red);
-    EXPECT_COLOUR(readPixel(10, 10), (SDL_Color{0, 0, 255, 255}));
-    EXPECT_COLOUR(readPixel(109, 59), red);
-    EXPECT_COLOUR(readPixel(110, 35), background);
+    EXPECT_COLOUR(readPixel(centreOf(panel)), red);
+    EXPECT_COLOUR(readPixel(panel->x, panel->y), (SDL_Color{0, 0, 255, 255}));
+    EXPECT_COLOUR(readPixel(panel->x + panel->width - 1, panel->y + panel->height - 1), red);
+    EXPECT_COLOUR(readPixel(panel->x + panel->width, centreOf(panel).y), background);
     EXPECT_FALSE(panel->contentDirty);
 }
 
@@ -487,24 +488,27 @@ TEST_F(DisplayWidgetsTest, colourSwatchClickPostsAndReleaseOutsideDoesNot)
 {
     const SDL_Color swatchColour{30, 60, 220, 255};
     auto* swatch = add<GuiColorSwatch>(4, 50, 50, 20, 20, swatchColour);
-    click(55, 55);
+    const SDL_Point inside = pointIn(swatch, 5, 5);
+    click(inside);
     ASSERT_EQ(events(), 1u);
     EXPECT_EQ(engine->widgetEvents[0].code, GUI_EVENT_BUTTON);
     EXPECT_EQ(engine->widgetEvents[0].value, 4);
     EXPECT_EQ(engine->widgetEvents[0].source, swatch);
 
-    for (SDL_Point outside : {SDL_Point{70, 55}, SDL_Point{55, 70}, SDL_Point{49, 55}, SDL_Point{200, 200}}) {
-        deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 55, 55));
+    const int side = swatch->width;
+    for (SDL_Point outside :
+         {pointIn(swatch, side, 5), pointIn(swatch, 5, side), pointIn(swatch, -1, 5), pointIn(swatch, 150, 150)}) {
+        deliver(mouseButton(SDL_MOUSEBUTTONDOWN, inside));
         EXPECT_TRUE(swatch->pressed);
-        deliver(mouseButton(SDL_MOUSEBUTTONUP, outside.x, outside.y));
+        deliver(mouseButton(SDL_MOUSEBUTTONUP, outside));
         EXPECT_FALSE(swatch->pressed);
     }
     // The last pixel inside still counts, a release without a press does not.
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 55, 55));
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 50, 69));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, inside));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, pointIn(swatch, 0, side - 1)));
     EXPECT_EQ(events(), 2u);
     root()->setFocus(swatch);
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 55, 55));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, inside));
     EXPECT_EQ(events(), 2u);
 }
 

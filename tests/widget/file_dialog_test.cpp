@@ -61,11 +61,7 @@ protected:
         return found == all.end() ? -1 : static_cast<int>(found - all.begin());
     }
     // A press on the row's text as the pointer gives it; clicks 2 is a double click's second press.
-    void clickRow(GuiFileDialog* d, int row, Uint8 clicks = 1)
-    {
-        const GuiListCtrl* list = d->fileList;
-        clickAt(d, list->x + 30, list->y + row * list->rowHeight + list->rowHeight / 2, clicks);
-    }
+    void clickRow(GuiFileDialog* d, int row, Uint8 clicks = 1) { clickAt(d, rowPoint(d->fileList, row, 30), clicks); }
     void doubleClickRow(GuiFileDialog* d, int row)
     {
         clickRow(d, row);

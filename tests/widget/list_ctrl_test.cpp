@@ -4,6 +4,7 @@
 #include "engine/vez_iravav.h"
 #include "lists/gui_list_ctrl.h"
 #include "support/control_helpers.h"
+#include "support/points.h"
 
 #include <climits>
 #include <string>
@@ -137,39 +138,40 @@ TEST_F(ListCtrlTest, wheelScrollsByRowsAndShiftScrollsSidewaysToo)
 {
     GuiListCtrl* l = list(20, 30, 200, 150, 40);
     l->addItem(99, std::string(60, 'W'));
-    deliver(mouseWheel(50, 50, 1));
+    const SDL_Point over = centreOf(l);
+    deliver(mouseWheel(over, 1));
     EXPECT_EQ(l->scrollY, 0) << "at the top the offset clamps at 0";
-    deliver(mouseWheel(50, 50, -2));
+    deliver(mouseWheel(over, -2));
     EXPECT_EQ(l->scrollY, 2 * rowHeight());
     EXPECT_EQ(l->scrollX, 0);
     SDL_SetModState(KMOD_LSHIFT);
-    deliver(mouseWheel(50, 50, -1));
+    deliver(mouseWheel(over, -1));
     SDL_SetModState(KMOD_NONE);
     EXPECT_EQ(l->scrollY, 3 * rowHeight());
     EXPECT_EQ(l->scrollX, 40);
-    SDL_Event sideways = mouseWheel(50, 50, 0);
+    SDL_Event sideways = mouseWheel(over, 0);
     sideways.wheel.x = 1;
     deliver(sideways);
     EXPECT_EQ(l->scrollX, 0);
-    deliver(mouseWheel(50, 50, -100000));
+    deliver(mouseWheel(over, -100000));
     EXPECT_EQ(l->scrollY, l->contentHeight - l->viewHeight()) << "clamped at the bottom";
-    deliver(mouseWheel(50, 50, INT_MAX));
+    deliver(mouseWheel(over, INT_MAX));
     EXPECT_EQ(l->scrollY, 0) << "an absurd amount neither overflows nor passes the top";
 }
 
 TEST_F(ListCtrlTest, barPressesPageAndTheThumbDrags)
 {
     GuiListCtrl* l = list(20, 30, 200, 150, 40);
-    const int page = 150 - rowHeight();
-    const int barX = 20 + 200 - bar / 2;
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, barX, 170)); // on the track below the thumb
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, barX, 170));
+    const int page = l->height - rowHeight();
+    const int barX = l->x + l->width - bar / 2;
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, barX, l->y + 140)); // on the track below the thumb
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, barX, l->y + 140));
     EXPECT_EQ(l->scrollY, page);
     EXPECT_EQ(l->selected, -1) << "a press on the bar selects nothing";
     deliver(mouseButton(SDL_MOUSEBUTTONDOWN, barX, l->verticalBar.thumb.y + 2));
     EXPECT_TRUE(l->verticalBar.dragging);
     deliver(mouseMotion(barX + 300, 5000)); // far outside: the drag goes on to the end
-    EXPECT_EQ(l->scrollY, l->contentHeight - 150);
+    EXPECT_EQ(l->scrollY, l->contentHeight - l->height);
     deliver(mouseMotion(barX, -5000));
     EXPECT_EQ(l->scrollY, 0);
     deliver(mouseButton(SDL_MOUSEBUTTONUP, barX, -5000));
@@ -184,43 +186,46 @@ TEST_F(ListCtrlTest, rowAtCountsFromTheScrolledTopInsideTheViewOnly)
 {
     GuiListCtrl* l = list(20, 30, 200, 150, 40);
     const int rh = rowHeight();
-    EXPECT_EQ(l->rowAt(20, 30), 0);
-    EXPECT_EQ(l->rowAt(20 + 185, 30 + rh), 1) << "last column before the bar";
-    EXPECT_EQ(l->rowAt(20 + 186, 30), -1) << "on the bar";
-    EXPECT_EQ(l->rowAt(19, 30), -1);
-    EXPECT_EQ(l->rowAt(20, 180), -1) << "below the view";
+    const int x = l->x, y = l->y;
+    const int lastColumn = x + l->width - bar - 1; // before the bar
+    EXPECT_EQ(l->rowAt(x, y), 0);
+    EXPECT_EQ(l->rowAt(lastColumn, y + rh), 1) << "last column before the bar";
+    EXPECT_EQ(l->rowAt(lastColumn + 1, y), -1) << "on the bar";
+    EXPECT_EQ(l->rowAt(x - 1, y), -1);
+    EXPECT_EQ(l->rowAt(x, y + l->height), -1) << "below the view";
     l->scrollY = rh + 5;
     l->updateLayout();
-    EXPECT_EQ(l->rowAt(20, 30), 1);
-    EXPECT_EQ(l->rowAt(20, 30 + rh - 6), 1);
-    EXPECT_EQ(l->rowAt(20, 30 + rh - 5), 2);
+    EXPECT_EQ(l->rowAt(x, y), 1);
+    EXPECT_EQ(l->rowAt(x, y + rh - 6), 1);
+    EXPECT_EQ(l->rowAt(x, y + rh - 5), 2);
 
     GuiListCtrl* shortList = list(240, 30, 100, 150, 2);
-    EXPECT_EQ(shortList->rowAt(250, 30 + 2 * rh - 1), 1);
-    EXPECT_EQ(shortList->rowAt(250, 30 + 2 * rh), -1) << "below the last row";
+    EXPECT_EQ(shortList->rowAt(shortList->x + 10, shortList->y + 2 * rh - 1), 1);
+    EXPECT_EQ(shortList->rowAt(shortList->x + 10, shortList->y + 2 * rh), -1) << "below the last row";
 }
 
 TEST_F(ListCtrlTest, clickSelectsTheRowAndDrawsItSelected)
 {
     GuiListCtrl* l = list(20, 30, 200, 150, 40);
     const int rh = rowHeight();
-    click(60, 30 + 2 * rh + 3);
+    click(rowPoint(l, 2, 40));
     EXPECT_EQ(l->selected, 2);
     EXPECT_EQ(l->selectedKey(), 2);
     EXPECT_EQ(events(), 0u) << "the list posts nothing";
     drawWindow();
-    const int rowTop = 30 + 2 * rh;
-    EXPECT_COLOUR(readPixel(20, rowTop), selectionBlue);
-    EXPECT_COLOUR(readPixel(20 + 185, rowTop + rh - 1), selectionBlue) << "the whole view width";
-    EXPECT_COLOUR(readPixel(20, rowTop - 1), white);
-    EXPECT_COLOUR(readPixel(20, rowTop + rh), white);
+    const int rowTop = l->y + 2 * rh;
+    EXPECT_COLOUR(readPixel(l->x, rowTop), selectionBlue);
+    EXPECT_COLOUR(readPixel(l->x + l->viewWidth() - 1, rowTop + rh - 1), selectionBlue) << "the whole view width";
+    EXPECT_COLOUR(readPixel(l->x, rowTop - 1), white);
+    EXPECT_COLOUR(readPixel(l->x, rowTop + rh), white);
     // The text is white on the selection, 4 pixels in from the left.
-    const SDL_Rect text = readRegion(renderer(), {20, rowTop, 150, rh}).boundsOf(isLight);
+    const SDL_Rect text = readRegion(renderer(), {l->x, rowTop, 150, rh}).boundsOf(isLight);
     ASSERT_GT(text.w, 0);
-    EXPECT_NEAR(text.x, 24, 2);
+    EXPECT_NEAR(text.x, l->x + 4, 2);
     EXPECT_NEAR(text.y + text.h / 2.0, rowTop + rh / 2.0, 3);
-    click(60, 179); // the partly shown row at the bottom of the view
-    EXPECT_EQ(l->selected, (179 - 30) / rh);
+    const int bottomRow = l->y + l->height - 1; // the partly shown row at the bottom of the view
+    click(l->x + 40, bottomRow);
+    EXPECT_EQ(l->selected, (bottomRow - l->y) / rh);
 }
 
 TEST_F(ListCtrlTest, setValueSelectsTheFirstRowWithExactlyThatText)
@@ -313,10 +318,10 @@ TEST_F(ListCtrlTest, rowTexturesAreKeptAndFollowTheVisibleRows)
     l->markDirty();
     drawWindow();
     EXPECT_EQ(pendingTextureReleases(renderer()), before) << "an idle redraw renders no row again";
-    deliver(mouseWheel(50, 50, -1));
+    deliver(mouseWheel(centreOf(l), -1));
     drawWindow();
     EXPECT_EQ(pendingTextureReleases(renderer()), before + 1) << "one row left the view";
-    l->setSelection(l->rowAt(50, 100));
+    l->setSelection(l->rowAt(centreOf(l).x, centreOf(l).y));
     drawWindow();
     EXPECT_EQ(pendingTextureReleases(renderer()), before + 2) << "the selected row changed its colour";
 }

@@ -1,5 +1,6 @@
 // Menus and the menu bar: mouse and keyboard, submenus, commands and drawing.
 #include "support/engine_fixture.h"
+#include "support/points.h"
 #include "support/probe_widget.h"
 
 #include "core/draw_text.h"
@@ -70,7 +71,7 @@ protected:
     {
         SDL_Rect r{};
         EXPECT_TRUE(m->itemRect(name, r)) << name;
-        return {r.x + r.w / 2, r.y + r.h / 2};
+        return centreOf(r);
     }
     std::vector<int> menuCommands() const
     {
@@ -129,13 +130,15 @@ TEST_F(MenuTest, rowsAreLineSkipPlusFiveHigh)
 
 TEST_F(MenuTest, clickingATitleOpensItsMenuAndAnEntryPostsItsCommand)
 {
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
-    send(mouseButton(SDL_MOUSEBUTTONUP, 10, 10));
+    SDL_Rect title{};
+    ASSERT_TRUE(bar->itemRect("file", title));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(title)));
+    send(mouseButton(SDL_MOUSEBUTTONUP, centreOf(title)));
     ASSERT_EQ(bar->openIndex, 0);
     EXPECT_EQ(root()->activePopup, file);
     const SDL_Point neu = entryCentre(file, "file_new");
-    send(mouseMotion(neu.x, neu.y));
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, neu.x, neu.y));
+    send(mouseMotion(neu));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, neu));
     EXPECT_EQ(menuCommands(), std::vector<int>{257});
     EXPECT_EQ(engine->widgetEvents.back().source, file);
     EXPECT_TRUE(root()->popups.empty());
@@ -150,7 +153,7 @@ TEST_F(MenuTest, clickingATitleOpensItsMenuAndAnEntryPostsItsCommand)
 TEST_F(MenuTest, movingOverAnotherTitleSwitchesMenus)
 {
     bar->openMenu(0);
-    send(mouseMotion(bar->entries[1].xOffset + 5, 10));
+    send(mouseMotion(bar->entries[1].xOffset + 5, bar->height / 2));
     EXPECT_EQ(bar->openIndex, 1);
     EXPECT_EQ(root()->popups, std::vector<GuiObject*>{edit});
 }
@@ -222,7 +225,7 @@ TEST_F(MenuTest, leftInASubmenuClosesItEvenWithADeeperOneStillOpen)
     ASSERT_EQ(root()->popups.size(), 3u);
     // Back onto the submenu's own row: it takes the keys, the deeper one stays open.
     const SDL_Point deeper = entryCentre(sub, "deeper");
-    send(mouseMotion(deeper.x, deeper.y));
+    send(mouseMotion(deeper));
     ASSERT_EQ(root()->activePopup, sub);
     ASSERT_EQ(root()->popups.size(), 3u);
     key(SDLK_LEFT);
@@ -273,16 +276,16 @@ TEST_F(MenuTest, hoverOpensASubmenuWithNothingHighlightedAndClickingItsEntryDoes
 {
     bar->openMenu(0);
     const SDL_Point recent = entryCentre(file, "file_recent");
-    send(mouseMotion(recent.x, recent.y));
+    send(mouseMotion(recent));
     GuiMenu* sub = submenu();
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->highlighted, -1);
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, recent.x, recent.y));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, recent));
     EXPECT_TRUE(menuCommands().empty());
     EXPECT_EQ(submenu(), sub);
     // Onto the submenu: it takes the keys.
     const SDL_Point didel = entryCentre(sub, "recent3");
-    send(mouseMotion(didel.x, didel.y));
+    send(mouseMotion(didel));
     EXPECT_EQ(root()->activePopup, sub);
     EXPECT_EQ(sub->highlighted, 2);
     key(SDLK_RETURN);
@@ -305,7 +308,7 @@ TEST_F(MenuTest, aClickOutsideClosesAllMenusAndReachesTheControlBelow)
 {
     bar->openMenu(0);
     file->openSubmenu(1, false);
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 300));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(below)));
     EXPECT_TRUE(root()->popups.empty());
     EXPECT_EQ(bar->openIndex, -1);
     EXPECT_EQ(below->count(SDL_MOUSEBUTTONDOWN), 1);
@@ -317,9 +320,9 @@ TEST_F(MenuTest, leavingTheMenuClearsTheHighlight)
 {
     bar->openMenu(0);
     const SDL_Point neu = entryCentre(file, "file_new");
-    send(mouseMotion(neu.x, neu.y));
+    send(mouseMotion(neu));
     EXPECT_EQ(file->highlighted, 0);
-    send(mouseMotion(neu.x, 390)); // below the menu, still routed to it
+    send(mouseMotion(neu.x, file->y + file->height + 100)); // below the menu, still routed to it
     EXPECT_EQ(file->highlighted, -1);
 }
 

@@ -1,6 +1,7 @@
 #include "core/draw_text.h"
 #include "layout/gui_notebook.h"
 #include "support/control_helpers.h"
+#include "support/points.h"
 #include "support/probe_widget.h"
 
 #include <cstdlib>
@@ -13,8 +14,6 @@ constexpr SDL_Color frameGrey{120, 120, 120, 255};
 constexpr SDL_Color inactiveGrey{210, 210, 210, 255};
 constexpr SDL_Color background{200, 200, 200, 255}; // the fixture window's colour
 constexpr SDL_Color pageGrey{230, 230, 230, 255};
-
-SDL_Point centre(const GuiObject* o) { return {o->x + o->width / 2, o->y + o->height / 2}; }
 
 class NotebookTest : public ControlTest {
 protected:
@@ -167,18 +166,21 @@ TEST_F(NotebookTest, notebookWithoutPagesShowsOnlyTheEmptyPageArea)
     EXPECT_FALSE(notebook->setValue(""));
     EXPECT_FALSE(notebook->setValue("tab_general"));
     EXPECT_EQ(notebook->currentPanel(), nullptr);
-    EXPECT_EQ(notebook->hitTest(50, 80), notebook);
+    const SDL_Point onPage = pointIn(notebook, 40, 60);
+    const SDL_Point onTabRow = pointIn(notebook, 5, 5);
+    EXPECT_EQ(notebook->hitTest(onPage.x, onPage.y), notebook);
     EXPECT_EQ(notebook->activeObject(), notebook);
-    EXPECT_EQ(notebook->findScrollable(50, 80), nullptr);
-    click(50, 80);
-    click(15, 25);
+    EXPECT_EQ(notebook->findScrollable(onPage.x, onPage.y), nullptr);
+    click(onPage);
+    click(onTabRow);
 
     drawWindow();
-    EXPECT_COLOUR(readPixel(50, 80), white);
-    EXPECT_COLOUR(readPixel(10, 80), frameGrey);
-    EXPECT_COLOUR(readPixel(50, 46), frameGrey);
-    EXPECT_COLOUR(readPixel(50, 119), frameGrey);
-    EXPECT_COLOUR(readPixel(15, 30), background);
+    const int pageTop = notebook->y + 26; // below the tab row
+    EXPECT_COLOUR(readPixel(onPage), white);
+    EXPECT_COLOUR(readPixel(notebook->x, onPage.y), frameGrey);
+    EXPECT_COLOUR(readPixel(onPage.x, pageTop), frameGrey);
+    EXPECT_COLOUR(readPixel(onPage.x, notebook->y + notebook->height - 1), frameGrey);
+    EXPECT_COLOUR(readPixel(onTabRow.x, onTabRow.y + 5), background);
 }
 
 // ---------------------------------------------------------------------------
@@ -239,7 +241,7 @@ TEST_F(NotebookTest, changingThePageTakesTheFocusFromTheOldPage)
 {
     GuiNotebook* notebook = addDemoNotebook();
     Probe* field = notebook->pagePanel(0)->add(new Probe(1, 10, 10, 50, 20));
-    click(centre(field).x, centre(field).y);
+    click(centreOf(field));
     ASSERT_EQ(root()->focusObject, field);
 
     // Asking for the page already shown leaves the focus where it is.
@@ -268,12 +270,12 @@ TEST_F(NotebookTest, pointerEventsReachOnlyTheCurrentPage)
     GuiNotebook* notebook = addDemoNotebook();
     Probe* first = notebook->pagePanel(0)->add(new Probe(1, 10, 10, 50, 20));
     Probe* second = notebook->pagePanel(1)->add(new Probe(2, 10, 10, 50, 20));
-    const SDL_Point at = centre(first);
+    const SDL_Point at = centreOf(first);
 
-    deliver(mouseMotion(at.x, at.y));
+    deliver(mouseMotion(at));
     EXPECT_EQ(first->enters.size(), 1u);
     EXPECT_EQ(notebook->activeObject(), first);
-    click(at.x, at.y);
+    click(at);
     ASSERT_EQ(first->count(SDL_MOUSEBUTTONDOWN), 1);
     EXPECT_EQ(first->count(SDL_MOUSEBUTTONUP), 1);
     EXPECT_EQ(first->received[1].localX, at.x - first->x);
@@ -281,7 +283,7 @@ TEST_F(NotebookTest, pointerEventsReachOnlyTheCurrentPage)
     EXPECT_EQ(root()->focusObject, first);
 
     // The pointer leaving the notebook lets go of the hovered control.
-    deliver(mouseMotion(390, 290));
+    deliver(mouseMotion(pointIn(notebook, notebook->width + 20, notebook->height + 20)));
     EXPECT_EQ(first->leaves, 1);
     EXPECT_EQ(notebook->pagePanel(0)->hoveredChild, nullptr);
 
@@ -290,7 +292,7 @@ TEST_F(NotebookTest, pointerEventsReachOnlyTheCurrentPage)
     EXPECT_EQ(notebook->currentPage, 0);
     click(info.x + 5, info.y + 5);
     EXPECT_EQ(notebook->currentPage, 1);
-    click(at.x, at.y);
+    click(at);
     EXPECT_EQ(second->count(SDL_MOUSEBUTTONDOWN), 1);
     EXPECT_EQ(first->count(SDL_MOUSEBUTTONDOWN), 1);
     EXPECT_EQ(root()->focusObject, second);
@@ -342,18 +344,18 @@ TEST_F(NotebookTest, lookupSeesEveryPageButHitsOnlyTheCurrentOne)
     EXPECT_EQ(owner, hidden);
     EXPECT_FALSE(root()->findItem("Info", owner, r));
 
-    const SDL_Point hiddenAt = centre(hidden);
-    EXPECT_EQ(root()->hitTest(centre(first).x, centre(first).y), first);
+    const SDL_Point hiddenAt = centreOf(hidden);
+    EXPECT_EQ(root()->hitTest(centreOf(first).x, centreOf(first).y), first);
     EXPECT_EQ(root()->hitTest(hiddenAt.x, hiddenAt.y), notebook->pagePanel(0));
     EXPECT_EQ(root()->hitTest(tab(notebook, "tab_sizer").x + 3, 25), notebook);
     EXPECT_EQ(notebook->hitTest(5, 5), nullptr);
-    EXPECT_EQ(notebook->findScrollable(centre(first).x, centre(first).y), first);
+    EXPECT_EQ(notebook->findScrollable(centreOf(first).x, centreOf(first).y), first);
     EXPECT_EQ(notebook->findScrollable(hiddenAt.x, hiddenAt.y), nullptr);
 
-    deliver(mouseWheel(centre(first).x, centre(first).y, -1));
+    deliver(mouseWheel(centreOf(first), -1));
     EXPECT_EQ(first->count(SDL_MOUSEWHEEL), 1);
     notebook->setValue("tab_info");
     EXPECT_EQ(root()->hitTest(hiddenAt.x, hiddenAt.y), hidden);
-    deliver(mouseWheel(hiddenAt.x, hiddenAt.y, -1));
+    deliver(mouseWheel(hiddenAt, -1));
     EXPECT_EQ(hidden->count(SDL_MOUSEWHEEL), 1);
 }

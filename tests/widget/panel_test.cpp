@@ -4,6 +4,7 @@
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
 #include "support/engine_fixture.h"
+#include "support/points.h"
 
 #include <memory>
 #include <vector>
@@ -134,7 +135,7 @@ TEST_F(PanelTest, childrenAddedBeforeTheContainerJoinsGetWindowAndPosition)
     EXPECT_EQ(probe->y, 55);
     EXPECT_EQ(probe->relX, 5);
 
-    click(70, 60);
+    click(centreOf(probe));
     EXPECT_EQ(root()->focusObject, probe);
     EXPECT_TRUE(probe->focused);
 }
@@ -216,19 +217,20 @@ TEST_F(PanelTest, pressDraggedOutsideKeepsGoingToThePressedChild)
     Probe* pressed = panel->add(new Probe(10, 10, 40, 30));
     Probe* crossed = panel->add(new Probe(100, 10, 40, 30));
 
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 70, 70));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(pressed)));
     EXPECT_EQ(panel->pressedChild, pressed);
     EXPECT_EQ(root()->focusObject, pressed);
-    deliver(mouseMotion(170, 70));  // over the sibling
-    deliver(mouseMotion(390, 290)); // outside the panel and the window's other children
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 390, 290));
+    deliver(mouseMotion(centreOf(crossed))); // over the sibling
+    const SDL_Point outside{390, 290};       // outside the panel and the window's other children
+    deliver(mouseMotion(outside));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, outside));
 
     ASSERT_EQ(pressed->events.size(), 4u);
     EXPECT_EQ(pressed->count(SDL_MOUSEMOTION), 2);
     const Received& release = pressed->events.back();
     EXPECT_EQ(release.type, SDL_MOUSEBUTTONUP);
-    EXPECT_EQ(release.localX, 390 - 60);
-    EXPECT_EQ(release.localY, 290 - 60);
+    EXPECT_EQ(release.localX, outside.x - pressed->x);
+    EXPECT_EQ(release.localY, outside.y - pressed->y);
     EXPECT_TRUE(release.targeted);
     EXPECT_TRUE(crossed->events.empty());
     EXPECT_EQ(crossed->enters, 0);
@@ -241,7 +243,7 @@ TEST_F(PanelTest, nestedPressReachesTheInnermostChild)
     auto* inner = outer->add(new GuiPanel(nullptr, -1, 20, 20, 100, 60, panelGrey));
     Probe* probe = inner->add(new Probe(10, 10, 20, 20));
 
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 85, 85));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, pointIn(probe, 5, 5)));
     EXPECT_EQ(outer->pressedChild, inner);
     EXPECT_EQ(inner->pressedChild, probe);
     EXPECT_EQ(root()->focusObject, probe);
@@ -249,7 +251,7 @@ TEST_F(PanelTest, nestedPressReachesTheInnermostChild)
     EXPECT_EQ(probe->events[0].localX, 5);
     EXPECT_EQ(probe->events[0].localY, 5);
 
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 85, 85));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, pointIn(probe, 5, 5)));
     EXPECT_EQ(probe->count(SDL_MOUSEBUTTONUP), 1);
     EXPECT_EQ(outer->pressedChild, nullptr);
     EXPECT_EQ(inner->pressedChild, nullptr);
@@ -259,7 +261,7 @@ TEST_F(PanelTest, pressOnEmptyPanelAreaReachesNoChild)
 {
     GuiPanel* panel = addPanel(50, 50, 200, 100);
     Probe* probe = panel->add(new Probe(10, 10, 20, 20));
-    click(200, 120);
+    click(pointIn(panel, 150, 70));
     EXPECT_TRUE(probe->events.empty());
     EXPECT_EQ(panel->pressedChild, nullptr);
     EXPECT_EQ(root()->focusObject, panel);
@@ -272,28 +274,28 @@ TEST_F(PanelTest, hoverFollowsThePointerBetweenChildren)
     Probe* b = panel->add(new Probe(100, 10, 40, 30));
     a->tooltip = "A";
 
-    deliver(mouseMotion(65, 70));
+    deliver(mouseMotion(pointIn(a, 5, 10)));
     EXPECT_EQ(panel->hoveredChild, a);
     EXPECT_EQ(a->enters, 1);
     EXPECT_EQ(a->enterX, 5);
     EXPECT_EQ(a->enterY, 10);
     EXPECT_EQ(panel->activeObject(), a);
-    deliver(mouseMotion(66, 71));
+    deliver(mouseMotion(pointIn(a, 6, 11)));
     EXPECT_EQ(a->enters, 1);
     EXPECT_EQ(a->count(SDL_MOUSEMOTION), 2);
 
-    deliver(mouseMotion(160, 70));
+    deliver(mouseMotion(centreOf(b)));
     EXPECT_EQ(a->leaves, 1);
     EXPECT_EQ(b->enters, 1);
     EXPECT_EQ(panel->hoveredChild, b);
 
-    deliver(mouseMotion(200, 130)); // empty panel area
+    deliver(mouseMotion(pointIn(panel, 150, 80))); // empty panel area
     EXPECT_EQ(b->leaves, 1);
     EXPECT_EQ(panel->hoveredChild, nullptr);
     EXPECT_EQ(panel->activeObject(), panel);
     EXPECT_EQ(b->count(SDL_MOUSEMOTION), 1);
 
-    deliver(mouseMotion(65, 70));
+    deliver(mouseMotion(centreOf(a)));
     deliver(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST, 0));
     EXPECT_EQ(a->leaves, 2);
     EXPECT_EQ(panel->hoveredChild, nullptr);
@@ -320,13 +322,15 @@ TEST_F(PanelTest, wheelGoesToTheScrollableChildUnderThePointer)
     auto* focused = static_cast<Probe*>(root()->addChild(new Probe(300, 200, 20, 20)));
     root()->setFocus(focused);
 
-    EXPECT_EQ(panel->findScrollable(70, 70), list);
-    deliver(mouseWheel(70, 70, -1));
+    const SDL_Point overList = centreOf(list);
+    EXPECT_EQ(panel->findScrollable(overList.x, overList.y), list);
+    deliver(mouseWheel(overList, -1));
     EXPECT_EQ(list->count(SDL_MOUSEWHEEL), 1);
 
     // Over a part of the panel that does not scroll the wheel falls back to the focus.
-    EXPECT_EQ(panel->findScrollable(200, 120), nullptr);
-    deliver(mouseWheel(200, 120, -1));
+    const SDL_Point empty = pointIn(panel, 150, 70);
+    EXPECT_EQ(panel->findScrollable(empty.x, empty.y), nullptr);
+    deliver(mouseWheel(empty, -1));
     EXPECT_EQ(list->count(SDL_MOUSEWHEEL), 1);
     EXPECT_EQ(focused->count(SDL_MOUSEWHEEL), 1);
 }
@@ -343,9 +347,9 @@ TEST_F(PanelTest, hitTestAndLookupFindTheDeepestChild)
     probe->itemName = "entry";
     inner->name = "inner";
 
-    EXPECT_EQ(root()->hitTest(85, 85), probe);
-    EXPECT_EQ(root()->hitTest(150, 120), inner);
-    EXPECT_EQ(root()->hitTest(240, 140), outer);
+    EXPECT_EQ(root()->hitTest(probe->x + 5, probe->y + 5), probe);
+    EXPECT_EQ(root()->hitTest(inner->x + 80, inner->y + 50), inner);
+    EXPECT_EQ(root()->hitTest(outer->x + 190, outer->y + 90), outer);
     EXPECT_EQ(outer->hitTest(10, 10), nullptr);
 
     EXPECT_EQ(root()->findByName("deep"), probe);
@@ -356,7 +360,7 @@ TEST_F(PanelTest, hitTestAndLookupFindTheDeepestChild)
     SDL_Rect r{};
     EXPECT_TRUE(root()->findItem("entry", owner, r));
     EXPECT_EQ(owner, probe);
-    EXPECT_EQ(r.x, 80);
+    EXPECT_EQ(r.x, probe->x);
     EXPECT_FALSE(outer->findItem("missing", owner, r));
 }
 
@@ -468,16 +472,17 @@ TEST_F(PanelTest, wheelScrollsFortyPixelsAStepAndClamps)
 {
     std::vector<Probe*> rows;
     GuiScrolledPanel* panel = addScrolledRows(rows);
-    EXPECT_EQ(root()->childAt(100, 100), panel);
+    const SDL_Point over = pointIn(panel, 80, 60);
+    EXPECT_EQ(root()->childAt(over.x, over.y), panel);
 
-    deliver(mouseWheel(100, 100, -3));
+    deliver(mouseWheel(over, -3));
     EXPECT_EQ(panel->scrollY, 120);
     EXPECT_EQ(rows[0]->y, 44 - 120);
-    deliver(mouseWheel(100, 100, -3));
+    deliver(mouseWheel(over, -3));
     EXPECT_EQ(panel->scrollY, 216);
-    deliver(mouseWheel(100, 100, 1));
+    deliver(mouseWheel(over, 1));
     EXPECT_EQ(panel->scrollY, 176);
-    deliver(mouseWheel(100, 100, 10));
+    deliver(mouseWheel(over, 10));
     EXPECT_EQ(panel->scrollY, 0);
     EXPECT_EQ(rows[0]->y, 44);
     for (Probe* row : rows)
@@ -491,10 +496,10 @@ TEST_F(PanelTest, wheelOverAScrollableChildScrollsOnlyTheChild)
     list->scrollable = true;
     panel->setContentSize(200, 400);
 
-    deliver(mouseWheel(40, 60, -1));
+    deliver(mouseWheel(centreOf(list), -1));
     EXPECT_EQ(list->count(SDL_MOUSEWHEEL), 1);
     EXPECT_EQ(panel->scrollY, 0);
-    deliver(mouseWheel(150, 120, -1));
+    deliver(mouseWheel(pointIn(panel, 130, 80), -1));
     EXPECT_EQ(panel->scrollY, 40);
     EXPECT_EQ(list->y, 50 - 40);
 }
@@ -568,29 +573,31 @@ TEST_F(PanelTest, barPressesPageAndDragWithoutFocusingAChild)
 {
     std::vector<Probe*> rows;
     GuiScrolledPanel* panel = addScrolledRows(rows);
-    // Thumb 61 pixels at the top of the 150-pixel track at x 286.
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 290, 150));
+    // Thumb 61 pixels at the top of the 150-pixel track.
+    const SDL_Rect track = panel->verticalBar.track;
+    const auto onTrack = [&](int dy) { return SDL_Point{track.x + 4, track.y + dy}; };
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, onTrack(110)));
     EXPECT_EQ(panel->scrollY, 150);
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 290, 150));
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 290, 180));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, onTrack(110)));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, onTrack(140)));
     EXPECT_EQ(panel->scrollY, 216);
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 290, 180));
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 290, 45)); // above the thumb
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, onTrack(140)));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, onTrack(5))); // above the thumb
     EXPECT_EQ(panel->scrollY, 66);
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 290, 45));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, onTrack(5)));
     panel->scrollTo(0, 0);
 
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 290, 50));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, onTrack(10)));
     EXPECT_TRUE(panel->verticalBar.dragging);
     EXPECT_EQ(panel->pressedChild, nullptr);
     EXPECT_EQ(root()->focusObject, panel);
-    deliver(mouseMotion(290, 94)); // 44 of the 89 pixels the thumb can travel
+    deliver(mouseMotion(onTrack(10 + 44))); // 44 of the 89 pixels the thumb can travel
     EXPECT_EQ(panel->scrollY, 107);
     deliver(mouseMotion(390, 1000)); // far outside: the drag goes on
     EXPECT_EQ(panel->scrollY, 216);
     deliver(mouseButton(SDL_MOUSEBUTTONUP, 390, 290));
     EXPECT_FALSE(panel->verticalBar.dragging);
-    deliver(mouseMotion(290, 50));
+    deliver(mouseMotion(onTrack(10)));
     EXPECT_EQ(panel->scrollY, 216);
     for (Probe* row : rows)
         EXPECT_EQ(row->count(SDL_MOUSEBUTTONDOWN), 0);
@@ -602,20 +609,24 @@ TEST_F(PanelTest, scrolledPanelRoutesOnlyWithinItsView)
     Probe* wide = panel->add(new Probe(0, 0, 300, 120));
     panel->setContentSize(300, 120); // both bars: view 186 x 86
 
-    EXPECT_EQ(panel->childAt(100, 80), wide);
-    EXPECT_EQ(panel->childAt(210, 80), nullptr); // on the vertical bar
-    EXPECT_EQ(root()->hitTest(210, 80), panel);
-    EXPECT_EQ(root()->hitTest(100, 80), wide);
+    const SDL_Rect vertical = panel->verticalBar.track;
+    const SDL_Rect horizontal = panel->horizontalBar.track;
+    const SDL_Point inView = pointIn(panel, 80, 40);
+    const SDL_Point onBar{vertical.x + 4, inView.y};
+    EXPECT_EQ(panel->childAt(inView.x, inView.y), wide);
+    EXPECT_EQ(panel->childAt(onBar.x, onBar.y), nullptr); // on the vertical bar
+    EXPECT_EQ(root()->hitTest(onBar.x, onBar.y), panel);
+    EXPECT_EQ(root()->hitTest(inView.x, inView.y), wide);
 
-    click(210, 135); // the corner square
-    click(180, 135); // the horizontal bar's track, right of its thumb
+    click(vertical.x + 4, horizontal.y + 9);     // the corner square
+    click(horizontal.x + 160, horizontal.y + 9); // the horizontal bar's track, right of its thumb
     EXPECT_TRUE(wide->events.empty());
     EXPECT_EQ(panel->scrollX, 114);
 
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 80));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, inView));
     EXPECT_EQ(root()->focusObject, wide);
     EXPECT_EQ(panel->pressedChild, wide);
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 100, 80));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, inView));
     EXPECT_EQ(wide->count(SDL_MOUSEBUTTONUP), 1);
     EXPECT_EQ(panel->pressedChild, nullptr);
 }

@@ -4,6 +4,7 @@
 #include "lists/gui_pg_text_editor.h"
 #include "lists/gui_property_grid.h"
 #include "support/control_helpers.h"
+#include "support/points.h"
 
 #include <algorithm>
 #include <climits>
@@ -52,7 +53,7 @@ protected:
     // The middle of a row on screen.
     static int rowMiddle(const GuiPropertyGrid* grid, int row)
     {
-        return GY + row * grid->rowHeight - grid->scrollY + 11;
+        return pointInRow(grid, grid->y - grid->scrollY, grid->rowHeight, row, 0).y;
     }
 
     std::string item(GuiPropertyGrid* grid, const char* name)
@@ -201,7 +202,7 @@ TEST_F(PropertyGridTest, movingTheFocusAwayStoresTheTypedText)
     GuiPropertyGrid* grid = demoGrid();
     auto* other = add<GuiPropertyGrid>(8, GX, 330, 300, 50, white, defaultFont, defaultFace);
     ASSERT_NE(editRow(grid, 1, "Neu"), nullptr);
-    click(GX + 10, 340); // another control
+    click(centreOf(other)); // another control
     EXPECT_EQ(grid->rawValue("Name"), "Neu");
     ASSERT_EQ(events(), 1u);
     expectChanged(0, 1);

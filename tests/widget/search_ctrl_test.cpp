@@ -121,10 +121,10 @@ TEST_F(SearchCtrlTest, editorSitsBetweenMagnifierAndCrossAndKeepsAWidthOfOne)
 TEST_F(SearchCtrlTest, drawsWhiteBoxGreyOutlineAndMagnifier)
 {
     GuiSearchCtrl* s = addSearch(20, 20, 200, 26);
-    EXPECT_COLOUR(pixelAt(20, 30), (SDL_Color{80, 80, 80, 255}));
-    EXPECT_COLOUR(readPixel(219, 33), (SDL_Color{80, 80, 80, 255}));
-    EXPECT_COLOUR(readPixel(120, 45), (SDL_Color{80, 80, 80, 255}));
-    EXPECT_COLOUR(readPixel(200, 12 + 20), (SDL_Color{255, 255, 255, 255}));
+    EXPECT_COLOUR(pixelAt(s->x, s->y + 10), (SDL_Color{80, 80, 80, 255}));
+    EXPECT_COLOUR(readPixel(s->x + s->width - 1, s->y + 13), (SDL_Color{80, 80, 80, 255}));
+    EXPECT_COLOUR(readPixel(s->x + 100, s->y + s->height - 1), (SDL_Color{80, 80, 80, 255}));
+    EXPECT_COLOUR(readPixel(s->x + 180, s->y + 12), (SDL_Color{255, 255, 255, 255}));
     const int cy = s->y + s->height / 2;
     EXPECT_COLOUR(readPixel(s->x + 15, cy), grey100); // vertex 0 of the circle
     EXPECT_COLOUR(readPixel(s->x + 10, cy - 5), grey100);

@@ -1,5 +1,6 @@
 #include "layout/gui_splitter_window.h"
 #include "support/control_helpers.h"
+#include "support/points.h"
 #include "support/probe_widget.h"
 
 namespace {
@@ -78,30 +79,30 @@ TEST_F(SplitterTest, horizontalSashIsDraggedAlongY)
 
 TEST_F(SplitterTest, pressInAPaneKeepsThePointerUntilTheRelease)
 {
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 60, 70));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(left)));
     EXPECT_EQ(splitter->pressedPane, splitter->firstPane.get());
     EXPECT_EQ(root()->focusObject, left);
     ASSERT_EQ(left->count(SDL_MOUSEBUTTONDOWN), 1);
-    EXPECT_EQ(left->received[0].localX, 60 - left->x);
+    EXPECT_EQ(left->received[0].localX, left->width / 2);
 
-    deliver(mouseMotion(220, 70)); // across the sash onto the right probe
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 220, 70));
+    deliver(mouseMotion(centreOf(right))); // across the sash onto the right probe
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, centreOf(right)));
     EXPECT_EQ(left->count(SDL_MOUSEMOTION), 1);
     EXPECT_EQ(left->count(SDL_MOUSEBUTTONUP), 1);
     EXPECT_TRUE(right->received.empty());
     EXPECT_EQ(splitter->pressedPane, nullptr);
     EXPECT_EQ(splitter->sashPosition, 150);
 
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 60, 70, SDL_BUTTON_RIGHT));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(left), SDL_BUTTON_RIGHT));
     EXPECT_EQ(left->count(SDL_MOUSEBUTTONDOWN), 1);
 }
 
 TEST_F(SplitterTest, hoverMovesBetweenThePanesAndIsLetGoOnLeaving)
 {
-    deliver(mouseMotion(60, 70));
+    deliver(mouseMotion(centreOf(left)));
     EXPECT_EQ(splitter->hoveredPane, splitter->firstPane.get());
     EXPECT_EQ(splitter->activeObject(), left);
-    deliver(mouseMotion(220, 70));
+    deliver(mouseMotion(centreOf(right)));
     EXPECT_EQ(left->leaves, 1);
     EXPECT_EQ(right->enters.size(), 1u);
     EXPECT_EQ(splitter->hoveredPane, splitter->secondPane.get());
@@ -125,13 +126,14 @@ TEST_F(SplitterTest, lookupAndHitTestsGoToThePaneOnThePointsSide)
     ASSERT_TRUE(root()->findItem("eintrag", owner, r));
     EXPECT_EQ(owner, left); // the first pane answers first
 
-    EXPECT_EQ(root()->hitTest(60, 70), left);
-    EXPECT_EQ(root()->hitTest(220, 70), right);
+    const SDL_Point onLeft = centreOf(left), onRight = centreOf(right);
+    EXPECT_EQ(root()->hitTest(onLeft.x, onLeft.y), left);
+    EXPECT_EQ(root()->hitTest(onRight.x, onRight.y), right);
     EXPECT_EQ(root()->hitTest(172, 70), splitter); // the sash
-    EXPECT_EQ(root()->hitTest(60, 150), splitter->firstPane.get());
+    EXPECT_EQ(root()->hitTest(onLeft.x, left->y + left->height + 20), splitter->firstPane.get());
     EXPECT_EQ(splitter->hitTest(5, 5), nullptr);
-    EXPECT_EQ(splitter->findScrollable(220, 70), right);
-    EXPECT_EQ(splitter->findScrollable(60, 70), nullptr);
+    EXPECT_EQ(splitter->findScrollable(onRight.x, onRight.y), right);
+    EXPECT_EQ(splitter->findScrollable(onLeft.x, onLeft.y), nullptr);
     EXPECT_FALSE(splitter->sashHit(176, 70)); // right edge exclusive
     EXPECT_TRUE(splitter->sashHit(175, 159));
     EXPECT_FALSE(splitter->sashHit(175, 160));

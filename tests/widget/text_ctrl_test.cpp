@@ -12,6 +12,7 @@
 #include "layout/gui_panel.h"
 #include "support/control_helpers.h"
 #include "support/engine_fixture.h"
+#include "support/points.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
 
@@ -466,23 +467,24 @@ TEST_F(TextCtrlTest, wheelAndDragScrollByWholeLinesWithinTheContent)
     GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
     ASSERT_TRUE(c->verticalBar.visible);
     const int lh = lineHeight();
-    deliver(mouseWheel(50, 50, -2));
+    deliver(mouseWheel(centreOf(c), -2));
     EXPECT_EQ(c->scrollY, 2 * lh);
-    deliver(mouseWheel(50, 50, 5));
+    deliver(mouseWheel(centreOf(c), 5));
     EXPECT_EQ(c->scrollY, 0);
-    deliver(mouseWheel(50, 50, -1000));
+    deliver(mouseWheel(centreOf(c), -1000));
     const int maxY = (c->contentHeight() - c->viewHeight()) / lh * lh;
     EXPECT_EQ(c->scrollY, maxY);
 
     // Dragging a selection below the field scrolls one line near the edge, up to four far off.
     c->scrollY = 0;
-    c->dragAutoScroll(50, 10 + 100 - 23);
+    const int x = centreOf(c).x, bottom = c->y + c->height;
+    c->dragAutoScroll(x, bottom - 23);
     EXPECT_EQ(c->scrollY, lh);
-    c->dragAutoScroll(50, 10 + 100 + 200);
+    c->dragAutoScroll(x, bottom + 200);
     EXPECT_EQ(c->scrollY, 5 * lh);
-    c->dragAutoScroll(50, 10); // 14 pixels into the top zone: 24 / 8 lines
+    c->dragAutoScroll(x, c->y); // 14 pixels into the top zone: 24 / 8 lines
     EXPECT_EQ(c->scrollY, 2 * lh);
-    c->dragAutoScroll(50, 60); // the middle does not scroll
+    c->dragAutoScroll(x, centreOf(c).y); // the middle does not scroll
     EXPECT_EQ(c->scrollY, 2 * lh);
 }
 
@@ -493,7 +495,7 @@ TEST_F(TextCtrlTest, wheelAndDragScrollSidewaysInPixels)
         text += "eine recht lange Zeile, breiter als das Feld\n";
     GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 150, 100);
     ASSERT_TRUE(c->horizontalBar.visible);
-    SDL_Event sideways = mouseWheel(50, 50, 0);
+    SDL_Event sideways = mouseWheel(centreOf(c), 0);
     sideways.wheel.x = -2;
     deliver(sideways);
     EXPECT_EQ(c->scrollX, 80);
@@ -501,21 +503,25 @@ TEST_F(TextCtrlTest, wheelAndDragScrollSidewaysInPixels)
     deliver(sideways);
     EXPECT_EQ(c->scrollX, 40);
     SDL_SetModState(KMOD_LSHIFT); // a plain wheel with Shift scrolls both ways
-    deliver(mouseWheel(50, 50, -1));
+    deliver(mouseWheel(centreOf(c), -1));
     SDL_SetModState(KMOD_NONE);
     EXPECT_EQ(c->scrollX, 80);
     EXPECT_EQ(c->scrollY, lineHeight());
-    deliver(mouseWheel(50, 50, 1));
+    deliver(mouseWheel(centreOf(c), 1));
     EXPECT_EQ(c->scrollX, 80);
     EXPECT_EQ(c->scrollY, 0);
 
     // Dragging past the sides: 4 pixels near the edge, a quarter of the distance further off.
-    const int right = 10 + c->viewWidth();
+    const int left = c->x, right = c->x + c->viewWidth();
     struct Case {
         int mx, scrollX;
-    } cases[] = {{right - 23, 84}, {right + 100, 84 + 124 / 4}, {10 + 9, 115 - 4}, {10 - 20, 111 - 44 / 4}, {60, 100}};
+    } cases[] = {{right - 23, 84},
+                 {right + 100, 84 + 124 / 4},
+                 {left + 9, 115 - 4},
+                 {left - 20, 111 - 44 / 4},
+                 {left + 50, 100}};
     for (const Case& k : cases) {
-        c->dragAutoScroll(k.mx, 50);
+        c->dragAutoScroll(k.mx, centreOf(c).y);
         EXPECT_EQ(c->scrollX, k.scrollX) << k.mx;
         EXPECT_EQ(c->scrollY, 0);
     }
@@ -1092,10 +1098,10 @@ TEST_F(TextCtrlTest, aDragThatDidNotBeginOnTheTextSelectsNothingToCopyOrCut)
             const SDL_Rect track = c->verticalBar.track;
             pressAt(track.x + 5, track.y + track.h - 2, 1000);
             ASSERT_TRUE(c->barPressed);
-            dragTo(50, 60);
-            releaseAt(50, 60);
+            dragTo(centreOf(c).x, centreOf(c).y);
+            releaseAt(centreOf(c).x, centreOf(c).y);
         },
-        [this](GuiTextCtrl*) { dragTo(50, 60); },
+        [this](GuiTextCtrl* c) { dragTo(centreOf(c).x, centreOf(c).y); },
     };
     for (const auto& drag : drags) {
         GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
@@ -1215,7 +1221,7 @@ TEST_F(TextCtrlTest, aCaretScrolledOutOfSightStillBlinksOnlyEvery500ms)
         text += "Zeile\n";
     GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, text, 200, 100);
     settleFocus(c);
-    deliver(mouseWheel(50, 50, -10)); // the caret at the start leaves the view
+    deliver(mouseWheel(centreOf(c), -10)); // the caret at the start leaves the view
     ASSERT_GT(c->scrollY, 5 * lineHeight());
     c->lastInputTime = SDL_GetTicks() - 2000;
     c->lastBlinkTime = SDL_GetTicks() - 600;

@@ -6,6 +6,7 @@
 #include "controls/gui_spin_box.h"
 #include "core/draw_text.h"
 #include "support/control_helpers.h"
+#include "support/points.h"
 
 #include <string>
 
@@ -35,8 +36,14 @@ protected:
     {
         return add<GuiSpinBox>(3001, x, y, w, 24, white, black, black, defaultFont, 0.0, 100.0, value, 1.0);
     }
-    void press(int px, int py) { deliver(mouseButton(SDL_MOUSEBUTTONDOWN, px, py)); }
-    void release(int px, int py) { deliver(mouseButton(SDL_MOUSEBUTTONUP, px, py)); }
+    void press(SDL_Point at) { deliver(mouseButton(SDL_MOUSEBUTTONDOWN, at)); }
+    void release(SDL_Point at) { deliver(mouseButton(SDL_MOUSEBUTTONUP, at)); }
+    // Along a horizontal slider's track, which starts 10 pixels in.
+    static SDL_Point alongTrack(const GuiSlider* s, int dx) { return pointIn(s, 10 + dx, s->height / 2); }
+    // The spin box's arrows, one above the other at its right end, and its number.
+    static SDL_Point upArrow(const GuiSpinBox* b) { return pointIn(b, b->width - 10, 4); }
+    static SDL_Point downArrow(const GuiSpinBox* b) { return pointIn(b, b->width - 10, 16); }
+    static SDL_Point onNumber(const GuiSpinBox* b) { return pointIn(b, 10, 10); }
 };
 
 // ---------------------------------------------------------------------------
@@ -126,15 +133,15 @@ TEST_F(ValueControlsTest, sliderDrawsGrooveThumbAndOutline)
 TEST_F(ValueControlsTest, sliderDragFollowsThePointerAndPostsOnceOnRelease)
 {
     GuiSlider* s = slider(20, 60, 180, 24, false);
-    press(20 + 10 + 80, 70);
+    press(alongTrack(s, 80));
     EXPECT_TRUE(s->tracking);
     EXPECT_DOUBLE_EQ(s->numericValue(), 50);
-    deliver(mouseMotion(20 + 10 + 120, 70));
+    deliver(mouseMotion(alongTrack(s, 120)));
     EXPECT_DOUBLE_EQ(s->numericValue(), 75);
     deliver(mouseMotion(-2000, 900)); // far outside the window
     EXPECT_DOUBLE_EQ(s->numericValue(), 0);
     EXPECT_EQ(events(), 0u) << "nothing while dragging";
-    release(-2000, 900);
+    release({-2000, 900});
     EXPECT_FALSE(s->tracking);
     ASSERT_EQ(events(), 1u);
     const RecordedEvent& e = engine->widgetEvents[0];
@@ -142,12 +149,12 @@ TEST_F(ValueControlsTest, sliderDragFollowsThePointerAndPostsOnceOnRelease)
     EXPECT_EQ(e.value, 2001);
     EXPECT_EQ(e.extra, allBits);
     EXPECT_EQ(e.source, s);
-    deliver(mouseMotion(150, 70));
+    deliver(mouseMotion(alongTrack(s, 120)));
     EXPECT_DOUBLE_EQ(s->numericValue(), 0) << "no tracking after the release";
 
-    press(21, 70);
-    deliver(mouseMotion(5000, 70));
-    release(5000, 70);
+    press(pointIn(s, 1, s->height / 2));
+    deliver(mouseMotion(5000, centreOf(s).y));
+    release({5000, centreOf(s).y});
     EXPECT_DOUBLE_EQ(s->numericValue(), 100);
     EXPECT_EQ(events(), 2u);
 }
@@ -179,7 +186,7 @@ TEST_F(ValueControlsTest, sliderSetValuePostsWheneverTheTextParses)
 TEST_F(ValueControlsTest, sliderPressCancelledByTheWindowEndsTheDragAndPosts)
 {
     GuiSlider* s = slider(20, 60, 180, 24, false);
-    press(100, 70);
+    press(centreOf(s));
     ASSERT_TRUE(s->tracking);
     root()->cancelPress();
     EXPECT_FALSE(s->tracking);
@@ -220,11 +227,11 @@ TEST_F(ValueControlsTest, spinBoxDrawsArrowsSeparatorsAndTexts)
 TEST_F(ValueControlsTest, heldUpArrowRepeatsAfterTheDelayAndStopsAtTheMaximum)
 {
     GuiSpinBox* box = spinBox(50, 100, 60);
-    press(100, 104);
+    press(upArrow(box));
     EXPECT_DOUBLE_EQ(box->numericValue(), 43) << "one step at once";
     EXPECT_TRUE(box->upPressed);
-    EXPECT_COLOUR(pixelAt(95, 104), held);
-    EXPECT_COLOUR(readPixel(95, 118), white);
+    EXPECT_COLOUR(pixelAt(pointIn(box, box->width - 15, 4)), held);
+    EXPECT_COLOUR(readPixel(pointIn(box, box->width - 15, 18)), white);
     const Uint32 t0 = box->pressTime;
     const struct {
         Uint32 at;
@@ -239,7 +246,7 @@ TEST_F(ValueControlsTest, heldUpArrowRepeatsAfterTheDelayAndStopsAtTheMaximum)
     for (Uint32 t = 2120; t < 2120 + 60 * 60; t += 60)
         root()->tick(t0 + t);
     EXPECT_DOUBLE_EQ(box->numericValue(), 100);
-    release(100, 104);
+    release(upArrow(box));
     EXPECT_FALSE(box->upPressed);
     box->setNumericValue(50);
     root()->tick(t0 + 9000);
@@ -249,14 +256,14 @@ TEST_F(ValueControlsTest, heldUpArrowRepeatsAfterTheDelayAndStopsAtTheMaximum)
 TEST_F(ValueControlsTest, spinBoxPressesOnTheDownArrowAndOnTheNumber)
 {
     GuiSpinBox* box = spinBox(50, 100, 60);
-    press(100, 116);
+    press(downArrow(box));
     EXPECT_DOUBLE_EQ(box->numericValue(), 41);
     EXPECT_TRUE(box->downPressed);
-    release(100, 116);
-    press(60, 110);
+    release(downArrow(box));
+    press(onNumber(box));
     EXPECT_DOUBLE_EQ(box->numericValue(), 41);
     EXPECT_FALSE(box->upPressed || box->downPressed);
-    release(60, 110);
+    release(onNumber(box));
     EXPECT_EQ(events(), 0u) << "the spin box posts nothing";
 }
 

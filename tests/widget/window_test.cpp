@@ -1,6 +1,7 @@
 // GuiWindow: routing to pressed, hovered, focused and scrollable children, popups,
 // tooltips, cached drawing, deferred deletion and the modal protocol.
 #include "support/engine_fixture.h"
+#include "support/points.h"
 #include "support/probe_widget.h"
 #include "support/render_counts.h"
 
@@ -77,7 +78,7 @@ TEST_F(WindowTest, aPressFocusesTheTopmostChildAndItKeepsMotionAndReleaseOutside
 {
     Probe* below = add(1, 0, 0, 100, 100);
     Probe* above = add(2, 50, 50, 100, 100);
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 60, 70));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, pointIn(above, 10, 20)));
     EXPECT_EQ(root()->pressedChild, above);
     EXPECT_EQ(root()->focusObject, above);
     EXPECT_TRUE(above->focused);
@@ -87,16 +88,17 @@ TEST_F(WindowTest, aPressFocusesTheTopmostChildAndItKeepsMotionAndReleaseOutside
     EXPECT_EQ(above->received[0].target, above);
     EXPECT_EQ(above->received[0].targetId, 2);
 
-    deliver(mouseMotion(5, 5));                        // over the other child, still dragging
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 300, 250)); // released outside both
+    deliver(mouseMotion(pointIn(below, 5, 5))); // over the other child, still dragging
+    const SDL_Point outside{300, 250};
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, outside)); // released outside both
     EXPECT_EQ(above->count(SDL_MOUSEMOTION), 1);
     EXPECT_EQ(above->count(SDL_MOUSEBUTTONUP), 1);
-    EXPECT_EQ(above->received.back().localX, 250);
+    EXPECT_EQ(above->received.back().localX, outside.x - above->x);
     EXPECT_TRUE(below->received.empty());
     EXPECT_EQ(root()->pressedChild, nullptr);
 
     // A later release with nothing pressed goes to the focus.
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 5, 5));
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, pointIn(below, 5, 5)));
     EXPECT_EQ(above->count(SDL_MOUSEBUTTONUP), 2);
 }
 
@@ -104,14 +106,14 @@ TEST_F(WindowTest, hoverEntersAndLeavesChildren)
 {
     Probe* a = add(1, 0, 0, 100, 100);
     Probe* b = add(2, 100, 0, 100, 100);
-    deliver(mouseMotion(10, 20));
+    deliver(mouseMotion(pointIn(a, 10, 20)));
     EXPECT_EQ(root()->hoveredChild, a);
     ASSERT_EQ(a->enters.size(), 1u);
     EXPECT_EQ(a->enters[0].x, 10);
-    deliver(mouseMotion(12, 20));
+    deliver(mouseMotion(pointIn(a, 12, 20)));
     EXPECT_EQ(a->enters.size(), 1u);
     EXPECT_EQ(a->count(SDL_MOUSEMOTION), 2);
-    deliver(mouseMotion(150, 20));
+    deliver(mouseMotion(pointIn(b, 50, 20)));
     EXPECT_EQ(a->leaves, 1);
     EXPECT_EQ(root()->hoveredChild, b);
     deliver(mouseMotion(350, 250));
@@ -127,10 +129,10 @@ TEST_F(WindowTest, theWheelGoesToTheScrollableChildUnderThePointerElseToTheFocus
     Probe* scroller = add(3, 200, 0, 50, 50);
     scroller->scrollable = true;
     root()->setFocus(focus);
-    deliver(mouseWheel(210, 10, 1));
+    deliver(mouseWheel(centreOf(scroller), 1));
     EXPECT_EQ(scroller->count(SDL_MOUSEWHEEL), 1);
-    deliver(mouseWheel(110, 10, 1));
-    deliver(mouseWheel(390, 290, -1));
+    deliver(mouseWheel(centreOf(plain), 1));
+    deliver(mouseWheel(390, 290, -1)); // over nothing
     EXPECT_EQ(plain->count(SDL_MOUSEWHEEL), 0);
     EXPECT_EQ(focus->count(SDL_MOUSEWHEEL), 2);
 }
@@ -160,7 +162,7 @@ TEST_F(WindowTest, windowEventsReachEveryChildAndFocusLossEndsTheHover)
 {
     Probe* a = add(1, 0, 0, 50, 50);
     Probe* b = add(2, 100, 0, 50, 50);
-    deliver(mouseMotion(10, 10));
+    deliver(mouseMotion(centreOf(a)));
     deliver(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST, window->id));
     EXPECT_EQ(a->count(SDL_WINDOWEVENT), 1);
     EXPECT_EQ(b->count(SDL_WINDOWEVENT), 1);
@@ -175,16 +177,16 @@ TEST_F(WindowTest, popupsTakeInputAndAClickOutsideClosesThemAndReachesTheControl
     auto* popup = new Probe(2, 150, 150, 80, 80);
     root()->showPopup(popup);
     EXPECT_EQ(root()->activePopup, popup);
-    EXPECT_EQ(root()->popupAt(160, 160), popup);
+    EXPECT_EQ(root()->popupAt(centreOf(popup).x, centreOf(popup).y), popup);
     deliver(keyDown(SDLK_DOWN));
-    deliver(mouseWheel(10, 10, 1));
+    deliver(mouseWheel(centreOf(control), 1));
     EXPECT_EQ(popup->count(SDL_KEYDOWN), 1);
     EXPECT_EQ(popup->count(SDL_MOUSEWHEEL), 1);
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 160, 170));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(popup)));
     EXPECT_EQ(popup->count(SDL_MOUSEBUTTONDOWN), 1);
     EXPECT_EQ(root()->pressedChild, nullptr); // a press inside a popup presses nothing
 
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 20, 20));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(control)));
     EXPECT_TRUE(root()->popups.empty());
     EXPECT_EQ(root()->activePopup, nullptr);
     EXPECT_EQ(childrenOf(root()), std::vector<GuiObject*>{control}); // deleted after the event
@@ -198,7 +200,7 @@ TEST_F(WindowTest, stackedPopupsCloseFromTheTop)
     auto* upper = new Probe(2, 60, 0, 50, 50);
     root()->showPopup(lower);
     root()->showPopup(upper);
-    deliver(mouseMotion(10, 10)); // over the lower popup: it becomes the active one
+    deliver(mouseMotion(centreOf(lower))); // over the lower popup: it becomes the active one
     EXPECT_EQ(root()->activePopup, lower);
     EXPECT_EQ(lower->count(SDL_MOUSEMOTION), 1);
     root()->closePopupsAbove(lower);
@@ -215,15 +217,16 @@ TEST_F(WindowTest, aControlDeletedDuringItsOwnEventIsForgottenEverywhereAfterIt)
     SelfDeleting::destroyed = 0;
     auto* victim = new SelfDeleting(1, 0, 0, 50, 50);
     root()->addChild(victim);
-    deliver(mouseMotion(5, 5));
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5));
+    const SDL_Point at = centreOf(victim);
+    deliver(mouseMotion(at));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, at));
     EXPECT_EQ(SelfDeleting::destroyed, 1);
     EXPECT_TRUE(root()->children.empty());
     EXPECT_EQ(root()->focusObject, nullptr);
     EXPECT_EQ(root()->pressedChild, nullptr);
     EXPECT_EQ(root()->hoveredChild, nullptr);
     EXPECT_EQ(engine->activeEditor, nullptr);
-    deliver(mouseButton(SDL_MOUSEBUTTONUP, 5, 5)); // nothing left to receive it
+    deliver(mouseButton(SDL_MOUSEBUTTONUP, at)); // nothing left to receive it
 }
 
 TEST_F(WindowTest, scheduleDeleteTakesAnObjectOnce)
@@ -277,7 +280,7 @@ TEST_F(WindowTest, theTooltipShowsAfterRestingHalfASecondAndHidesOnPress)
 {
     Probe* p = add(1, 20, 20, 100, 40);
     p->tooltip = "Hilfe";
-    deliver(mouseMotion(30, 30));
+    deliver(mouseMotion(pointIn(p, 10, 10)));
     // Until it shows, each tick asks for the moment it is due.
     auto wakeAfterTick = [&](Uint32 ticks) {
         engine->wakeUps.clear();
@@ -292,7 +295,7 @@ TEST_F(WindowTest, theTooltipShowsAfterRestingHalfASecondAndHidesOnPress)
     EXPECT_TRUE(root()->tooltipVisible);
     EXPECT_EQ(root()->tooltipObject, p);
 
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 30, 30));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, pointIn(p, 10, 10)));
     EXPECT_FALSE(root()->tooltipVisible);
     root()->tick(5000); // pressed: no tooltip
     EXPECT_FALSE(root()->tooltipVisible);
@@ -302,7 +305,7 @@ TEST_F(WindowTest, theTooltipShowsAfterRestingHalfASecondAndHidesOnPress)
 TEST_F(WindowTest, noTooltipWithoutTextOrWhilePopupsAreOpen)
 {
     Probe* p = add(1, 20, 20, 100, 40);
-    deliver(mouseMotion(30, 30));
+    deliver(mouseMotion(pointIn(p, 10, 10)));
     root()->tick(0);
     root()->tick(2000);
     EXPECT_FALSE(root()->tooltipVisible);
@@ -323,16 +326,18 @@ TEST_F(WindowTest, theTooltipBoxSitsBelowRightOfThePointerOrIsPushedInside)
     const SDL_Color paper{255, 255, 225, 255};
     const SDL_Color ink{0, 0, 0, 255};
 
-    deliver(mouseMotion(50, 60));
+    const SDL_Point pointer{50, 60};
+    deliver(mouseMotion(pointer));
     root()->tick(0);
     root()->tick(600);
     ASSERT_TRUE(root()->tooltipVisible);
-    EXPECT_COLOUR(pixelAt(64, 78), ink); // outline corner at (x + 14, y + 18)
-    EXPECT_COLOUR(readPixel(65, 79), paper);
-    EXPECT_COLOUR(readPixel(64 + tw + 12 - 1, 78 + th + 6 - 1), ink);
-    EXPECT_COLOUR(readPixel(63, 78), testWindowColour);
+    const SDL_Point corner{pointer.x + 14, pointer.y + 18}; // the outline's top left
+    EXPECT_COLOUR(pixelAt(corner), ink);
+    EXPECT_COLOUR(readPixel(corner.x + 1, corner.y + 1), paper);
+    EXPECT_COLOUR(readPixel(corner.x + tw + 12 - 1, corner.y + th + 6 - 1), ink);
+    EXPECT_COLOUR(readPixel(corner.x - 1, corner.y), testWindowColour);
 
-    deliver(mouseMotion(395, 295)); // near the bottom right corner
+    deliver(mouseMotion(windowWidth - 5, windowHeight - 5)); // near the bottom right corner
     root()->tick(700);
     root()->tick(1300);
     ASSERT_TRUE(root()->tooltipVisible);
@@ -349,7 +354,7 @@ TEST_F(WindowTest, aShownTooltipIsRenderedOnceNotEveryFrame)
     help->tooltip = "Hilfe";
     Probe* more = add(2, 200, 0, 200, 300);
     more->tooltip = "Mehr Hilfe";
-    deliver(mouseMotion(50, 60));
+    deliver(mouseMotion(pointIn(help, 50, 60)));
     root()->tick(0);
     root()->tick(600);
     ASSERT_TRUE(root()->tooltipVisible);
@@ -359,7 +364,7 @@ TEST_F(WindowTest, aShownTooltipIsRenderedOnceNotEveryFrame)
     EXPECT_EQ((renderCounts() - before).ttfRenders, 1u);
     EXPECT_EQ((renderCounts() - before).texturesDestroyed, 0u);
 
-    deliver(mouseMotion(250, 60));
+    deliver(mouseMotion(pointIn(more, 50, 60)));
     root()->tick(700);
     root()->tick(1300);
     ASSERT_EQ(root()->tooltipObject, more);
@@ -477,7 +482,7 @@ protected:
 TEST_F(ModalTest, openingReleasesAControlHeldDownElsewhereAtMinusOne)
 {
     Probe* held = add(1, 0, 0, 100, 100);
-    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 50));
+    deliver(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(held)));
     engine->openModal(dialog);
     EXPECT_EQ(root()->pressedChild, nullptr);
     ASSERT_EQ(held->count(SDL_MOUSEBUTTONUP), 1);
@@ -498,7 +503,7 @@ TEST_F(ModalTest, whileModalOtherWindowsPostNothingAndGetNoInput)
     EXPECT_EQ(engine->widgetEvents[0].source, dialog); // the window stands in for a missing source
     EXPECT_EQ(engine->widgetEvents[0].windowId, dialogWindow->id);
 
-    send(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_LEFT, window->id));
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, centreOf(control), SDL_BUTTON_LEFT, window->id));
     EXPECT_TRUE(control->received.empty());
 }
 
