@@ -40,7 +40,7 @@ public:
     const char* className() const override { return "GuiComboBox"; }
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void focusLost(GuiObject* newFocus) override;
     void relayout() override {}
 
@@ -75,7 +75,7 @@ public:
     const char* className() const override { return "GuiComboBoxDropDown"; }
     // Return or keypad Enter chooses the selected row, Escape closes, a press on
     // another row chooses it.
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
 
     GuiComboBox* owner = nullptr; // not owned
 };
