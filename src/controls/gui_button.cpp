@@ -95,11 +95,8 @@ void GuiButton::release(int px, int py)
         window->postEvent(GUI_EVENT_BUTTON, id, 0, this);
 }
 
-void GuiButton::handleEvent(GuiEvent& event)
+void GuiButton::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     if (s.type == SDL_MOUSEBUTTONDOWN)
         press(SDL_GetTicks());
     else if (s.type == SDL_MOUSEBUTTONUP)

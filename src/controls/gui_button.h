@@ -33,7 +33,7 @@ public:
     const char* className() const override { return "GuiButton"; }
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     // The frame's outline reaches one pixel past the right and bottom edges.
     SDL_Rect drawnArea() override { return {x, y, width + 1, height + 1}; }
 

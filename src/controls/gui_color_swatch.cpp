@@ -17,11 +17,8 @@ void GuiColorSwatch::draw(SDL_Renderer* renderer)
     drawRect(renderer, rect(), palette::fieldBorder);
 }
 
-void GuiColorSwatch::handleEvent(GuiEvent& event)
+void GuiColorSwatch::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     if (s.type == SDL_MOUSEBUTTONDOWN) {
         pressed = true;
     } else if (s.type == SDL_MOUSEBUTTONUP) {

@@ -9,7 +9,7 @@ public:
     const char* className() const override { return "GuiColorSwatch"; }
     void draw(SDL_Renderer* renderer) override;
     // A press, then a release inside the bounds, is a click.
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
 
     bool pressed = false;
 };

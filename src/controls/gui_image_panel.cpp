@@ -20,8 +20,8 @@ void GuiImagePanel::draw(SDL_Renderer* renderer)
         SDL_RenderCopy(renderer, image, nullptr, &target);
 }
 
-void GuiImagePanel::handleEvent(GuiEvent& event)
+void GuiImagePanel::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (event.sdlEvent && event.sdlEvent->type == SDL_MOUSEBUTTONDOWN && window)
+    if (s.type == SDL_MOUSEBUTTONDOWN && window)
         window->postEvent(GUI_EVENT_IMAGE_PANEL, id, 0, this);
 }

@@ -12,5 +12,5 @@ public:
     const char* className() const override { return "GuiImagePanel"; }
     void draw(SDL_Renderer* renderer) override;
     bool drawsAlikeClipped() override { return false; } // the picture is scaled
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
 };

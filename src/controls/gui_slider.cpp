@@ -95,11 +95,8 @@ void GuiSlider::endTracking()
     SDL_CaptureMouse(SDL_FALSE);
 }
 
-void GuiSlider::handleEvent(GuiEvent& event)
+void GuiSlider::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEBUTTONDOWN: {
         const int px = s.button.x, py = s.button.y;

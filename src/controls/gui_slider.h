@@ -26,7 +26,7 @@ public:
     bool setValue(const std::string& text) override;
     const char* className() const override { return "GuiSlider"; }
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
 
     SDL_Color backgroundColour;
     SDL_Color grooveColour;

@@ -128,12 +128,9 @@ void GuiSpinBox::press(int px, int py)
     pressTime = lastRepeatTime = SDL_GetTicks();
 }
 
-void GuiSpinBox::handleEvent(GuiEvent& event)
+void GuiSpinBox::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
     repeatHeld(SDL_GetTicks());
-    const SDL_Event& s = *event.sdlEvent;
     if (s.type == SDL_MOUSEBUTTONDOWN) {
         press(s.button.x, s.button.y);
     } else if (s.type == SDL_MOUSEBUTTONUP) {

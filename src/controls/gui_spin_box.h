@@ -29,7 +29,7 @@ public:
     const char* className() const override { return "GuiSpinBox"; }
     void tick(Uint32 now) override;
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
 
     SDL_Color backgroundColour;

@@ -164,11 +164,8 @@ void GuiMenu::onMouseLeave()
     markDirty();
 }
 
-void GuiMenu::handleEvent(GuiEvent& event)
+void GuiMenu::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEMOTION: {
         if (items.empty()) {
@@ -446,11 +443,8 @@ bool GuiMenuBar::itemRect(const std::string& item, SDL_Rect& r)
     return false;
 }
 
-void GuiMenuBar::handleEvent(GuiEvent& event)
+void GuiMenuBar::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (dynamic_cast<GuiWindow*>(parent))

@@ -48,7 +48,7 @@ public:
     bool isCached() override { return true; }
     const char* className() const override { return "GuiMenu"; }
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void onMouseLeave() override;
 
     std::string caption;
@@ -91,7 +91,7 @@ public:
     bool isCached() override { return true; }
     const char* className() const override { return "GuiMenuBar"; }
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
     // A bar that goes closes its open menu; a menu of its own that goes is handed over.
     std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;

@@ -1,5 +1,6 @@
 #include "core/gui_object.h"
 
+#include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
 #include "engine/app_window.h"
@@ -64,6 +65,14 @@ void GuiObject::setSize(SDL_Renderer*, int newWidth, int newHeight)
     width = newWidth;
     height = newHeight;
 }
+
+void GuiObject::handleEvent(GuiEvent& event)
+{
+    if (event.sdlEvent)
+        handleInput(event, *event.sdlEvent);
+}
+
+void GuiObject::handleInput(GuiEvent&, const SDL_Event&) {}
 
 void GuiObject::onMouseEnter(int, int) {}
 void GuiObject::onMouseLeave() {}

@@ -38,7 +38,10 @@ public:
     virtual void tick(Uint32 ticks);
     virtual void draw(SDL_Renderer* renderer);
     virtual void setSize(SDL_Renderer* renderer, int newWidth, int newHeight);
-    virtual void handleEvent(GuiEvent& event) = 0;
+    // The entry for every event delivered to the object: an input event goes on to
+    // handleInput with the SDL event it wraps, a record without one no further. Objects
+    // that act on every record override it (a window flushes its deletes after each).
+    virtual void handleEvent(GuiEvent& event);
     virtual void onMouseEnter(int localX, int localY);
     virtual void onMouseLeave();
     virtual void focusLost(GuiObject* newFocus);
@@ -62,6 +65,10 @@ public:
     // redrawn (a scaled picture lands differently on a clipped software renderer): a
     // frame that redraws any of it redraws all of it.
     virtual bool drawsAlikeClipped() { return true; }
+    // What the object does with an input event; most controls override this alone. A
+    // subclass that hands the event on to its base calls the base's handleInput (the
+    // base's handleEvent would come back to the subclass).
+    virtual void handleInput(GuiEvent& event, const SDL_Event& input);
 
     // The look changed: the cached texture is stale, and what the object showed and
     // shows now is drawn again in the next frame.

@@ -297,39 +297,43 @@ void GuiWindow::deliver(GuiEvent& event, GuiObject* target, bool withPosition)
 
 void GuiWindow::handleEvent(GuiEvent& event)
 {
-    if (event.sdlEvent && !(activePopup && handlePopupEvent(event, *event.sdlEvent))) {
-        SDL_Event& s = *event.sdlEvent;
-        switch (s.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            handleMouseDown(event, s);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (GuiObject* pressed = pressedChild) {
-                deliver(event, pressed, true);
-                pressedChild = nullptr;
-            } else {
-                deliver(event, focusObject, true);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            handleMotion(event, s);
-            break;
-        case SDL_MOUSEWHEEL:
-            handleWheel(event, s);
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindowEvent(event, s);
-            break;
-        default:
-            deliver(event, focusObject, false);
-            break;
-        }
-    }
+    GuiObject::handleEvent(event);
     flushDeletes();
 }
 
+void GuiWindow::handleInput(GuiEvent& event, const SDL_Event& s)
+{
+    if (activePopup && handlePopupEvent(event, s))
+        return;
+    switch (s.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        handleMouseDown(event, s);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (GuiObject* pressed = pressedChild) {
+            deliver(event, pressed, true);
+            pressedChild = nullptr;
+        } else {
+            deliver(event, focusObject, true);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        handleMotion(event, s);
+        break;
+    case SDL_MOUSEWHEEL:
+        handleWheel(event, s);
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event, s);
+        break;
+    default:
+        deliver(event, focusObject, false);
+        break;
+    }
+}
+
 // What an open popup takes; presses, window events and the rest go the usual way.
-bool GuiWindow::handlePopupEvent(GuiEvent& event, SDL_Event& s)
+bool GuiWindow::handlePopupEvent(GuiEvent& event, const SDL_Event& s)
 {
     switch (s.type) {
     case SDL_KEYDOWN:
@@ -364,7 +368,7 @@ bool GuiWindow::handlePopupEvent(GuiEvent& event, SDL_Event& s)
     }
 }
 
-void GuiWindow::handleMouseDown(GuiEvent& event, SDL_Event& s)
+void GuiWindow::handleMouseDown(GuiEvent& event, const SDL_Event& s)
 {
     tooltipVisible = false;
     tooltipSince = SDL_GetTicks();
@@ -384,7 +388,7 @@ void GuiWindow::handleMouseDown(GuiEvent& event, SDL_Event& s)
     deliver(event, child, true);
 }
 
-void GuiWindow::handleMotion(GuiEvent& event, SDL_Event& s)
+void GuiWindow::handleMotion(GuiEvent& event, const SDL_Event& s)
 {
     mouseX = s.motion.x;
     mouseY = s.motion.y;
@@ -407,7 +411,7 @@ void GuiWindow::handleMotion(GuiEvent& event, SDL_Event& s)
     deliver(event, child, true);
 }
 
-void GuiWindow::handleWheel(GuiEvent& event, SDL_Event& s)
+void GuiWindow::handleWheel(GuiEvent& event, const SDL_Event& s)
 {
     const int px = s.wheel.mouseX;
     const int py = s.wheel.mouseY;
@@ -417,7 +421,7 @@ void GuiWindow::handleWheel(GuiEvent& event, SDL_Event& s)
     deliver(event, target ? target : focusObject, false);
 }
 
-void GuiWindow::handleWindowEvent(GuiEvent& event, SDL_Event& s)
+void GuiWindow::handleWindowEvent(GuiEvent& event, const SDL_Event& s)
 {
     if (s.window.event == SDL_WINDOWEVENT_EXPOSED)
         presentDue = true;

@@ -51,7 +51,9 @@ public:
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;
+    // Routes the input, then deletes what was scheduled during it.
     void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     // Also forgets the object as focus, pressed, hovered, tooltip or open popup, and as
     // the engine's active or saved editor.
     std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
@@ -124,11 +126,11 @@ private:
     GuiObject* visitLayersTopDown(Visit&& visit);
     void detachPopups(GuiObject* doomed);
     void deliver(GuiEvent& event, GuiObject* target, bool withPosition);
-    bool handlePopupEvent(GuiEvent& event, SDL_Event& sdl);
-    void handleMouseDown(GuiEvent& event, SDL_Event& sdl);
-    void handleMotion(GuiEvent& event, SDL_Event& sdl);
-    void handleWheel(GuiEvent& event, SDL_Event& sdl);
-    void handleWindowEvent(GuiEvent& event, SDL_Event& sdl);
+    bool handlePopupEvent(GuiEvent& event, const SDL_Event& sdl);
+    void handleMouseDown(GuiEvent& event, const SDL_Event& sdl);
+    void handleMotion(GuiEvent& event, const SDL_Event& sdl);
+    void handleWheel(GuiEvent& event, const SDL_Event& sdl);
+    void handleWindowEvent(GuiEvent& event, const SDL_Event& sdl);
     bool cachingThisFrame(SDL_Renderer* renderer);
     void drawChildCached(SDL_Renderer* renderer, GuiObject* child);
     // Follows every shown object: what came, went or moved since the last frame is damaged.

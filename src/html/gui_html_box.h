@@ -113,7 +113,7 @@ public:
     bool isCached() override { return false; }
     const char* className() const override { return "GuiHtmlBox"; }
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
 
     // Layout (html_layout.cpp). Font levels: 0 normal text, 1 to 3 the heading levels.

@@ -111,11 +111,8 @@ std::string GuiHtmlBox::selectionText()
 // ---------------------------------------------------------------------------
 // Input
 
-void GuiHtmlBox::handleEvent(GuiEvent& event)
+void GuiHtmlBox::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_KEYDOWN:
         if (focused && (s.key.keysym.mod & KMOD_CTRL) && s.key.keysym.sym == SDLK_c && hasSelection())

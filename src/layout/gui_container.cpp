@@ -121,11 +121,8 @@ void GuiContainer::tick(Uint32 ticks)
 // ---------------------------------------------------------------------------
 // Routing
 
-void GuiContainer::handleEvent(GuiEvent& event)
+void GuiContainer::handleInput(GuiEvent& event, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_WINDOWEVENT:
         routeWindowEvent(event, s);

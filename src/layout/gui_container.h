@@ -46,7 +46,7 @@ public:
     void tick(Uint32 ticks) override;
     // Window events go to every child; pointer presses, motion and releases to the child
     // under the pointer or the pressed child. Keys go from the window to the focus directly.
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     // Hands the container's window to its children and moves them along when the
     // container itself was moved; it does not lay them out again.
     void relayout() override;

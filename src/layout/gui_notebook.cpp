@@ -167,12 +167,11 @@ void GuiNotebook::tick(Uint32 ticks)
         panel->tick(ticks);
 }
 
-void GuiNotebook::handleEvent(GuiEvent& event)
+void GuiNotebook::handleInput(GuiEvent& event, const SDL_Event& s)
 {
     GuiPanel* panel = currentPanel();
-    if (!event.sdlEvent || !panel)
+    if (!panel)
         return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (s.button.button != SDL_BUTTON_LEFT)

@@ -56,7 +56,7 @@ public:
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void onMouseLeave() override;
     // Measures the tabs and gives every page panel the area below them.
     void relayout() override;

@@ -140,11 +140,8 @@ void GuiScrolledPanel::dragBar(const SDL_Event& s)
         scrollTo(horizontalBar.dragTo(s.motion.x, contentWidth, viewWidth(), -1), scrollY);
 }
 
-void GuiScrolledPanel::handleEvent(GuiEvent& event)
+void GuiScrolledPanel::handleInput(GuiEvent& event, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEMOTION:
         if (verticalBar.dragging || horizontalBar.dragging) {
@@ -170,7 +167,7 @@ void GuiScrolledPanel::handleEvent(GuiEvent& event)
     default:
         break;
     }
-    GuiContainer::handleEvent(event);
+    GuiContainer::handleInput(event, s);
 }
 
 // ---------------------------------------------------------------------------

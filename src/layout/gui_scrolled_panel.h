@@ -29,7 +29,7 @@ public:
     const char* className() const override { return "GuiScrolledPanel"; }
     void draw(SDL_Renderer* renderer) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     // Also keeps the bars with the panel when it was moved.
     void relayout() override;
 

@@ -135,11 +135,8 @@ void GuiSplitterWindow::tick(Uint32 ticks)
     secondPane->tick(ticks);
 }
 
-void GuiSplitterWindow::handleEvent(GuiEvent& event)
+void GuiSplitterWindow::handleInput(GuiEvent& event, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEBUTTONDOWN:
         handlePress(event, s);

@@ -38,7 +38,7 @@ public:
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void onMouseLeave() override;
     // Places the sash (in the middle the first time), clamps it and gives the panes the
     // room on either side.

@@ -147,11 +147,8 @@ void GuiComboBox::tick(Uint32)
 // ---------------------------------------------------------------------------
 // Input
 
-void GuiComboBox::handleEvent(GuiEvent& event)
+void GuiComboBox::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     if (s.type == SDL_KEYDOWN) {
         if (!focused || dropDownList)
             return;

@@ -39,7 +39,7 @@ public:
     const char* className() const override { return "GuiComboBox"; }
     void tick(Uint32 ticks) override;
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void focusLost(GuiObject* newFocus) override;
     void relayout() override {}
 

@@ -10,13 +10,12 @@ GuiComboBoxDropDown::~GuiComboBoxDropDown()
         owner->dropDownList = nullptr;
 }
 
-void GuiComboBoxDropDown::handleEvent(GuiEvent& event)
+void GuiComboBoxDropDown::handleInput(GuiEvent& event, const SDL_Event& s)
 {
-    if (!event.sdlEvent || !owner) {
-        GuiListCtrl::handleEvent(event);
+    if (!owner) {
+        GuiListCtrl::handleInput(event, s);
         return;
     }
-    const SDL_Event& s = *event.sdlEvent;
     if (s.type == SDL_KEYDOWN) {
         const SDL_Keycode key = s.key.keysym.sym;
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
@@ -31,7 +30,7 @@ void GuiComboBoxDropDown::handleEvent(GuiEvent& event)
         }
     }
     const int before = selected;
-    GuiListCtrl::handleEvent(event);
+    GuiListCtrl::handleInput(event, s);
     const bool chosen = s.type == SDL_MOUSEBUTTONDOWN && s.button.button == SDL_BUTTON_LEFT;
     if (chosen && selected >= 0 && selected != before)
         owner->selectAndClose(selected);

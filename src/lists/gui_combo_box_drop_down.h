@@ -13,7 +13,7 @@ public:
     const char* className() const override { return "GuiComboBoxDropDown"; }
     // Return or keypad Enter chooses the selected row, Escape closes, a press on
     // another row chooses it.
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
 
     GuiComboBox* owner = nullptr; // not owned
 };

@@ -24,12 +24,11 @@ void GuiPGTextEditor::draw(SDL_Renderer* renderer)
         GuiTextCtrl::draw(renderer);
 }
 
-void GuiPGTextEditor::handleEvent(GuiEvent& event)
+void GuiPGTextEditor::handleInput(GuiEvent& event, const SDL_Event& s)
 {
-    if (!owner || !event.sdlEvent)
+    if (!owner)
         return;
     GuiPropertyGrid* grid = owner;
-    const SDL_Event& s = *event.sdlEvent;
     if (s.type == SDL_MOUSEWHEEL) {
         grid->handleEvent(event);
         return;
@@ -46,7 +45,7 @@ void GuiPGTextEditor::handleEvent(GuiEvent& event)
             return;
         }
     }
-    GuiTextCtrl::handleEvent(event);
+    GuiTextCtrl::handleInput(event, s);
 }
 
 void GuiPGTextEditor::focusLost(GuiObject* newFocus)

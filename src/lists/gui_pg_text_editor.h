@@ -16,7 +16,7 @@ public:
     bool isScrollable() override { return true; }
     const char* className() const override { return "GuiPGTextEditor"; }
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void focusLost(GuiObject* newFocus) override;
 
     GuiPropertyGrid* owner; // the grid that opened it; null once detached

@@ -98,7 +98,7 @@ public:
     bool isCached() override { return false; }
     const char* className() const override { return "GuiPropertyGrid"; }
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void focusLost(GuiObject*) override {}
     // Raises the row height to the font's, recomputes the content height, clamps the scroll.
     void relayout() override;

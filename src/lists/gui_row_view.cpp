@@ -141,12 +141,9 @@ void GuiRowView::drawBars(SDL_Renderer* renderer) const
 // ---------------------------------------------------------------------------
 // Mouse
 
-void GuiRowView::handleEvent(GuiEvent& event)
+void GuiRowView::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
     syncLayout();
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEMOTION:
         dragBar(s.motion.x, s.motion.y);

@@ -34,7 +34,7 @@ public:
     bool isScrollable() override { return true; }
     bool isCached() override { return true; }
     // Mouse only: bars, presses on rows, the wheel (Shift scrolls sideways as well).
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
 
     TTF_Font* font;

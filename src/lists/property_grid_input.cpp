@@ -122,11 +122,10 @@ void GuiPropertyGrid::handleWheel(const SDL_MouseWheelEvent& wheel)
         window->setFocus(this);
 }
 
-void GuiPropertyGrid::handleEvent(GuiEvent& event)
+void GuiPropertyGrid::handleInput(GuiEvent& event, const SDL_Event& s)
 {
-    if (event.kind != GUI_EVENT_INPUT || !event.sdlEvent)
+    if (event.kind != GUI_EVENT_INPUT)
         return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_KEYDOWN:
         if (!editor && !rows.empty())

@@ -89,11 +89,8 @@ bool GuiSearchCtrl::inClearArea(int px, int py) const
     return px >= x + width - iconWidth && px < x + width && py >= y && py < y + height;
 }
 
-void GuiSearchCtrl::handleEvent(GuiEvent& event)
+void GuiSearchCtrl::handleInput(GuiEvent& event, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (s.button.button != SDL_BUTTON_LEFT)

@@ -21,7 +21,7 @@ public:
     const char* className() const override { return "GuiSearchCtrl"; }
     void tick(Uint32 now) override;
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
 
     // The clear cross's area at the right end.

@@ -150,12 +150,9 @@ GuiTextCtrl::DebugLines GuiTextCtrl::debugInfo() const
 // ---------------------------------------------------------------------------
 // [SECTION] Event dispatch and change notification
 
-void GuiTextCtrl::handleEvent(GuiEvent& event)
+void GuiTextCtrl::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (!event.sdlEvent)
-        return;
     const std::string before = text;
-    const SDL_Event& s = *event.sdlEvent;
     switch (s.type) {
     case SDL_MOUSEBUTTONDOWN:
         handleMouseDown(s.button);

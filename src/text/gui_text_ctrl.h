@@ -57,7 +57,7 @@ public:
     const char* className() const override { return "GuiTextCtrl"; }
     void tick(Uint32 now) override;
     void draw(SDL_Renderer* renderer) override;
-    void handleEvent(GuiEvent& event) override;
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void focusLost(GuiObject* newFocus) override;
     void relayout() override;
 
