@@ -7,6 +7,7 @@
 #include "controls/builtin_icon.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/opaque_draw.h"
 #include "core/palette.h"
 #include "engine/ticks.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_menu.h"
+#include "core/gui_menu_bar.h"
 #include "core/ieditable.h"
 #include "core/palette.h"
 #include "engine/app_window.h"
