@@ -13,6 +13,17 @@ namespace {
 using palette::black;
 using palette::white;
 
+constexpr int fallbackRowHeight = 25; // without a font, or when its line skip gives none
+constexpr int rowPadding = 5;         // a row's height over the font's line skip
+constexpr int labelInset = 8;         // an entry's text from the menu's left edge
+constexpr int submenuWidth = 240;
+constexpr int submenuOverlap = 2; // a submenu covers its parent's right edge by this much
+// The arrow of an entry with a submenu: its tip from the menu's right edge, how far its
+// arms reach back from the tip, and how far up and down.
+constexpr int arrowTipInset = 10;
+constexpr int arrowDepth = 5;
+constexpr int arrowHalfHeight = 4;
+
 } // namespace
 
 GuiMenuItem::GuiMenuItem(int id, std::string text, bool hasSubmenu, std::function<void(GuiMenu*)> onOpen)
@@ -34,9 +45,9 @@ GuiMenu::~GuiMenu() = default;
 int GuiMenu::itemHeight() const
 {
     if (!font)
-        return 25;
-    const int h = TTF_FontLineSkip(font) + 5;
-    return h > 0 ? h : 25;
+        return fallbackRowHeight;
+    const int h = TTF_FontLineSkip(font) + rowPadding;
+    return h > 0 ? h : fallbackRowHeight;
 }
 
 // The height follows the entries; kept current wherever it is read, not only when drawn.
@@ -77,7 +88,8 @@ void GuiMenu::openSubmenu(int index, bool fromKeyboard)
         return;
     GuiWindow* w = window;
     w->closePopupsAbove(this);
-    auto* submenu = new GuiMenu(w, -1, x + width - 2, y + itemHeight() * index, 240, 0, menuColour, "submenu", font);
+    auto* submenu = new GuiMenu(w, -1, x + width - submenuOverlap, y + itemHeight() * index, submenuWidth, 0,
+                                menuColour, "submenu", font);
     submenu->parentMenu = this;
     if (items[index]->onOpen)
         items[index]->onOpen(submenu);
@@ -256,11 +268,13 @@ void GuiMenu::draw(SDL_Renderer* renderer)
             continue;
         const int rowY = y + h * i;
         const Mnemonic label = parseMnemonic(items[i]->text);
-        drawMnemonicLabel(renderer, font, labelTextures[i], label, i == highlighted ? white : black, x + 8, rowY, h);
+        drawMnemonicLabel(renderer, font, labelTextures[i], label, i == highlighted ? white : black, x + labelInset,
+                          rowY, h);
         if (items[i]->hasSubmenu) {
             const int mid = rowY + h / 2;
-            drawLine(renderer, x + width - 15, mid - 4, x + width - 10, mid, black);
-            drawLine(renderer, x + width - 15, mid + 4, x + width - 10, mid, black);
+            const int tip = x + width - arrowTipInset;
+            drawLine(renderer, tip - arrowDepth, mid - arrowHalfHeight, tip, mid, black);
+            drawLine(renderer, tip - arrowDepth, mid + arrowHalfHeight, tip, mid, black);
         }
     }
 }

@@ -13,10 +13,15 @@ namespace {
 using palette::black;
 using palette::white;
 
+// The bounds until relayout gives the bar its parent's width.
+constexpr int initialWidth = 100;
+constexpr int barHeight = 25;
+constexpr int titleInset = 12; // a title's text from either edge of its cell
+
 } // namespace
 
 GuiMenuBar::GuiMenuBar(GuiObject* parent, int id, SDL_Color colour, std::string caption, TTF_Font* font)
-    : GuiObject(parent, id, 0, 0, 100, 25, colour), caption(std::move(caption)), font(font)
+    : GuiObject(parent, id, 0, 0, initialWidth, barHeight, colour), caption(std::move(caption)), font(font)
 {
 }
 
@@ -49,7 +54,7 @@ void GuiMenuBar::relayout()
         width = parent->width;
     int offset = 0;
     for (GuiMenuBarEntry& entry : entries) {
-        entry.width = 24 + (font ? textSize(font, parseMnemonic(entry.title).text).x : 0);
+        entry.width = 2 * titleInset + (font ? textSize(font, parseMnemonic(entry.title).text).x : 0);
         entry.xOffset = offset;
         offset += entry.width;
     }
@@ -165,6 +170,7 @@ void GuiMenuBar::draw(SDL_Renderer* renderer)
             drawRect(renderer, title, palette::menuHighlightEdge);
         }
         const Mnemonic label = parseMnemonic(entry.title);
-        drawMnemonicLabel(renderer, font, titleTextures[i], label, open ? white : black, x + entry.xOffset + 12, y, height);
+        drawMnemonicLabel(renderer, font, titleTextures[i], label, open ? white : black, x + entry.xOffset + titleInset,
+                          y, height);
     }
 }

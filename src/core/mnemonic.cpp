@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int underlineRise = 2; // the underline's row above the text's bottom row
+
 int utf8Length(unsigned char lead)
 {
     if ((lead & 0xE0) == 0xC0)
@@ -50,8 +52,8 @@ Mnemonic parseMnemonic(const std::string& label)
     return result;
 }
 
-void drawMnemonicLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, const Mnemonic& label,
-                       SDL_Color colour, int x, int rowTop, int rowHeight)
+void drawMnemonicLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, const Mnemonic& label, SDL_Color colour,
+                       int x, int rowTop, int rowHeight)
 {
     if (!texture.update(r, font, label.text, colour))
         return;
@@ -61,6 +63,6 @@ void drawMnemonicLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, co
         return;
     const int before = textSize(font, label.text.substr(0, label.offset)).x;
     const int glyph = textSize(font, label.text.substr(label.offset, label.length)).x;
-    const int underlineY = y + texture.height() - 2;
+    const int underlineY = y + texture.height() - underlineRise;
     drawLine(r, x + before, underlineY, x + before + glyph - 1, underlineY, palette::black);
 }

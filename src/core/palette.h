@@ -27,8 +27,8 @@ inline constexpr SDL_Color separator{160, 160, 160, 255}; // between status-bar 
 inline constexpr SDL_Color symbol{100, 100, 100, 255};    // drawn symbols: magnifier, clear cross
 inline constexpr SDL_Color headerFace{225, 225, 225, 255};
 inline constexpr SDL_Color gridLine{210, 210, 210, 255};
-inline constexpr SDL_Color expander{90, 90, 90, 255}; // a tree's plus and minus boxes
-inline constexpr SDL_Color menuHighlight{0, 0, 150, 255};       // the highlighted entry, the open title
+inline constexpr SDL_Color expander{90, 90, 90, 255};             // a tree's plus and minus boxes
+inline constexpr SDL_Color menuHighlight{0, 0, 150, 255};         // the highlighted entry, the open title
 inline constexpr SDL_Color menuHighlightEdge{160, 160, 200, 255}; // their edges
 
 } // namespace palette
