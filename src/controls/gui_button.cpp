@@ -6,6 +6,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/opaque_draw.h"
 #include "core/palette.h"
 #include "engine/ticks.h"
 

@@ -1,81 +1,30 @@
-// GuiMenu, GuiMenuBar and parseMnemonic.
+// GuiMenu and its entries.
 #include "core/gui_menu.h"
 
-#include "core/draw_text.h"
 #include "core/gui_event.h"
+#include "core/gui_menu_bar.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
 using palette::black;
 using palette::white;
 
-constexpr SDL_Color highlightFill{0, 0, 150, 255};
-constexpr SDL_Color highlightEdge{160, 160, 200, 255};
-
-int utf8Length(unsigned char lead)
-{
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 1;
-}
-
-// Draws a label's display text, centred in a row of the given height, with its
-// mnemonic underlined in black. The texture is kept between drawings.
-void drawLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, const Mnemonic& label, SDL_Color colour, int x,
-               int rowTop, int rowHeight)
-{
-    if (!texture.update(r, font, label.text, colour))
-        return;
-    const int y = rowTop + (rowHeight - texture.height()) / 2;
-    texture.draw(r, x, y);
-    if (label.offset < 0)
-        return;
-    const int before = textSize(font, label.text.substr(0, label.offset)).x;
-    const int glyph = textSize(font, label.text.substr(label.offset, label.length)).x;
-    const int underlineY = y + texture.height() - 2;
-    drawLine(r, x + before, underlineY, x + before + glyph - 1, underlineY, black);
-}
+constexpr int fallbackRowHeight = 25; // without a font, or when its line skip gives none
+constexpr int rowPadding = 5;         // a row's height over the font's line skip
+constexpr int labelInset = 8;         // an entry's text from the menu's left edge
+constexpr int submenuWidth = 240;
+constexpr int submenuOverlap = 2; // a submenu covers its parent's right edge by this much
+// The arrow of an entry with a submenu: its tip from the menu's right edge, how far its
+// arms reach back from the tip, and how far up and down.
+constexpr int arrowTipInset = 10;
+constexpr int arrowDepth = 5;
+constexpr int arrowHalfHeight = 4;
 
 } // namespace
-
-Mnemonic parseMnemonic(const std::string& label)
-{
-    Mnemonic result;
-    std::size_t i = 0;
-    while (i < label.size()) {
-        const unsigned char c = static_cast<unsigned char>(label[i]);
-        if (c == '&') {
-            if (i + 1 < label.size() && label[i + 1] == '&') {
-                result.text += '&';
-                i += 2;
-                continue;
-            }
-            ++i; // a single '&' marks the next character
-            if (i >= label.size())
-                break;
-            const std::size_t n =
-                std::min<std::size_t>(utf8Length(static_cast<unsigned char>(label[i])), label.size() - i);
-            result.offset = static_cast<int>(result.text.size());
-            result.length = static_cast<int>(n);
-            result.text.append(label, i, n);
-            i += n;
-            continue;
-        }
-        const std::size_t n = std::min<std::size_t>(utf8Length(c), label.size() - i);
-        result.text.append(label, i, n);
-        i += n;
-    }
-    return result;
-}
 
 GuiMenuItem::GuiMenuItem(int id, std::string text, bool hasSubmenu, std::function<void(GuiMenu*)> onOpen)
     : id(id), text(std::move(text)), hasSubmenu(hasSubmenu), onOpen(std::move(onOpen))
@@ -96,9 +45,9 @@ GuiMenu::~GuiMenu() = default;
 int GuiMenu::itemHeight() const
 {
     if (!font)
-        return 25;
-    const int h = TTF_FontLineSkip(font) + 5;
-    return h > 0 ? h : 25;
+        return fallbackRowHeight;
+    const int h = TTF_FontLineSkip(font) + rowPadding;
+    return h > 0 ? h : fallbackRowHeight;
 }
 
 // The height follows the entries; kept current wherever it is read, not only when drawn.
@@ -139,7 +88,8 @@ void GuiMenu::openSubmenu(int index, bool fromKeyboard)
         return;
     GuiWindow* w = window;
     w->closePopupsAbove(this);
-    auto* submenu = new GuiMenu(w, -1, x + width - 2, y + itemHeight() * index, 240, 0, menuColour, "submenu", font);
+    auto* submenu = new GuiMenu(w, -1, x + width - submenuOverlap, y + itemHeight() * index, submenuWidth, 0,
+                                menuColour, "submenu", font);
     submenu->parentMenu = this;
     if (items[index]->onOpen)
         items[index]->onOpen(submenu);
@@ -309,177 +259,22 @@ void GuiMenu::draw(SDL_Renderer* renderer)
         drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, black);
     if (highlighted >= 0 && highlighted < count) {
         const int top = y + h * highlighted;
-        fillRect(renderer, SDL_Rect{x + 1, top, width - 2, h}, highlightFill);
-        drawLine(renderer, x + 1, top, x + width - 2, top, highlightEdge);
-        drawLine(renderer, x + 1, top + h - 1, x + width - 2, top + h - 1, highlightEdge);
+        fillRect(renderer, SDL_Rect{x + 1, top, width - 2, h}, palette::menuHighlight);
+        drawLine(renderer, x + 1, top, x + width - 2, top, palette::menuHighlightEdge);
+        drawLine(renderer, x + 1, top + h - 1, x + width - 2, top + h - 1, palette::menuHighlightEdge);
     }
     for (int i = 0; i < count; ++i) {
         if (!items[i])
             continue;
         const int rowY = y + h * i;
         const Mnemonic label = parseMnemonic(items[i]->text);
-        drawLabel(renderer, font, labelTextures[i], label, i == highlighted ? white : black, x + 8, rowY, h);
+        drawMnemonicLabel(renderer, font, labelTextures[i], label, i == highlighted ? white : black, x + labelInset,
+                          rowY, h);
         if (items[i]->hasSubmenu) {
             const int mid = rowY + h / 2;
-            drawLine(renderer, x + width - 15, mid - 4, x + width - 10, mid, black);
-            drawLine(renderer, x + width - 15, mid + 4, x + width - 10, mid, black);
+            const int tip = x + width - arrowTipInset;
+            drawLine(renderer, tip - arrowDepth, mid - arrowHalfHeight, tip, mid, black);
+            drawLine(renderer, tip - arrowDepth, mid + arrowHalfHeight, tip, mid, black);
         }
-    }
-}
-
-// ---------------------------------------------------------------------------
-// GuiMenuBar
-
-GuiMenuBar::GuiMenuBar(GuiObject* parent, int id, SDL_Color colour, std::string caption, TTF_Font* font)
-    : GuiObject(parent, id, 0, 0, 100, 25, colour), caption(std::move(caption)), font(font)
-{
-}
-
-GuiMenuBar::~GuiMenuBar() = default;
-
-void GuiMenuBar::addMenu(const std::string& title, GuiMenu* menu)
-{
-    entries.push_back({title, std::unique_ptr<GuiMenu>(menu), 0, 0});
-    relayout();
-}
-
-std::unique_ptr<GuiObject> GuiMenuBar::detach(GuiObject* doomed)
-{
-    if (openIndex >= 0 && window && isPartOf(doomed))
-        window->closeAllPopups(true);
-    for (GuiMenuBarEntry& entry : entries) {
-        if (!entry.menu)
-            continue;
-        if (entry.menu.get() == doomed)
-            return std::move(entry.menu);
-        if (auto inner = entry.menu->detach(doomed))
-            return inner;
-    }
-    return nullptr;
-}
-
-void GuiMenuBar::relayout()
-{
-    if (parent)
-        width = parent->width;
-    int offset = 0;
-    for (GuiMenuBarEntry& entry : entries) {
-        entry.width = 24 + (font ? textSize(font, parseMnemonic(entry.title).text).x : 0);
-        entry.xOffset = offset;
-        offset += entry.width;
-    }
-    markDirty();
-}
-
-void GuiMenuBar::windowResized(SDL_Renderer*, int, int, int, int) { relayout(); }
-
-bool GuiMenuBar::openMenu(int index)
-{
-    auto* w = dynamic_cast<GuiWindow*>(parent);
-    if (index < 0 || index >= static_cast<int>(entries.size()) || !w || !entries[index].menu)
-        return false;
-    GuiMenu* menu = entries[index].menu.get();
-    SDL_StopTextInput();
-    menu->persistent = true;
-    // A persistent menu opens fresh: a highlight left from its last opening would keep
-    // hovering that entry from opening its submenu again.
-    menu->highlighted = -1;
-    menu->parent = w;
-    menu->x = x + entries[index].xOffset;
-    menu->y = y + height;
-    w->closeAllPopups(false);
-    openIndex = index;
-    markDirty();
-    w->showPopup(menu);
-    menu->syncHeight();
-    return true;
-}
-
-void GuiMenuBar::openMenuByTitle(const std::string& title)
-{
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].title == title) {
-            openMenu(static_cast<int>(i));
-            return;
-        }
-    }
-}
-
-void GuiMenuBar::openNextMenu()
-{
-    const int count = static_cast<int>(entries.size());
-    if (count == 0)
-        return;
-    openMenu(openIndex < 0 ? 0 : (openIndex + 1) % count);
-}
-
-void GuiMenuBar::openPreviousMenu()
-{
-    const int count = static_cast<int>(entries.size());
-    if (count == 0)
-        return;
-    openMenu(openIndex < 0 ? count - 1 : (openIndex - 1 + count) % count);
-}
-
-int GuiMenuBar::titleAt(int px, int py) const
-{
-    if (py < y || py >= y + height)
-        return -1;
-    const int local = px - x;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (local >= entries[i].xOffset && local < entries[i].xOffset + entries[i].width)
-            return static_cast<int>(i);
-    return -1;
-}
-
-bool GuiMenuBar::itemRect(const std::string& item, SDL_Rect& r)
-{
-    for (const GuiMenuBarEntry& entry : entries) {
-        if (entry.menu && entry.menu->name == item) {
-            r = {x + entry.xOffset, y, entry.width, height};
-            return true;
-        }
-    }
-    return false;
-}
-
-void GuiMenuBar::handleInput(GuiEvent&, const SDL_Event& s)
-{
-    switch (s.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        if (dynamic_cast<GuiWindow*>(parent))
-            if (const int title = titleAt(s.button.x, s.button.y); title >= 0)
-                openMenu(title);
-        return;
-    case SDL_MOUSEMOTION:
-        if (openIndex >= 0)
-            if (const int title = titleAt(s.motion.x, s.motion.y); title >= 0 && title != openIndex)
-                openMenu(title);
-        return;
-    case SDL_MOUSEBUTTONUP:
-        puts("MENU UP");
-        return;
-    default:
-        return;
-    }
-}
-
-void GuiMenuBar::draw(SDL_Renderer* renderer)
-{
-    if (!renderer)
-        return;
-    fillRect(renderer, rect(), white);
-    drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, black);
-    titleTextures.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const GuiMenuBarEntry& entry = entries[i];
-        const bool open = static_cast<int>(i) == openIndex;
-        if (open) {
-            const SDL_Rect title{x + entry.xOffset, y, entry.width, height};
-            fillRect(renderer, title, highlightFill);
-            drawRect(renderer, title, highlightEdge);
-        }
-        const Mnemonic label = parseMnemonic(entry.title);
-        drawLabel(renderer, font, titleTextures[i], label, open ? white : black, x + entry.xOffset + 12, y, height);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Menus: GuiMenuBar, a bar of titles at the top of a window, each owning a GuiMenu
-// that opens as a popup below it. Entries post GUI_EVENT_MENU with their id or open a
-// submenu created on the fly and filled by the entry's onOpen.
+// GuiMenu: a vertical list of entries that opens as a popup of its window, below a
+// title of a GuiMenuBar or right of its parent menu. Entries post GUI_EVENT_MENU with
+// their id or open a submenu created on the fly and filled by the entry's onOpen.
 #include "core/gui_object.h"
+#include "core/mnemonic.h"
 #include "core/text_texture.h"
 
 #include <SDL_ttf.h>
@@ -23,14 +24,6 @@ struct GuiMenuItem {
     std::function<void(GuiMenu*)> onOpen;
     std::string name;
 };
-
-// The display text of a label and where its mnemonic character lies in it.
-struct Mnemonic {
-    std::string text;
-    int offset = -1; // byte offset in text, -1 when there is none
-    int length = 0;  // byte length of the mnemonic character
-};
-Mnemonic parseMnemonic(const std::string& label);
 
 class GuiMenu : public GuiObject {
 public:
@@ -67,42 +60,5 @@ private:
     std::vector<TextTexture> labelTextures; // one per entry, kept between drawings
 };
 
-struct GuiMenuBarEntry {
-    std::string title;
-    std::unique_ptr<GuiMenu> menu;
-    int xOffset = 0;
-    int width = 0;
-};
-
-class GuiMenuBar : public GuiObject {
-public:
-    GuiMenuBar(GuiObject* parent, int id, SDL_Color colour, std::string caption, TTF_Font* font);
-    ~GuiMenuBar() override;
-
-    // Takes ownership of the menu.
-    void addMenu(const std::string& title, GuiMenu* menu);
-    bool openMenu(int index);
-    void openMenuByTitle(const std::string& title);
-    void openNextMenu();
-    void openPreviousMenu();
-    int titleAt(int px, int py) const;
-
-    bool itemRect(const std::string& item, SDL_Rect& rect) override;
-    bool isCached() override { return true; }
-    const char* className() const override { return "GuiMenuBar"; }
-    void draw(SDL_Renderer* renderer) override;
-    void handleInput(GuiEvent& event, const SDL_Event& input) override;
-    void relayout() override;
-    // A bar that goes closes its open menu; a menu of its own that goes is handed over.
-    std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
-    // Takes the window's new width.
-    void windowResized(SDL_Renderer* renderer, int oldWidth, int oldHeight, int newWidth, int newHeight) override;
-
-    std::vector<GuiMenuBarEntry> entries;
-    std::string caption;
-    TTF_Font* font;
-    int openIndex = -1;
-
-private:
-    std::vector<TextTexture> titleTextures; // one per entry, kept between drawings
-};
+// The bar had its home here; applications that include this header for it keep it.
+#include "core/gui_menu_bar.h"

@@ -13,6 +13,12 @@
 #include <locale>
 #include <sstream>
 
+namespace {
+
+constexpr int valueDigits = 15; // significant digits of a value written as text
+
+} // namespace
+
 GuiObject::GuiObject(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
     : x(x), y(y), relX(x), relY(y), width(width), height(height), parent(parent), id(id), colour(colour)
 {
@@ -150,7 +156,7 @@ std::string formatDouble(double value)
 {
     std::ostringstream out;
     out.imbue(std::locale::classic());
-    out << std::setprecision(15) << value;
+    out << std::setprecision(valueDigits) << value;
     return out.str();
 }
 

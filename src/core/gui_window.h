@@ -163,3 +163,19 @@ private:
     bool lastDrawCached = false;
     bool presentDue = false; // the system lost the window's pixels
 };
+
+// Defined here because each part of the window visits its layers.
+template <typename Visit>
+GuiObject* GuiWindow::visitLayers(Visit&& visit)
+{
+    // Index loops: a visit may add children or open popups.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GuiObject* child = children[i].get();
+        if (!isOpenPopup(child) && visit(child))
+            return child;
+    }
+    for (std::size_t i = 0; i < popups.size(); ++i)
+        if (visit(popups[i]))
+            return popups[i];
+    return nullptr;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The toolkit's drawing colours, one name each, and the few primitives every widget
 // draws with. Widgets take their colours from here rather than spelling them out.
+#include "core/opaque_draw.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -25,7 +27,9 @@ inline constexpr SDL_Color separator{160, 160, 160, 255}; // between status-bar 
 inline constexpr SDL_Color symbol{100, 100, 100, 255};    // drawn symbols: magnifier, clear cross
 inline constexpr SDL_Color headerFace{225, 225, 225, 255};
 inline constexpr SDL_Color gridLine{210, 210, 210, 255};
-inline constexpr SDL_Color expander{90, 90, 90, 255}; // a tree's plus and minus boxes
+inline constexpr SDL_Color expander{90, 90, 90, 255};             // a tree's plus and minus boxes
+inline constexpr SDL_Color menuHighlight{0, 0, 150, 255};         // the highlighted entry, the open title
+inline constexpr SDL_Color menuHighlightEdge{160, 160, 200, 255}; // their edges
 
 } // namespace palette
 
@@ -41,23 +45,6 @@ constexpr SDL_Color colourFromPacked(std::uint32_t v)
 }
 
 void setDrawColour(SDL_Renderer* renderer, SDL_Color colour);
-
-// SDL's software renderer blends every pixel of a fill or line drawn in blend mode, even
-// in an opaque colour. For its lifetime this sets the draw colour and, for an opaque
-// one, turns blending off: the same pixels at a fraction of the cost. The renderer's
-// blend mode comes back at the end.
-class OpaqueDraw {
-public:
-    OpaqueDraw(SDL_Renderer* renderer, SDL_Color colour);
-    ~OpaqueDraw();
-    OpaqueDraw(const OpaqueDraw&) = delete;
-    OpaqueDraw& operator=(const OpaqueDraw&) = delete;
-
-private:
-    SDL_Renderer* renderer;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    bool unblended = false;
-};
 
 // These set the colour as the draw colour and draw an opaque one as OpaqueDraw does.
 void fillRect(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color colour);

@@ -2,6 +2,7 @@
 #include "controls/gui_button.h"
 #include "core/gui_dialog.h"
 #include "core/gui_menu.h"
+#include "core/gui_menu_bar.h"
 #include "core/palette.h"
 #include "demo/demo.h"
 #include "demo/demo_menus.h"

@@ -2,7 +2,7 @@
 // (window bookkeeping, modal routing, shortcuts, handing on to the window).
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
-#include "core/gui_menu.h"
+#include "core/gui_menu_bar.h"
 #include "core/gui_window.h"
 #include "demo/demo.h"
 #include "demo/demo_menus.h"

@@ -1,6 +1,7 @@
 // The demo's menus: the main window's menu bar and the recent-files submenu.
 #include "demo/demo_menus.h"
 
+#include "core/gui_menu_bar.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
 #include "demo/demo_state.h"

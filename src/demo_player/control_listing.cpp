@@ -1,6 +1,7 @@
 #include "demo_player/control_listing.h"
 
 #include "core/gui_menu.h"
+#include "core/gui_menu_bar.h"
 #include "core/gui_window.h"
 #include "demo_player/printable_text.h"
 #include "engine/app_window.h"

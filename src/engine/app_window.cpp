@@ -16,6 +16,7 @@
 namespace {
 
 const char* const windowDataKey = "AppWindow";
+constexpr int canvasBytesPerPixel = 4; // one ARGB32 pixel of the cairo canvas
 
 bool belongsTo(IEditable* editor, const AppWindow* window)
 {
@@ -50,7 +51,8 @@ void AppWindow::allocateCanvas(int width, int height)
     releaseCanvas();
     canvasPixels.allocate(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     canvasSurface.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvasPixels.data()),
-                                                            CAIRO_FORMAT_ARGB32, width, height, 4 * width));
+                                                            CAIRO_FORMAT_ARGB32, width, height,
+                                                            canvasBytesPerPixel * width));
     canvasContext.reset(cairo_create(canvasSurface.get()));
 }
 

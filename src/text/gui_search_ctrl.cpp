@@ -2,6 +2,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/opaque_draw.h"
 #include "core/palette.h"
 #include "core/rounding.h"
 #include "engine/vez_iravav.h"

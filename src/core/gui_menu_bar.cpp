@@ -1,0 +1,176 @@
+// GuiMenuBar.
+#include "core/gui_menu_bar.h"
+
+#include "core/draw_text.h"
+#include "core/gui_event.h"
+#include "core/gui_window.h"
+#include "core/palette.h"
+
+#include <cstdio>
+
+namespace {
+
+using palette::black;
+using palette::white;
+
+// The bounds until relayout gives the bar its parent's width.
+constexpr int initialWidth = 100;
+constexpr int barHeight = 25;
+constexpr int titleInset = 12; // a title's text from either edge of its cell
+
+} // namespace
+
+GuiMenuBar::GuiMenuBar(GuiObject* parent, int id, SDL_Color colour, std::string caption, TTF_Font* font)
+    : GuiObject(parent, id, 0, 0, initialWidth, barHeight, colour), caption(std::move(caption)), font(font)
+{
+}
+
+GuiMenuBar::~GuiMenuBar() = default;
+
+void GuiMenuBar::addMenu(const std::string& title, GuiMenu* menu)
+{
+    entries.push_back({title, std::unique_ptr<GuiMenu>(menu), 0, 0});
+    relayout();
+}
+
+std::unique_ptr<GuiObject> GuiMenuBar::detach(GuiObject* doomed)
+{
+    if (openIndex >= 0 && window && isPartOf(doomed))
+        window->closeAllPopups(true);
+    for (GuiMenuBarEntry& entry : entries) {
+        if (!entry.menu)
+            continue;
+        if (entry.menu.get() == doomed)
+            return std::move(entry.menu);
+        if (auto inner = entry.menu->detach(doomed))
+            return inner;
+    }
+    return nullptr;
+}
+
+void GuiMenuBar::relayout()
+{
+    if (parent)
+        width = parent->width;
+    int offset = 0;
+    for (GuiMenuBarEntry& entry : entries) {
+        entry.width = 2 * titleInset + (font ? textSize(font, parseMnemonic(entry.title).text).x : 0);
+        entry.xOffset = offset;
+        offset += entry.width;
+    }
+    markDirty();
+}
+
+void GuiMenuBar::windowResized(SDL_Renderer*, int, int, int, int) { relayout(); }
+
+bool GuiMenuBar::openMenu(int index)
+{
+    auto* w = dynamic_cast<GuiWindow*>(parent);
+    if (index < 0 || index >= static_cast<int>(entries.size()) || !w || !entries[index].menu)
+        return false;
+    GuiMenu* menu = entries[index].menu.get();
+    SDL_StopTextInput();
+    menu->persistent = true;
+    // A persistent menu opens fresh: a highlight left from its last opening would keep
+    // hovering that entry from opening its submenu again.
+    menu->highlighted = -1;
+    menu->parent = w;
+    menu->x = x + entries[index].xOffset;
+    menu->y = y + height;
+    w->closeAllPopups(false);
+    openIndex = index;
+    markDirty();
+    w->showPopup(menu);
+    menu->syncHeight();
+    return true;
+}
+
+void GuiMenuBar::openMenuByTitle(const std::string& title)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].title == title) {
+            openMenu(static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+void GuiMenuBar::openNextMenu()
+{
+    const int count = static_cast<int>(entries.size());
+    if (count == 0)
+        return;
+    openMenu(openIndex < 0 ? 0 : (openIndex + 1) % count);
+}
+
+void GuiMenuBar::openPreviousMenu()
+{
+    const int count = static_cast<int>(entries.size());
+    if (count == 0)
+        return;
+    openMenu(openIndex < 0 ? count - 1 : (openIndex - 1 + count) % count);
+}
+
+int GuiMenuBar::titleAt(int px, int py) const
+{
+    if (py < y || py >= y + height)
+        return -1;
+    const int local = px - x;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (local >= entries[i].xOffset && local < entries[i].xOffset + entries[i].width)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool GuiMenuBar::itemRect(const std::string& item, SDL_Rect& r)
+{
+    for (const GuiMenuBarEntry& entry : entries) {
+        if (entry.menu && entry.menu->name == item) {
+            r = {x + entry.xOffset, y, entry.width, height};
+            return true;
+        }
+    }
+    return false;
+}
+
+void GuiMenuBar::handleInput(GuiEvent&, const SDL_Event& s)
+{
+    switch (s.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (dynamic_cast<GuiWindow*>(parent))
+            if (const int title = titleAt(s.button.x, s.button.y); title >= 0)
+                openMenu(title);
+        return;
+    case SDL_MOUSEMOTION:
+        if (openIndex >= 0)
+            if (const int title = titleAt(s.motion.x, s.motion.y); title >= 0 && title != openIndex)
+                openMenu(title);
+        return;
+    case SDL_MOUSEBUTTONUP:
+        puts("MENU UP");
+        return;
+    default:
+        return;
+    }
+}
+
+void GuiMenuBar::draw(SDL_Renderer* renderer)
+{
+    if (!renderer)
+        return;
+    fillRect(renderer, rect(), white);
+    drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, black);
+    titleTextures.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const GuiMenuBarEntry& entry = entries[i];
+        const bool open = static_cast<int>(i) == openIndex;
+        if (open) {
+            const SDL_Rect title{x + entry.xOffset, y, entry.width, height};
+            fillRect(renderer, title, palette::menuHighlight);
+            drawRect(renderer, title, palette::menuHighlightEdge);
+        }
+        const Mnemonic label = parseMnemonic(entry.title);
+        drawMnemonicLabel(renderer, font, titleTextures[i], label, open ? white : black, x + entry.xOffset + titleInset,
+                          y, height);
+    }
+}
