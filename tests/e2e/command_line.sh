@@ -75,8 +75,13 @@ typo)
   has err "$work/tippfehler.script:2: unbekannter Befehl clcik (meinten Sie click?)"
   ;;
 binary)
+  # A program holds NUL bytes: no text file. Without them its bytes still reach the
+  # terminal only escaped.
   run 2 env SDL_VIDEODRIVER=dummy "$demo" --script "$demo"
-  has err "$demo:1: unbekannter Befehl \\x7FELF"
+  has err "Drehbuch ist keine Textdatei: $demo"
+  head -c 4096 "$demo" | tr -d '\000' >"$work/ohne-null.script"
+  run 2 env SDL_VIDEODRIVER=dummy "$demo" --script "$work/ohne-null.script"
+  has err "$work/ohne-null.script:1: unbekannter Befehl \\x7FELF"
   if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/err"; then
     fail "raw control characters on standard error"
   fi

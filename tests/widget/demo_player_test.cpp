@@ -1065,9 +1065,9 @@ TEST_F(ScriptRunnerTest, wrongCommandLinesAndScriptsEndWithTwoAndOneLineOnStanda
     const std::string bad = writeScript("bad.script", "scene\n");
     const std::string typo = writeScript("typo.script", "window VezIravav\nclcik\n");
     const std::string far = writeScript("far.script", "hüpfen 3\n");
-    const std::string binary = writeScript("binary.script", std::string("\x7f"
-                                                                        "ELF\x01\x1b[31m\xff\0x",
-                                                                        13));
+    const std::string binary = writeScript("binary.script", "\x7f"
+                                                            "ELF\x01\x1b[31m\xffx");
+    const std::string nul = writeScript("nul.script", std::string("finish\n\0", 8));
     const struct {
         std::vector<std::string> args;
         std::string message; // the whole of standard error
@@ -1076,7 +1076,16 @@ TEST_F(ScriptRunnerTest, wrongCommandLinesAndScriptsEndWithTwoAndOneLineOnStanda
         {{"--script", bad}, bad + ":1: falsche Anzahl Argumente für scene\n"},
         {{"--script", typo}, typo + ":2: unbekannter Befehl clcik (meinten Sie click?)\n"},
         {{"--script", far}, far + ":1: unbekannter Befehl hüpfen\n"},
-        {{"--script", binary}, binary + ":1: unbekannter Befehl \\x7FELF\\x01\\x1B[31m\\xFF\\x00x\n"},
+        {{"--script", binary}, binary + ":1: unbekannter Befehl \\x7FELF\\x01\\x1B[31m\\xFFx\n"},
+        {{"--script", nul}, "Drehbuch ist keine Textdatei: " + nul + "\n"},
+        {{"--script", bad, "--junit", (dir / "bericht.xml").string()}, bad + ":1: falsche Anzahl Argumente für scene\n"},
+        {{"--junit"}, "--junit braucht eine Datei\n"},
+        {{"--junit", "a.xml", "--junit", "b.xml"}, "--junit darf nur einmal angegeben werden\n"},
+        {{"--junit", "a.xml"}, "--junit berichtet über ein Drehbuch: --script fehlt\n"},
+        {{"--update-images"}, "--update-images gilt den Bildern eines Drehbuchs: --script fehlt\n"},
+        {{"--script", typo, "--junit", "/nonexistent/bericht.xml"},
+         typo + ":2: unbekannter Befehl clcik (meinten Sie click?)\nJUnit-Bericht /nonexistent/bericht.xml nicht "
+                "speicherbar: " + std::strerror(ENOENT) + "\n"},
         {{"--script"}, "--script braucht eine Drehbuchdatei\n"},
         {{"--script", bad, "--script", bad}, "--script darf nur einmal angegeben werden\n"},
         {{"--speed", "0"}, "--speed braucht eine Zahl größer als 0\n"},
