@@ -1042,7 +1042,8 @@ TEST_F(ScriptRunnerTest, helpTellsOptionsEnvironmentAndExitCodesAndEndsWithZero)
     EXPECT_EQ(apply({"--speed", "0", "--help", "--script", "/nonexistent/x.script"}), 0) << "help goes first";
     EXPECT_EQ(engine->scriptPlayer, nullptr);
     for (const char* part : {"--script", "--speed", "--timeout", "--list-controls", "GUI_DEMO_FAIL_SCREENSHOT",
-                             "ohne finish", "Exit-Codes", "3 Zeitlimit"})
+                             "ohne finish", "Exit-Codes", "3 Zeitlimit", "--junit", "--update-images",
+                             "4 Verbindung zum Display verloren"})
         EXPECT_NE(output.find(part), std::string::npos) << part;
     EXPECT_EQ(errors, "");
 }
