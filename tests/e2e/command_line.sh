@@ -13,22 +13,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$(dirname "$demo")" || exit 1
 
-fail() {
-  echo "$case: $*" >&2
-  for f in "$work"/out "$work"/err; do
-    [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
-  done
-  exit 1
-}
-# run EXPECTED_CODE COMMAND... : standard output and error go to $work/out and $work/err.
-run() {
-  local expected="$1"; shift
-  "$@" >"$work/out" 2>"$work/err"
-  local actual=$?
-  [ "$actual" -eq "$expected" ] || fail "exit code $actual, expected $expected: $*"
-}
-has() { grep -qF -- "$2" "$work/$1" || fail "$1 lacks: $2"; }
-hasLine() { grep -qE -- "$2" "$work/$1" || fail "$1 lacks a line: $2"; }
+source "$TAMSEL_ROOT/tests/e2e/case_helpers.sh"
 
 case "$case" in
 help)
