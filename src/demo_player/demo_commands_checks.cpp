@@ -20,7 +20,10 @@ namespace {
 // The reference of expect_image that stands for the whole window.
 const char* const wholeWindow = "window";
 
-std::string sizeText(const SDL_Surface* picture) { return std::to_string(picture->w) + "x" + std::to_string(picture->h); }
+std::string sizeText(const SDL_Surface* picture)
+{
+    return std::to_string(picture->w) + "x" + std::to_string(picture->h);
+}
 
 std::string colourText(SDL_Color c)
 {
@@ -260,8 +263,8 @@ void DemoPlayer::CheckHandlers::expectText(DemoPlayer& player, const std::string
 {
     const std::string& expected = command.args[2];
     if (actual != expected) {
-        player.failScript(what + " von " + inQuotes(command.args[0]) + " ist " +
-                          inQuotes(actual) + " statt " + inQuotes(expected));
+        player.failScript(what + " von " + inQuotes(command.args[0]) + " ist " + inQuotes(actual) + " statt " +
+                          inQuotes(expected));
         return;
     }
     player.completeImmediately();

@@ -51,8 +51,8 @@ PictureDifference comparePictures(SDL_Surface* actual, SDL_Surface* expected, in
 
 SdlSurfacePtr differencePicture(SDL_Surface* actual, SDL_Surface* expected, int tolerance)
 {
-    SdlSurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, actual->w, actual->h,
-                                                         SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGB24), SDL_PIXELFORMAT_RGB24));
+    SdlSurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(
+        0, actual->w, actual->h, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGB24), SDL_PIXELFORMAT_RGB24));
     if (!picture)
         return nullptr;
     eachPixel(actual, expected, tolerance, [&](int x, int y, const Uint8* a, const Uint8*, bool differs) {

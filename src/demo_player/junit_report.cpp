@@ -26,7 +26,10 @@ std::string localTimestamp()
     return text;
 }
 
-std::string attribute(const char* name, const std::string& value) { return " " + std::string(name) + "=\"" + value + "\""; }
+std::string attribute(const char* name, const std::string& value)
+{
+    return " " + std::string(name) + "=\"" + value + "\"";
+}
 
 // The counts every level of the report carries.
 std::string counts(const JunitOutcome& outcome, const std::string& time)
@@ -62,7 +65,10 @@ std::string xmlText(const std::string& text)
 }
 
 JunitReport::JunitReport(std::string path, std::string suite, std::string script)
-    : reportPath(std::move(path)), suite(std::move(suite)), script(std::move(script)), timestamp(localTimestamp()),
+    : reportPath(std::move(path)),
+      suite(std::move(suite)),
+      script(std::move(script)),
+      timestamp(localTimestamp()),
       started(std::chrono::steady_clock::now())
 {
 }
@@ -87,8 +93,8 @@ std::string JunitReport::xml(const JunitOutcome& outcome, double seconds) const
         return text + "/>\n  </testsuite>\n</testsuites>\n";
     const char* element = outcome.kind == JunitOutcome::Failed ? "failure" : "error";
     const std::string message = xmlText(outcome.message);
-    text += ">\n      <" + std::string(element) + attribute("message", message) + attribute("type", xmlText(outcome.type)) +
-            ">" + message;
+    text += ">\n      <" + std::string(element) + attribute("message", message) +
+            attribute("type", xmlText(outcome.type)) + ">" + message;
     for (const std::string& picture : outcome.pictures)
         text += "\nBild: " + xmlText(picture);
     text += "</" + std::string(element) + ">\n";

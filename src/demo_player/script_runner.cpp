@@ -75,7 +75,8 @@ std::string suggestionText(const std::vector<std::string>& words)
             text += i + 1 == words.size() ? " oder " : ", ";
         text += words[i];
     }
-    return text + "?)";
+    // Control names come from the application: they reach the terminal escaped too.
+    return printableText(text + "?)");
 }
 
 // An option that names a file, given at most once; "" when taken, else what is wrong.
@@ -201,9 +202,9 @@ std::optional<int> ScriptRunner::loadScript(const std::string& argument, const s
     scriptArgument = argument;
     if (!player.loadScriptFile(resolvePath(argument, startDirectory))) {
         const ScriptError& error = player.scriptError;
-        const std::string line = error.line == 0 ? printableText(player.errorText)
-                                                 : scriptLine(error.line, error.message) +
-                                                       suggestionText(error.suggestions);
+        const std::string line = error.line == 0
+                                     ? printableText(player.errorText)
+                                     : scriptLine(error.line, error.message) + suggestionText(error.suggestions);
         std::fprintf(stderr, "%s\n", line.c_str());
         report({JunitOutcome::Error, "Drehbuch", line, {}});
         return usageError;
@@ -238,8 +239,7 @@ void ScriptRunner::endWithLostDisplay(void* runner)
 {
     const auto* self = static_cast<const ScriptRunner*>(runner);
     const std::string message = "Verbindung zum Display verloren";
-    const std::string line =
-        self->scriptArgument.empty() ? message : self->scriptLine(self->currentLine(), message);
+    const std::string line = self->scriptArgument.empty() ? message : self->scriptLine(self->currentLine(), message);
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", line.c_str());
     self->report({JunitOutcome::Error, "Display", line, {}});
@@ -294,12 +294,16 @@ int ScriptRunner::finish()
         break;
     }
     case DemoPlayer::Interrupted:
-        outcome = {JunitOutcome::Error, "Unterbrechung",
-                   scriptLine(currentLine(), "Drehbuch durch Benutzereingabe unterbrochen"), {}};
+        outcome = {JunitOutcome::Error,
+                   "Unterbrechung",
+                   scriptLine(currentLine(), "Drehbuch durch Benutzereingabe unterbrochen"),
+                   {}};
         break;
     default: // the application ended before the script did
-        outcome = {JunitOutcome::Error, "Abbruch",
-                   scriptLine(currentLine(), "Anwendung beendet, bevor das Drehbuch endete"), {}};
+        outcome = {JunitOutcome::Error,
+                   "Abbruch",
+                   scriptLine(currentLine(), "Anwendung beendet, bevor das Drehbuch endete"),
+                   {}};
         break;
     }
     // A report that cannot be written is no passed run.

@@ -22,8 +22,8 @@ public:
     // The exit codes of a run.
     static constexpr int passed = 0;
     static constexpr int scriptFailed = 1;
-    static constexpr int usageError = 2; // a wrong command line, or a script that cannot be loaded
-    static constexpr int timedOut = 3;   // the time limit came before the script's end
+    static constexpr int usageError = 2;  // a wrong command line, or a script that cannot be loaded
+    static constexpr int timedOut = 3;    // the time limit came before the script's end
     static constexpr int displayLost = 4; // the connection to the display broke
 
     // The time limit counts from here.

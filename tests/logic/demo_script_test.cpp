@@ -325,7 +325,8 @@ TEST_F(LoadScriptFileTest, aByteOrderMarkIsSkippedOnlyAtTheStart)
     std::ofstream(path, std::ios::binary) << "finish\n\xEF\xBB\xBF"
                                              "finish\n";
     EXPECT_FALSE(player.loadScriptFile(path));
-    EXPECT_EQ(player.errorText, "Zeile 2: unbekannter Befehl \xEF\xBB\xBF" "finish");
+    EXPECT_EQ(player.errorText, "Zeile 2: unbekannter Befehl \xEF\xBB\xBF"
+                                "finish");
 }
 
 TEST_F(LoadScriptFileTest, aFileWithNulBytesIsNoTextFile)

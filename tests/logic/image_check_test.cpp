@@ -50,8 +50,8 @@ SDL_Color colourAt(SDL_Surface* surface, int x, int y)
 {
     if (a.r == b.r && a.g == b.g && a.b == b.b)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << int(a.r) << "," << int(a.g) << "," << int(a.b) << " instead of "
-                                         << int(b.r) << "," << int(b.g) << "," << int(b.b);
+    return ::testing::AssertionFailure() << int(a.r) << "," << int(a.g) << "," << int(a.b) << " instead of " << int(b.r)
+                                         << "," << int(b.g) << "," << int(b.b);
 }
 
 TEST(ComparePicturesTest, aPixelDiffersWhenOneChannelIsBeyondTheTolerance)
@@ -87,7 +87,8 @@ TEST(ComparePicturesTest, aPixelDiffersWhenOneChannelIsBeyondTheTolerance)
 TEST(DifferencePictureTest, marksDifferingPixelsRedAndDimsTheRest)
 {
     const SdlSurfacePtr expected = picture();
-    const SdlSurfacePtr actual = picture({{1, 1, {100, 150, 205, 255}}, {3, 2, {0, 0, 0, 255}}, {4, 0, {101, 151, 201, 255}}});
+    const SdlSurfacePtr actual =
+        picture({{1, 1, {100, 150, 205, 255}}, {3, 2, {0, 0, 0, 255}}, {4, 0, {101, 151, 201, 255}}});
     const SdlSurfacePtr marks = differencePicture(actual.get(), expected.get(), 1);
     ASSERT_NE(marks, nullptr);
     EXPECT_EQ(marks->w, 5);
@@ -112,7 +113,8 @@ TEST(BesideReferenceTest, namesThePicturesOfAFailedCheck)
 TEST(PictureFileTest, aSavedPictureReadsBackPixelForPixel)
 {
     const std::string path =
-        (std::filesystem::path(::testing::TempDir()) / ("tamsel-picture-" + std::to_string(getpid()) + ".png")).string();
+        (std::filesystem::path(::testing::TempDir()) / ("tamsel-picture-" + std::to_string(getpid()) + ".png"))
+            .string();
     const SdlSurfacePtr original = picture({{2, 1, {1, 2, 3, 255}}});
     ASSERT_EQ(savePicture(original.get(), path), "");
     std::string error;

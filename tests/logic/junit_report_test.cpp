@@ -15,9 +15,11 @@ TEST(JunitReportTest, theOutcomeGivesTheCountsAndTheElement)
         const char* element; // "" for none
     } cases[] = {
         {{JunitOutcome::Passed, "", "", {}}, "tests=\"1\" failures=\"0\" errors=\"0\"", ""},
-        {{JunitOutcome::Failed, "Zeitlimit", "tour.script:3: Zeitlimit", {}}, "tests=\"1\" failures=\"1\" errors=\"0\"",
+        {{JunitOutcome::Failed, "Zeitlimit", "tour.script:3: Zeitlimit", {}},
+         "tests=\"1\" failures=\"1\" errors=\"0\"",
          "<failure message=\"tour.script:3: Zeitlimit\" type=\"Zeitlimit\">tour.script:3: Zeitlimit</failure>"},
-        {{JunitOutcome::Error, "Display", "tour.script:1: weg", {}}, "tests=\"1\" failures=\"0\" errors=\"1\"",
+        {{JunitOutcome::Error, "Display", "tour.script:1: weg", {}},
+         "tests=\"1\" failures=\"0\" errors=\"1\"",
          "<error message=\"tour.script:1: weg\" type=\"Display\">"},
     };
     for (const auto& c : cases) {

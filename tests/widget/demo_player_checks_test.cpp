@@ -70,7 +70,7 @@ protected:
 struct PictureCase {
     const char* name;
     std::string script;
-    int width, height; // of the reference written first; 0: none
+    int width, height;          // of the reference written first; 0: none
     std::vector<Pixel> changes; // where the reference differs from what is drawn
     bool update;
     std::string error; // "" for a passed check
@@ -88,20 +88,40 @@ const std::vector<Pixel> threeChanges{{3, 4, blueOff}, {0, 0, blueOff}, {39, 39,
 const PictureCase pictureCases[] = {
     {"identical", "expect_image feld PATH", 40, 40, {}, false, "", false, false},
     {"halfOutsideTheWindowIsItsVisiblePart", "expect_image rand PATH", 20, 20, {}, false, "", false, false},
-    {"oneChannelOverTolerance", "expect_image feld PATH 2", 40, 40, {{3, 4, blueOff}}, false,
+    {"oneChannelOverTolerance",
+     "expect_image feld PATH 2",
+     40,
+     40,
+     {{3, 4, blueOff}},
+     false,
      "Bild von \"feld\" weicht in 1 Pixel von \"PATH\" ab (Toleranz 2, erlaubt 0); das erste bei 3,4: 90,120,150 "
      "statt 90,120,153",
-     true, true},
+     true,
+     true},
     {"oneChannelAtTolerance", "expect_image feld PATH 3", 40, 40, {{3, 4, blueOff}}, false, "", false, false},
     {"countOverTheLimit", "expect_image feld PATH 0 2", 40, 40, threeChanges, false,
      "Bild von \"feld\" weicht in 3 Pixeln von \"PATH\" ab (Toleranz 0, erlaubt 2); das erste bei 0,0: 90,120,150 "
      "statt 90,120,153",
      true, true},
     {"countAtTheLimit", "expect_image feld PATH 0 3", 40, 40, threeChanges, false, "", false, false},
-    {"sizeMismatch", "expect_image feld PATH", 41, 40, {}, false,
-     "Bild von \"feld\" ist 40x40 Pixel groß, \"PATH\" 41x40", true, false},
-    {"missingReference", "expect_image feld PATH", 0, 0, {}, false,
-     "Referenzbild \"PATH\" fehlt (--update-images schreibt es)", false, false},
+    {"sizeMismatch",
+     "expect_image feld PATH",
+     41,
+     40,
+     {},
+     false,
+     "Bild von \"feld\" ist 40x40 Pixel groß, \"PATH\" 41x40",
+     true,
+     false},
+    {"missingReference",
+     "expect_image feld PATH",
+     0,
+     0,
+     {},
+     false,
+     "Referenzbild \"PATH\" fehlt (--update-images schreibt es)",
+     false,
+     false},
     {"updateWritesAMissingReference", "expect_image feld PATH", 0, 0, {}, true, "", false, false},
     {"updateReplacesAnotherReference", "expect_image feld PATH 0 0", 41, 40, threeChanges, true, "", false, false},
 };
@@ -152,8 +172,8 @@ TEST_F(DemoPlayerChecksTest, theDifferencePictureMarksWhatDiffersAndDimsTheRest)
     std::string error;
     const SdlSurfacePtr marks = loadPicture(besideReference(reference, "diff"), error);
     ASSERT_NE(marks, nullptr) << error;
-    std::vector<Pixel> expected{{39, 39, {255, 0, 0, 255}}, {3, 4, {22, 30, 37, 255}}, {0, 0, {22, 30, 37, 255}},
-                                {20, 20, {22, 30, 37, 255}}};
+    std::vector<Pixel> expected{
+        {39, 39, {255, 0, 0, 255}}, {3, 4, {22, 30, 37, 255}}, {0, 0, {22, 30, 37, 255}}, {20, 20, {22, 30, 37, 255}}};
     for (const Pixel& p : expected)
         EXPECT_COLOUR(surfacePixel(marks.get(), p.x, p.y), p.colour) << p.x << "," << p.y;
 }
@@ -189,8 +209,8 @@ protected:
         one->name = "einer";
         one->addItem(-1, "Allein");
         root()->addChild(new GuiListCtrl(nullptr, -1, 10, 140, 100, 30, background, defaultFont))->name = "leer";
-        auto* combo = root()->addChild(new GuiComboBox(nullptr, -1, 120, 10, 100, 24, background,
-                                                       SDL_Color{0, 0, 0, 255}, defaultFont, 100));
+        auto* combo = root()->addChild(
+            new GuiComboBox(nullptr, -1, 120, 10, 100, 24, background, SDL_Color{0, 0, 0, 255}, defaultFont, 100));
         combo->name = "auswahl";
         combo->addItem(1, "rot");
         combo->addItem(2, "grün");
@@ -298,6 +318,10 @@ TEST_F(ScriptRunnerReportTest, aRunFailureIsToldWithTheNamesItMostLikelyMeant)
     player.scriptError = {1, "Control \"buton1\" nicht gefunden", {"button1", "button2"}};
     EXPECT_EQ(finish(), 1);
     EXPECT_EQ(errors, script + ":1: Control \"buton1\" nicht gefunden (meinten Sie button1 oder button2?)\n");
+    // Names come from the application: no byte of them acts on the terminal.
+    player.scriptError.suggestions = {"knopf\x1b[31m"};
+    EXPECT_EQ(finish(), 1);
+    EXPECT_EQ(errors, script + ":1: Control \"buton1\" nicht gefunden (meinten Sie knopf\\x1B[31m?)\n");
 }
 
 TEST_F(ScriptRunnerReportTest, theReportSaysCutShortUntilTheRunEnds)
@@ -306,7 +330,8 @@ TEST_F(ScriptRunnerReportTest, theReportSaysCutShortUntilTheRunEnds)
     setenv("GUI_DEMO_START_DIR", dir.c_str(), 1); // the report's path counts from there
     ASSERT_EQ(apply({"--script", script, "--junit", "bericht.xml", "--update-images"}), std::nullopt) << errors;
     EXPECT_TRUE(player.updateImages);
-    EXPECT_TRUE(reportHas("<error message=\"" + script + ": Lauf abgebrochen, bevor das Drehbuch endete\" "
+    EXPECT_TRUE(reportHas("<error message=\"" + script +
+                          ": Lauf abgebrochen, bevor das Drehbuch endete\" "
                           "type=\"Abbruch\">"))
         << report();
     player.commandIndex = 1;
@@ -319,8 +344,9 @@ TEST_F(ScriptRunnerReportTest, theReportSaysCutShortUntilTheRunEnds)
     } cases[] = {
         {DemoPlayer::Finished, 0, ""},
         {DemoPlayer::Failed, 1,
-         "<failure message=\"" + script + ":2: &quot;x&quot; hat &quot;0&quot; statt &quot;1&quot;\" "
-         "type=\"Fehlschlag\">"},
+         "<failure message=\"" + script +
+             ":2: &quot;x&quot; hat &quot;0&quot; statt &quot;1&quot;\" "
+             "type=\"Fehlschlag\">"},
         {DemoPlayer::TimedOut, 3, "type=\"Zeitlimit\">"},
         {DemoPlayer::Interrupted, 0,
          "<error message=\"" + script + ":2: Drehbuch durch Benutzereingabe unterbrochen\" type=\"Unterbrechung\">"},
@@ -338,8 +364,8 @@ TEST_F(ScriptRunnerReportTest, theReportSaysCutShortUntilTheRunEnds)
     std::filesystem::remove_all(dir);
     player.playerState = DemoPlayer::Finished;
     EXPECT_EQ(finish(), 2);
-    EXPECT_NE(errors.find("JUnit-Bericht " + (dir / "bericht.xml").string() + " nicht speicherbar: " +
-                          std::strerror(ENOENT) + "\n"),
+    EXPECT_NE(errors.find("JUnit-Bericht " + (dir / "bericht.xml").string() +
+                          " nicht speicherbar: " + std::strerror(ENOENT) + "\n"),
               std::string::npos)
         << errors;
 }

@@ -1041,9 +1041,9 @@ TEST_F(ScriptRunnerTest, helpTellsOptionsEnvironmentAndExitCodesAndEndsWithZero)
 {
     EXPECT_EQ(apply({"--speed", "0", "--help", "--script", "/nonexistent/x.script"}), 0) << "help goes first";
     EXPECT_EQ(engine->scriptPlayer, nullptr);
-    for (const char* part : {"--script", "--speed", "--timeout", "--list-controls", "GUI_DEMO_FAIL_SCREENSHOT",
-                             "ohne finish", "Exit-Codes", "3 Zeitlimit", "--junit", "--update-images",
-                             "4 Verbindung zum Display verloren"})
+    for (const char* part :
+         {"--script", "--speed", "--timeout", "--list-controls", "GUI_DEMO_FAIL_SCREENSHOT", "ohne finish",
+          "Exit-Codes", "3 Zeitlimit", "--junit", "--update-images", "4 Verbindung zum Display verloren"})
         EXPECT_NE(output.find(part), std::string::npos) << part;
     EXPECT_EQ(errors, "");
 }
@@ -1079,14 +1079,17 @@ TEST_F(ScriptRunnerTest, wrongCommandLinesAndScriptsEndWithTwoAndOneLineOnStanda
         {{"--script", far}, far + ":1: unbekannter Befehl hüpfen\n"},
         {{"--script", binary}, binary + ":1: unbekannter Befehl \\x7FELF\\x01\\x1B[31m\\xFFx\n"},
         {{"--script", nul}, "Drehbuch ist keine Textdatei: " + nul + "\n"},
-        {{"--script", bad, "--junit", (dir / "bericht.xml").string()}, bad + ":1: falsche Anzahl Argumente für scene\n"},
+        {{"--script", bad, "--junit", (dir / "bericht.xml").string()},
+         bad + ":1: falsche Anzahl Argumente für scene\n"},
         {{"--junit"}, "--junit braucht eine Datei\n"},
         {{"--junit", "a.xml", "--junit", "b.xml"}, "--junit darf nur einmal angegeben werden\n"},
         {{"--junit", "a.xml"}, "--junit berichtet über ein Drehbuch: --script fehlt\n"},
         {{"--update-images"}, "--update-images gilt den Bildern eines Drehbuchs: --script fehlt\n"},
         {{"--script", typo, "--junit", "/nonexistent/bericht.xml"},
-         typo + ":2: unbekannter Befehl clcik (meinten Sie click?)\nJUnit-Bericht /nonexistent/bericht.xml nicht "
-                "speicherbar: " + std::strerror(ENOENT) + "\n"},
+         typo +
+             ":2: unbekannter Befehl clcik (meinten Sie click?)\nJUnit-Bericht /nonexistent/bericht.xml nicht "
+             "speicherbar: " +
+             std::strerror(ENOENT) + "\n"},
         {{"--script"}, "--script braucht eine Drehbuchdatei\n"},
         {{"--script", bad, "--script", bad}, "--script darf nur einmal angegeben werden\n"},
         {{"--speed", "0"}, "--speed braucht eine Zahl größer als 0\n"},
