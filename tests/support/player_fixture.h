@@ -112,7 +112,9 @@ protected:
         player->failScreenshotPath.clear();
         engine->scriptPlayer = player.get();
         engine->present = false; // pixels are read back from what was drawn
-        const std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // A parameterised test's name holds a slash: one folder, not two.
+        std::string testName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(testName.begin(), testName.end(), '/', '-');
         scratch =
             std::filesystem::temp_directory_path() / ("tamsel-player-" + testName + "-" + std::to_string(getpid()));
         std::filesystem::create_directories(scratch);
