@@ -8,6 +8,7 @@ tamsel_packages=(
   libutfcpp-dev libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
   ttf-bitstream-vera fonts-dejavu-core
+  python3
 )
 # The fuzz targets need clang and its libFuzzer runtime.
 tamsel_fuzz_packages=(clang libclang-rt-14-dev)

@@ -71,11 +71,13 @@ public:
     }
 
     std::string text;
+    std::vector<std::string> references; // what a script names each line by
 
 private:
     void line(int depth, const std::string& name, const std::string& className, const std::string& rect,
-              const std::string& value)
+              const std::string& value, const std::string& reference = {})
     {
+        references.push_back(reference.empty() ? name : reference);
         text += std::string(static_cast<std::size_t>(indentPerLevel * depth), ' ') + printableText(name) + " " +
                 className + " " + rect + value + "\n";
     }
@@ -126,7 +128,7 @@ private:
             std::string value;
             if (row.kind == GUI_PROPERTY_CATEGORY || row.name.empty() || !grid->getItemValue(row.name, value))
                 continue;
-            line(depth, row.name, "PropertyRow", "-", " = " + valueText(value));
+            line(depth, row.name, "PropertyRow", "-", " = " + valueText(value), grid->name + "." + row.name);
         }
     }
 
@@ -144,4 +146,13 @@ std::string listControls(AppWindow* window)
                   std::to_string(window->logicalHeight) + "\n";
     lister.window();
     return lister.text;
+}
+
+std::vector<std::string> listedReferences(AppWindow* window)
+{
+    if (!window || !window->root)
+        return {};
+    Lister lister(window->root.get());
+    lister.window();
+    return lister.references;
 }

@@ -7,7 +7,11 @@
 // reach all of them by name. What has no place to point at now (an entry of a closed
 // menu, a grid row) shows "-" for its rectangle.
 #include <string>
+#include <vector>
 
 class AppWindow;
 
 std::string listControls(AppWindow* window);
+// What a script can name in the window, in the order of the listing: names, and
+// GRID.ROW for the rows of a property grid.
+std::vector<std::string> listedReferences(AppWindow* window);

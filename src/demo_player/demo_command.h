@@ -27,6 +27,11 @@ enum DemoCommandKind : int {
     DEMO_FINISH = 18,
     DEMO_SCREENSHOT = 19,
     DEMO_LIST_CONTROLS = 20,
+    // Checks of a control's picture, of the items of a list and of a status bar's fields.
+    DEMO_EXPECT_IMAGE = 21,
+    DEMO_EXPECT_COUNT = 22,
+    DEMO_EXPECT_ITEM = 23,
+    DEMO_EXPECT_FIELD = 24,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

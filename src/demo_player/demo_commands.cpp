@@ -11,6 +11,7 @@
 // [SECTION] Dispatch
 #include "core/gui_object.h"
 #include "demo_player/control_listing.h"
+#include "demo_player/demo_check_handlers.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
@@ -357,6 +358,11 @@ struct DemoPlayer::CommandHandlers {
         {DEMO_FINISH, finish, nullptr},
         {DEMO_SCREENSHOT, startScreenshot, screenshotSaved},
         {DEMO_LIST_CONTROLS, listWindowControls, nullptr},
+        // Checks of a control's picture, of the items of a list and of a status bar's fields.
+        {DEMO_EXPECT_IMAGE, CheckHandlers::expectImage, CheckHandlers::imageCompared},
+        {DEMO_EXPECT_COUNT, CheckHandlers::expectCount, nullptr},
+        {DEMO_EXPECT_ITEM, CheckHandlers::expectItem, nullptr},
+        {DEMO_EXPECT_FIELD, CheckHandlers::expectField, nullptr},
     };
 
     static constexpr bool inKindOrder()

@@ -11,13 +11,12 @@
 #include "core/palette.h"
 #include "core/rounding.h"
 #include "demo_player/demo_player.h"
+#include "demo_player/picture_file.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/x11_window_id.h"
 #include "engine/app_window.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,18 +67,9 @@ constexpr int captionBoxAlpha = 153;   // of the black box behind a caption show
 // Saves what the renderer shows now as a PNG; "" on success, else the reason.
 std::string saveRendererPicture(SDL_Renderer* renderer, const std::string& path)
 {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
-        return SDL_GetError();
-    SdlSurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGB24), SDL_PIXELFORMAT_RGB24));
-    if (!surface)
-        return SDL_GetError();
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0)
-        return SDL_GetError();
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        return SDL_GetError();
-    return {};
+    std::string error;
+    const SdlSurfacePtr picture = readRendererPicture(renderer, nullptr, error);
+    return picture ? savePicture(picture.get(), path) : error;
 }
 
 } // namespace
@@ -194,6 +184,8 @@ void DemoPlayer::takeScreenshots(AppWindow* window, SDL_Renderer* renderer)
         drawFailureNotice(window, renderer);
         if (const std::string reason = saveRendererPicture(renderer, failScreenshot.path); !reason.empty())
             SDL_Log("Demo: Fehlerbild %s nicht speicherbar: %s", failScreenshot.path.c_str(), reason.c_str());
+        else
+            failurePictures.push_back(failScreenshot.path);
     }
 }
 
@@ -204,6 +196,7 @@ void DemoPlayer::drawOverlay(AppWindow* window, SDL_Renderer* renderer)
 {
     if (!window || !renderer)
         return;
+    capturePicture(window, renderer);
     if (playerState == Playing) {
         const SDL_Point pos = windowPosition(window);
         const SDL_Point p{roundHalfAway(cursorX) - pos.x, roundHalfAway(cursorY) - pos.y};

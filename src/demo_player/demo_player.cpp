@@ -70,17 +70,26 @@ void DemoPlayer::engineClosing()
 
 bool DemoPlayer::loadScriptFile(const std::string& path)
 {
+    const auto refuse = [this](const std::string& message) {
+        commands.clear();
+        errorText = message;
+        scriptError = {0, errorText, {}};
+        return false;
+    };
     std::error_code ignored;
     std::ifstream in(path, std::ios::binary);
     // A directory opens like a file and reads as empty: that is no script.
-    if (!in || std::filesystem::is_directory(path, ignored)) {
-        commands.clear();
-        errorText = "Drehbuch nicht lesbar: " + path;
-        scriptError = {0, errorText, {}};
-        return false;
-    }
+    if (!in || std::filesystem::is_directory(path, ignored))
+        return refuse("Drehbuch nicht lesbar: " + path);
     scriptDirectory = std::filesystem::absolute(path, ignored).parent_path().string();
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // No text holds a NUL byte: a binary file is named as such rather than parsed.
+    if (text.find('\0') != std::string::npos)
+        return refuse("Drehbuch ist keine Textdatei: " + path);
+    // Editors that save UTF-8 with a byte-order mark put it before the first command.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.erase(0, byteOrderMark.size());
     return parseScript(text);
 }
 

@@ -108,6 +108,11 @@ public:
     // When set, frame steps use this tick instead of the engine's (tests drive time).
     std::optional<Uint32> fixedTicks;
 
+    // Picture checks write their reference pictures instead of comparing.
+    bool updateImages = false;
+    // The pictures written for a failure: a failed picture check's, the failure picture.
+    std::vector<std::string> failurePictures;
+
 private:
     // A control named by a script reference, with the item when the reference names one.
     struct ControlRef {
@@ -141,7 +146,21 @@ private:
     bool commandComplete(const DemoCommand& command);
     void completeImmediately();
 
+    // demo_commands_checks.cpp: pictures, items and status fields, and the picture of a
+    // control a check takes when its window is drawn next, before the overlay.
+    struct CheckHandlers;
+    struct PictureCapture {
+        std::string reference; // a control, or "window" for the whole window
+        Uint32 windowId = 0;
+        bool pending = false;
+        SdlSurfacePtr picture;
+        std::string error;
+    };
+    void capturePicture(AppWindow* window, SDL_Renderer* renderer);
+    PictureCapture pictureCapture;
+
     // demo_targets.cpp
+    void failNotFound(const std::string& reference);
     bool moveTarget(const std::string& name, SDL_Point& point);
     bool reachablePoint(GuiObject* target, SDL_Rect rect, SDL_Point& point) const;
     std::string unreachableReason(const SDL_Rect& rect) const;

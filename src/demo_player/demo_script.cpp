@@ -9,13 +9,13 @@
 
 #include "core/gui_event.h"
 #include "core/gui_object.h"
+#include "demo_player/nearest_words.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <iterator>
-#include <string_view>
 
 // ---------------------------------------------------------------------------
 // [SECTION] Values: times, numbers, buttons, keys, event codes
@@ -227,6 +227,33 @@ std::string checkWaitCommand(const std::vector<std::string>& args)
     return parseCommandCode(args[0], code) ? std::string() : "unbekanntes Kommando " + args[0];
 }
 
+// A whole number from 0, for the counts, indexes and tolerances of the checks.
+bool nonNegative(const std::string& text, int& value) { return parseWholeNumber(text, value) && value >= 0; }
+
+// A tolerance of 0 to 255 per channel, then a number of pixels that may differ.
+std::string checkImage(const std::vector<std::string>& args)
+{
+    constexpr int largestTolerance = 255;
+    int value = 0;
+    if (args.size() > 2 && (!nonNegative(args[2], value) || value > largestTolerance))
+        return "ungültige Toleranz";
+    if (args.size() > 3 && !nonNegative(args[3], value))
+        return "ungültige Pixelzahl";
+    return {};
+}
+
+std::string checkCount(const std::vector<std::string>& args)
+{
+    int count = 0;
+    return nonNegative(args[1], count) ? std::string() : "ungültige Anzahl";
+}
+
+std::string checkIndex(const std::vector<std::string>& args)
+{
+    int index = 0;
+    return nonNegative(args[1], index) ? std::string() : "ungültiger Index";
+}
+
 struct CommandEntry {
     const char* keyword;
     std::size_t minArgs;
@@ -257,6 +284,11 @@ constexpr CommandEntry commandTable[] = {
     {"finish", 0, 0, noCheck},
     {"screenshot", 1, 1, noCheck},
     {"list_controls", 0, 0, noCheck},
+    // Checks of a control's picture, of the items of a list and of a status bar's fields.
+    {"expect_image", 2, 4, checkImage},
+    {"expect_count", 2, 2, checkCount},
+    {"expect_item", 3, 3, checkIndex},
+    {"expect_field", 3, 3, checkIndex},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");
@@ -302,67 +334,12 @@ std::string demoCommandText(const DemoCommand& command)
 // ---------------------------------------------------------------------------
 // [SECTION] Suggestions
 
-namespace {
-
-std::string lowerAscii(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
-// Edits from one word to the other: insertions, deletions, replacements and swaps of
-// neighbouring characters, each counting one.
-std::size_t slipDistance(const std::string& a, const std::string& b)
-{
-    const std::size_t n = a.size();
-    const std::size_t m = b.size();
-    std::vector<std::vector<std::size_t>> d(n + 1, std::vector<std::size_t>(m + 1));
-    for (std::size_t i = 0; i <= n; ++i)
-        d[i][0] = i;
-    for (std::size_t j = 0; j <= m; ++j)
-        d[0][j] = j;
-    for (std::size_t i = 1; i <= n; ++i) {
-        for (std::size_t j = 1; j <= m; ++j) {
-            const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[n][m];
-}
-
-} // namespace
-
 std::vector<std::string> nearestCommands(const std::string& word)
 {
-    // Words far longer than any keyword are no slip of one.
-    constexpr std::size_t longestKeyword = 18;
-    std::vector<std::string> nearest;
-    if (word.empty() || word.size() > 2 * longestKeyword)
-        return nearest;
-    const std::string wanted = lowerAscii(word);
-    const std::size_t allowed = wanted.size() <= 3 ? 1 : 2;
-    std::size_t best = allowed;
-    for (const CommandEntry& entry : commandTable) {
-        const std::size_t distance = slipDistance(wanted, entry.keyword);
-        if (distance > best)
-            continue;
-        if (distance < best || nearest.empty()) {
-            best = distance;
-            nearest.clear();
-        }
-        if (distance == best)
-            nearest.emplace_back(entry.keyword);
-    }
-    if (!nearest.empty() || wanted.size() < 3)
-        return nearest;
+    std::vector<std::string> keywords;
     for (const CommandEntry& entry : commandTable)
-        if (std::string_view(entry.keyword).starts_with(wanted))
-            nearest.emplace_back(entry.keyword);
-    return nearest;
+        keywords.emplace_back(entry.keyword);
+    return nearestWords(word, keywords);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,9 @@
 // [SECTION] Targets of move_to
 // [SECTION] Controls and windows
 #include "core/gui_window.h"
+#include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
+#include "demo_player/nearest_words.h"
 #include "demo_player/printable_text.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
@@ -13,6 +15,21 @@
 namespace {
 
 SDL_Point centreOf(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+// The names of the window a mistyped reference was probably meant as; for CONTROL.ITEM
+// with an unknown control, the near controls with the same item.
+std::vector<std::string> nearestReferences(AppWindow* window, const std::string& reference)
+{
+    const std::vector<std::string> known = listedReferences(window);
+    std::vector<std::string> nearest = nearestWords(reference, known);
+    const std::size_t dot = reference.find('.');
+    if (!nearest.empty() || dot == std::string::npos)
+        return nearest;
+    for (const std::string& control : nearestWords(reference.substr(0, dot), known))
+        if (control != reference.substr(0, dot)) // a control that has no such item
+            nearest.push_back(control + reference.substr(dot));
+    return nearest;
+}
 
 } // namespace
 
@@ -31,7 +48,7 @@ bool DemoPlayer::moveTarget(const std::string& name, SDL_Point& point)
     if (target) {
         rect = target->rect();
     } else if (!root->findItem(name, target, rect) || !target) {
-        failScript("Control " + inQuotes(name) + " nicht gefunden");
+        failNotFound(name);
         return false;
     }
     aimAt(rect);
@@ -144,8 +161,16 @@ bool DemoPlayer::findControl(const std::string& reference, ControlRef& control)
             return true;
         }
     }
-    failScript("Control " + inQuotes(reference) + " nicht gefunden");
+    failNotFound(reference);
     return false;
+}
+
+// The suggestions go to the report line only: errorText and the log stay as they are.
+void DemoPlayer::failNotFound(const std::string& reference)
+{
+    std::vector<std::string> nearest = nearestReferences(currentWindow(), reference);
+    failScript("Control " + inQuotes(reference) + " nicht gefunden");
+    scriptError.suggestions = std::move(nearest);
 }
 
 bool DemoPlayer::readControlValue(const std::string& reference, std::string& value)

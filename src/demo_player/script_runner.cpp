@@ -4,8 +4,10 @@
 #include "core/gui_object.h"
 #include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
+#include "demo_player/display_watch.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
+#include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 #include "platform/platform.h"
 
@@ -15,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <unistd.h>
 #include <vector>
 
 std::string scriptRunnerHelp(const std::string& program)
@@ -22,6 +25,7 @@ std::string scriptRunnerHelp(const std::string& program)
     return "Aufruf: " + program +
            " [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
            "       [--window-size BREITExHOEHE|fullscreen] [--list-controls] [--help]\n"
+           "       [--junit DATEI] [--update-images]\n"
            "\n"
            "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
            "                       Anwendung danach offen\n"
@@ -31,6 +35,8 @@ std::string scriptRunnerHelp(const std::string& program)
            "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
            "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
            "  --help               zeigt diese Hilfe\n"
+           "  --junit DATEI        schreibt einen JUnit-Bericht des Laufs nach DATEI\n"
+           "  --update-images      expect_image schreibt die Referenzbilder, statt zu vergleichen\n"
            "\n"
            "Relative Pfade zählen ab dem Startverzeichnis (GUI_DEMO_START_DIR, sonst dem\n"
            "Arbeitsverzeichnis), Pfade in einem Drehbuch ab dessen Ordner.\n"
@@ -44,7 +50,8 @@ std::string scriptRunnerHelp(const std::string& program)
            "  GUI_DEMO_START_DIR        Startverzeichnis für relative Pfade\n"
            "\n"
            "Exit-Codes: 0 Drehbuch zu Ende oder Anwendung beendet, 1 Drehbuch gescheitert,\n"
-           "2 Kommandozeile falsch oder Drehbuch nicht lesbar, 3 Zeitlimit vor dem Drehbuchende.\n";
+           "2 Kommandozeile falsch, Drehbuch nicht lesbar oder JUnit-Bericht nicht speicherbar,\n"
+           "3 Zeitlimit vor dem Drehbuchende, 4 Verbindung zum Display verloren.\n";
 }
 
 namespace {
@@ -68,7 +75,20 @@ std::string suggestionText(const std::vector<std::string>& words)
             text += i + 1 == words.size() ? " oder " : ", ";
         text += words[i];
     }
-    return text + "?)";
+    // Control names come from the application: they reach the terminal escaped too.
+    return printableText(text + "?)");
+}
+
+// An option that names a file, given at most once; "" when taken, else what is wrong.
+std::string takeFileOption(const std::string& option, const char* value, const char* what,
+                           std::optional<std::string>& file)
+{
+    if (file)
+        return option + " darf nur einmal angegeben werden";
+    if (!value)
+        return option + " braucht " + what;
+    file = value;
+    return {};
 }
 
 // Seconds with one decimal and the decimal comma: 4321 ms gives "4,3".
@@ -115,15 +135,15 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
 
     std::optional<std::string> script;
     std::optional<double> speed;
+    std::optional<std::string> junitPath;
+    bool updateImages = false;
+    program = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
     for (int i = 1; i < count; ++i) {
         const std::string arg = args[i];
         const char* value = i + 1 < count ? args[i + 1] : nullptr;
         if (arg == "--script") {
-            if (script)
-                return complain("--script darf nur einmal angegeben werden");
-            if (!value)
-                return complain("--script braucht eine Drehbuchdatei");
-            script = value;
+            if (const std::string wrong = takeFileOption(arg, value, "eine Drehbuchdatei", script); !wrong.empty())
+                return complain(wrong);
             ++i;
         } else if (arg == "--speed") {
             if (speed)
@@ -144,6 +164,12 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
             ++i;
         } else if (arg == "--list-controls") {
             listOnly = true;
+        } else if (arg == "--junit") {
+            if (const std::string wrong = takeFileOption(arg, value, "eine Datei", junitPath); !wrong.empty())
+                return complain(wrong);
+            ++i;
+        } else if (arg == "--update-images") {
+            updateImages = true;
         } else {
             complain("unbekanntes Argument: " + arg);
             std::fputs("--help zeigt alle Optionen\n", stderr);
@@ -152,10 +178,17 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
     }
     if (listOnly && script)
         return complain("--list-controls spielt kein Drehbuch: --script weglassen");
+    if (junitPath && !script)
+        return complain("--junit berichtet über ein Drehbuch: --script fehlt");
+    if (updateImages && !script)
+        return complain("--update-images gilt den Bildern eines Drehbuchs: --script fehlt");
     const std::string start = startDirectory();
     player.resolveEnvironmentPaths(start);
     if (speed)
         player.speedFactor = *speed;
+    player.updateImages = updateImages;
+    if (junitPath)
+        junit.emplace(resolvePath(*junitPath, start), program, *script);
     return script ? loadScript(*script, start) : std::nullopt;
 }
 
@@ -167,16 +200,51 @@ std::optional<int> ScriptRunner::applyCommandLine()
 std::optional<int> ScriptRunner::loadScript(const std::string& argument, const std::string& startDirectory)
 {
     scriptArgument = argument;
-    if (player.loadScriptFile(resolvePath(argument, startDirectory))) {
-        engine.scriptPlayer = &player;
-        return std::nullopt;
+    if (!player.loadScriptFile(resolvePath(argument, startDirectory))) {
+        const ScriptError& error = player.scriptError;
+        const std::string line = error.line == 0
+                                     ? printableText(player.errorText)
+                                     : scriptLine(error.line, error.message) + suggestionText(error.suggestions);
+        std::fprintf(stderr, "%s\n", line.c_str());
+        report({JunitOutcome::Error, "Drehbuch", line, {}});
+        return usageError;
     }
-    const ScriptError& error = player.scriptError;
-    if (error.line == 0)
-        return complain(player.errorText);
-    std::fprintf(stderr, "%s%s\n", scriptLine(error.line, error.message).c_str(),
-                 suggestionText(error.suggestions).c_str());
-    return usageError;
+    // Until the run ends, the report says it was cut short: a run that is killed or
+    // crashes leaves a report all the same.
+    if (!report({JunitOutcome::Error, "Abbruch", scriptLine(0, "Lauf abgebrochen, bevor das Drehbuch endete"), {}}))
+        return usageError;
+    engine.scriptPlayer = &player;
+    return std::nullopt;
+}
+
+bool ScriptRunner::report(const JunitOutcome& outcome) const
+{
+    if (!junit)
+        return true;
+    const std::string reason = junit->write(outcome);
+    if (reason.empty())
+        return true;
+    complain("JUnit-Bericht " + junit->path() + " nicht speicherbar: " + reason);
+    return false;
+}
+
+int ScriptRunner::currentLine() const
+{
+    return player.commandIndex < player.commands.size() ? player.commands[player.commandIndex].line : 0;
+}
+
+// Called by Xlib once the connection is gone, from within whatever SDL call noticed:
+// nothing of SDL may run any more, so the run ends here.
+void ScriptRunner::endWithLostDisplay(void* runner)
+{
+    const auto* self = static_cast<const ScriptRunner*>(runner);
+    const std::string message = "Verbindung zum Display verloren";
+    const std::string line = self->scriptArgument.empty() ? message : self->scriptLine(self->currentLine(), message);
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", line.c_str());
+    self->report({JunitOutcome::Error, "Display", line, {}});
+    std::fflush(stderr);
+    _exit(displayLost);
 }
 
 void ScriptRunner::run()
@@ -189,6 +257,7 @@ void ScriptRunner::run()
         return;
     }
     engine.startLoop();
+    const DisplayWatch watch(mainWindow ? mainWindow->sdlWindow.get() : nullptr, endWithLostDisplay, this);
     bool limitReached = false;
     while (engine.loopTurn()) {
         if (limitReached || !timeoutMillis || !SDL_TICKS_PASSED(SDL_GetTicks(), startTicks + *timeoutMillis))
@@ -204,19 +273,41 @@ int ScriptRunner::finish()
 {
     if (scriptArgument.empty())
         return passed;
+    int code = passed;
+    JunitOutcome outcome;
     switch (player.playerState) {
     case DemoPlayer::Failed:
-    case DemoPlayer::TimedOut:
-        std::fprintf(stderr, "%s\n", scriptLine(player.scriptError.line, player.scriptError.message).c_str());
-        return player.playerState == DemoPlayer::Failed ? scriptFailed : timedOut;
+    case DemoPlayer::TimedOut: {
+        const ScriptError& error = player.scriptError;
+        const std::string line = scriptLine(error.line, error.message) + suggestionText(error.suggestions);
+        std::fprintf(stderr, "%s\n", line.c_str());
+        const bool failed = player.playerState == DemoPlayer::Failed;
+        code = failed ? scriptFailed : timedOut;
+        outcome = {JunitOutcome::Failed, failed ? "Fehlschlag" : "Zeitlimit", line, player.failurePictures};
+        break;
+    }
     case DemoPlayer::Finished: {
         const std::size_t count = player.commands.size();
         const std::string summary = std::to_string(count) + (count == 1 ? " Befehl" : " Befehle") + " in " +
                                     secondsText(player.playedMillis()) + " s abgespielt";
         std::fprintf(stderr, "%s\n", scriptLine(0, summary).c_str());
-        return passed;
+        break;
     }
-    default:
-        return passed;
+    case DemoPlayer::Interrupted:
+        outcome = {JunitOutcome::Error,
+                   "Unterbrechung",
+                   scriptLine(currentLine(), "Drehbuch durch Benutzereingabe unterbrochen"),
+                   {}};
+        break;
+    default: // the application ended before the script did
+        outcome = {JunitOutcome::Error,
+                   "Abbruch",
+                   scriptLine(currentLine(), "Anwendung beendet, bevor das Drehbuch endete"),
+                   {}};
+        break;
     }
+    // A report that cannot be written is no passed run.
+    if (!report(outcome) && code == passed)
+        code = usageError;
+    return code;
 }

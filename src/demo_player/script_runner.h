@@ -3,8 +3,12 @@
 // run it asks for. "--script FILE" loads a script and attaches the player, "--speed F"
 // sets its speed factor, "--timeout SECONDS" bounds the run, "--list-controls" lists
 // the main window's controls and ends, "--help" tells all of it, and "--window-size"
-// goes to the engine's parseCommandLine. A failure of the script is told once on
-// standard error as FILE:LINE: message; a script that passed ends with one line there.
+// goes to the engine's parseCommandLine. "--junit FILE" writes a JUnit report of the run,
+// "--update-images" makes picture checks write their references. A failure of the script
+// is told once on standard error as FILE:LINE: message; a script that passed ends with
+// one line there. A lost display connection ends the run with a line and a code of its own.
+#include "demo_player/junit_report.h"
+
 #include <SDL.h>
 
 #include <optional>
@@ -18,8 +22,9 @@ public:
     // The exit codes of a run.
     static constexpr int passed = 0;
     static constexpr int scriptFailed = 1;
-    static constexpr int usageError = 2; // a wrong command line, or a script that cannot be loaded
-    static constexpr int timedOut = 3;   // the time limit came before the script's end
+    static constexpr int usageError = 2;  // a wrong command line, or a script that cannot be loaded
+    static constexpr int timedOut = 3;    // the time limit came before the script's end
+    static constexpr int displayLost = 4; // the connection to the display broke
 
     // The time limit counts from here.
     ScriptRunner(VezIravav& engine, DemoPlayer& player);
@@ -39,6 +44,10 @@ private:
     std::optional<int> complain(const std::string& message) const;
     std::optional<int> loadScript(const std::string& argument, const std::string& startDirectory);
     std::string scriptLine(int line, const std::string& message) const;
+    int currentLine() const;
+    // Writes the report when one was asked for; false, and told, when it cannot be written.
+    bool report(const JunitOutcome& outcome) const;
+    [[noreturn]] static void endWithLostDisplay(void* runner);
 
     VezIravav& engine;
     DemoPlayer& player;
@@ -47,6 +56,8 @@ private:
     std::optional<Uint32> timeoutMillis;
     bool listOnly = false;
     Uint32 startTicks;
+    std::string program;
+    std::optional<JunitReport> junit;
 };
 
 // The text of --help for the program of that name.

@@ -13,22 +13,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$(dirname "$demo")" || exit 1
 
-fail() {
-  echo "$case: $*" >&2
-  for f in "$work"/out "$work"/err; do
-    [ -f "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }
-  done
-  exit 1
-}
-# run EXPECTED_CODE COMMAND... : standard output and error go to $work/out and $work/err.
-run() {
-  local expected="$1"; shift
-  "$@" >"$work/out" 2>"$work/err"
-  local actual=$?
-  [ "$actual" -eq "$expected" ] || fail "exit code $actual, expected $expected: $*"
-}
-has() { grep -qF -- "$2" "$work/$1" || fail "$1 lacks: $2"; }
-hasLine() { grep -qE -- "$2" "$work/$1" || fail "$1 lacks a line: $2"; }
+source "$TAMSEL_ROOT/tests/e2e/case_helpers.sh"
 
 case "$case" in
 help)
@@ -75,8 +60,13 @@ typo)
   has err "$work/tippfehler.script:2: unbekannter Befehl clcik (meinten Sie click?)"
   ;;
 binary)
+  # A program holds NUL bytes: no text file. Without them its bytes still reach the
+  # terminal only escaped.
   run 2 env SDL_VIDEODRIVER=dummy "$demo" --script "$demo"
-  has err "$demo:1: unbekannter Befehl \\x7FELF"
+  has err "Drehbuch ist keine Textdatei: $demo"
+  head -c 4096 "$demo" | tr -d '\000' >"$work/ohne-null.script"
+  run 2 env SDL_VIDEODRIVER=dummy "$demo" --script "$work/ohne-null.script"
+  has err "$work/ohne-null.script:1: unbekannter Befehl \\x7FELF"
   if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/err"; then
     fail "raw control characters on standard error"
   fi

@@ -1,5 +1,6 @@
 #include "demo_player/demo_player.h"
 #include "demo_player/demo_script.h"
+#include "demo_player/nearest_words.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,8 @@ const ParseCase parseCases[] = {
     {"everyKind",
      "scene s\nwait 1\nwindow w\nmove 1 2\nmove_to b\nmouse_speed 9\nclick\nmouse_down\nmouse_up right\n"
      "wheel 2\nkey a\ntype t\nwait_window w 1\nwait_window_closed w 1\nwait_command menu 1\nset a 1\n"
-     "expect a 1\nwait_value a 1 2\nfinish\nscreenshot bild.png\nlist_controls\n",
+     "expect a 1\nwait_value a 1 2\nfinish\nscreenshot bild.png\nlist_controls\n"
+     "expect_image a a.png\nexpect_count a 1\nexpect_item a 0 x\nexpect_field a 0 x\n",
      {{DEMO_SCENE, {"s"}, 1},
       {DEMO_WAIT, {"1"}, 2},
       {DEMO_WINDOW, {"w"}, 3},
@@ -93,7 +95,11 @@ const ParseCase parseCases[] = {
       {DEMO_WAIT_VALUE, {"a", "1", "2"}, 18},
       {DEMO_FINISH, {}, 19},
       {DEMO_SCREENSHOT, {"bild.png"}, 20},
-      {DEMO_LIST_CONTROLS, {}, 21}},
+      {DEMO_LIST_CONTROLS, {}, 21},
+      {DEMO_EXPECT_IMAGE, {"a", "a.png"}, 22},
+      {DEMO_EXPECT_COUNT, {"a", "1"}, 23},
+      {DEMO_EXPECT_ITEM, {"a", "0", "x"}, 24},
+      {DEMO_EXPECT_FIELD, {"a", "0", "x"}, 25}},
      ""},
 
     // Coordinates and times
@@ -140,6 +146,24 @@ const ParseCase parseCases[] = {
     {"waitCommandUnknownName", "wait_command klick 2", {}, "Zeile 1: unbekanntes Kommando klick"},
     {"waitCommandNamesAreExact", "wait_command Button 2", {}, "Zeile 1: unbekanntes Kommando Button"},
     {"waitCommandTimeOut", "wait_command button soon", {}, "Zeile 1: ungültige Zeit"},
+
+    // Checks of pictures, items and status fields
+    {"imageToleranceAndPixels",
+     "expect_image window w.png\nexpect_image knopf k.png 2\nexpect_image knopf k.png 255 10\n",
+     {{DEMO_EXPECT_IMAGE, {"window", "w.png"}, 1},
+      {DEMO_EXPECT_IMAGE, {"knopf", "k.png", "2"}, 2},
+      {DEMO_EXPECT_IMAGE, {"knopf", "k.png", "255", "10"}, 3}},
+     ""},
+    {"imageToleranceAbove255", "expect_image a b.png 256", {}, "Zeile 1: ungültige Toleranz"},
+    {"imageNegativeTolerance", "expect_image a b.png -1", {}, "Zeile 1: ungültige Toleranz"},
+    {"imagePixelsNotANumber", "expect_image a b.png 0 viele", {}, "Zeile 1: ungültige Pixelzahl"},
+    {"imageNegativePixels", "expect_image a b.png 0 -2", {}, "Zeile 1: ungültige Pixelzahl"},
+    {"imageWithoutFile", "expect_image a", {}, "Zeile 1: falsche Anzahl Argumente für expect_image"},
+    {"negativeCount", "expect_count liste -1", {}, "Zeile 1: ungültige Anzahl"},
+    {"countNotANumber", "expect_count liste drei", {}, "Zeile 1: ungültige Anzahl"},
+    {"itemIndexNotANumber", "expect_item liste erste x", {}, "Zeile 1: ungültiger Index"},
+    {"fieldIndexNegative", "expect_field status -1 x", {}, "Zeile 1: ungültiger Index"},
+    {"fieldWithoutText", "expect_field status 1", {}, "Zeile 1: falsche Anzahl Argumente für expect_field"},
 
     // The line number; nothing is kept of the lines before the error
     {"errorInLineSeven", "scene a\n# b\n\nwait 1\nclick\n  \nwait x\nfinish\n", {}, "Zeile 7: ungültige Zeit"},
@@ -232,6 +256,17 @@ TEST(NearestCommandsTest, slipsOfOneOrTwoLettersAndBeginnings)
         EXPECT_EQ(nearestCommands(c.word), c.nearest) << c.word;
 }
 
+TEST(NearestWordsTest, candidatesKeepTheirCaseAndComeOnce)
+{
+    const std::vector<std::string> names{"Button1", "button2", "ok", "Button1", "file_new"};
+    EXPECT_EQ(nearestWords("buton1", names), std::vector<std::string>{"Button1"});
+    EXPECT_EQ(nearestWords("buton", names), (std::vector<std::string>{"Button1", "button2"}));
+    EXPECT_EQ(nearestWords("file", names), std::vector<std::string>{"file_new"}); // a beginning
+    EXPECT_EQ(nearestWords("o", names), std::vector<std::string>{"ok"});
+    EXPECT_TRUE(nearestWords("abbrechen", names).empty());
+    EXPECT_TRUE(nearestWords("ok", {}).empty());
+}
+
 TEST(ParseScriptErrorTest, anUnknownWordCarriesItsSuggestionsAndTheLine)
 {
     std::vector<DemoCommand> commands;
@@ -278,6 +313,30 @@ TEST_F(LoadScriptFileTest, reportsParseErrors)
     std::ofstream(path) << "finish\nwink\n";
     EXPECT_FALSE(player.loadScriptFile(path));
     EXPECT_EQ(player.errorText, "Zeile 2: unbekannter Befehl wink");
+    EXPECT_TRUE(player.commands.empty());
+}
+
+TEST_F(LoadScriptFileTest, aByteOrderMarkIsSkippedOnlyAtTheStart)
+{
+    const std::string path = (dir / "bom.script").string();
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBFscene Start\nfinish\n";
+    ASSERT_TRUE(player.loadScriptFile(path)) << player.errorText;
+    EXPECT_EQ(player.commands.front().kind, DEMO_SCENE);
+    std::ofstream(path, std::ios::binary) << "finish\n\xEF\xBB\xBF"
+                                             "finish\n";
+    EXPECT_FALSE(player.loadScriptFile(path));
+    EXPECT_EQ(player.errorText, "Zeile 2: unbekannter Befehl \xEF\xBB\xBF"
+                                "finish");
+}
+
+TEST_F(LoadScriptFileTest, aFileWithNulBytesIsNoTextFile)
+{
+    const std::string path = (dir / "bild.script").string();
+    std::ofstream(path, std::ios::binary) << std::string("finish\n\0\0", 9);
+    player.commands = {{DEMO_FINISH, {}, 1}};
+    EXPECT_FALSE(player.loadScriptFile(path));
+    EXPECT_EQ(player.errorText, "Drehbuch ist keine Textdatei: " + path);
+    EXPECT_EQ(player.scriptError.line, 0);
     EXPECT_TRUE(player.commands.empty());
 }
 

@@ -1,0 +1,21 @@
+# Shared by the e2e case scripts, sourced after they set $case and $work: failing with
+# a reason and the tail of what the run said, running with an expected exit code, and
+# looking into what it wrote.
+
+fail() {
+  echo "$case: $*" >&2
+  for f in "$work"/out "$work"/err; do
+    [ -f "$f" ] && { echo "--- $f" >&2; grep -v '^Charmap' "$f" | tail -n 30 >&2; }
+  done
+  exit 1
+}
+# run EXPECTED_CODE COMMAND... : standard output and error go to $work/out and $work/err.
+run() {
+  local expected="$1"; shift
+  "$@" >"$work/out" 2>"$work/err"
+  local actual=$?
+  [ "$actual" -eq "$expected" ] || fail "exit code $actual, expected $expected: $*"
+}
+has() { grep -qF -- "$2" "$work/$1" || fail "$1 lacks: $2"; }
+hasLine() { grep -qE -- "$2" "$work/$1" || fail "$1 lacks a line: $2"; }
+lacks() { ! grep -qE -- "$2" "$work/$1" || fail "$1 has: $2"; }
