@@ -2,18 +2,10 @@
 #include "text/gui_text_ctrl.h"
 
 #include "text/utf8_decode.h"
+#include "text/word_chars.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-bool isDelimiter(unsigned codePoint)
-{
-    return codePoint < 32 || (codePoint < 64 && std::strchr(" !\"'(),-.:;?", static_cast<int>(codePoint)) != nullptr);
-}
-
-} // namespace
 
 void GuiTextCtrl::setText(const std::string& value)
 {
@@ -110,7 +102,7 @@ std::pair<int, int> GuiTextCtrl::wordBoundsAt(int index) const
     if (glyphs.empty() || index < 0)
         return {0, 0};
     const int count = static_cast<int>(glyphs.size());
-    const auto isWord = [this](int i) { return !isDelimiter(glyphs[static_cast<std::size_t>(i)].codePoint); };
+    const auto isWord = [this](int i) { return !isWordDelimiter(glyphs[static_cast<std::size_t>(i)].codePoint); };
     const int b = std::min(index, count - 1);
     int i = b;
     while (i >= 0 && !isWord(i))
