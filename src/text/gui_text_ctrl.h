@@ -1,8 +1,8 @@
 #pragma once
 // GuiTextCtrl: the toolkit's text field, single- or multi-line, optionally read-only,
 // password-masked or word-wrapped. It keeps its text as UTF-8, lays it out glyph by
-// glyph with FreeType, edits it with keys, mouse and clipboard, scrolls, and calls
-// onChange after every edit that changed the text.
+// glyph with FreeType, edits it with keys, mouse and clipboard, undoes and redoes the
+// user's edits, scrolls, and calls onChange after every edit that changed the text.
 //
 // The class is split by concern: construction, values, the focus look and the event
 // dispatch in gui_text_ctrl.cpp, the editing model in text_editing.cpp, mouse input in
@@ -11,6 +11,7 @@
 #include "core/gui_object.h"
 #include "core/ieditable.h"
 #include "layout/gui_scroll_bar.h"
+#include "text/text_undo_history.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -138,6 +139,9 @@ public:
     std::string text;
     std::function<void()> onChange;
     FT_Face fontFace;
+    // The user's edits, for Ctrl+Z and Ctrl+Y; cleared by every change the application
+    // makes. Read-only and password fields keep none.
+    TextUndoHistory undoHistory;
 
 private:
     // Geometry helpers (text_layout.cpp).
@@ -180,12 +184,19 @@ private:
     void handleTextInput(const char* input);
     void handleKey(const SDL_Keysym& key);
     void handlePlainKey(SDL_Keycode key, bool shift);
-    void handleCtrlKey(SDL_Keycode key);
+    void handleCtrlKey(SDL_Keycode key, bool shift);
     void handleVerticalKey(SDL_Keycode key, bool shift);
     void moveCaret(int target, bool extend);
-    // Editing steps (text_editing.cpp).
-    void insertAtCaret(const std::string& inserted);
-    void eraseChars(int from, int to);
+    // Editing steps (text_editing.cpp). Every edit of the user goes through replaceText,
+    // which records it: characters [from, to) are erased, then inserted goes in where the
+    // caret lands, and the caret follows it.
+    void replaceText(int from, int to, const std::string& inserted, TextEditKind kind);
+    // The selection, or nothing at the caret, gives way to inserted.
+    void replaceSelection(const std::string& inserted, TextEditKind kind);
+    void eraseSelection(TextEditKind kind);
+    TextCursor cursorState() const;
+    void restoreCursor(const TextCursor& cursor);
+    void replayHistory(bool redo);
     // The current tick (gui_text_ctrl.cpp).
     Uint32 now() const;
 

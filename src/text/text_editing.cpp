@@ -1,22 +1,16 @@
-// GuiTextCtrl: the editing model: the text, the selection and word bounds.
+// GuiTextCtrl: the editing model: the text, the selection, word bounds, and the edits
+// with their undo history.
 #include "text/gui_text_ctrl.h"
 
 #include "text/utf8_decode.h"
+#include "text/word_chars.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-bool isDelimiter(unsigned codePoint)
-{
-    return codePoint < 32 || (codePoint < 64 && std::strchr(" !\"'(),-.:;?", static_cast<int>(codePoint)) != nullptr);
-}
-
-} // namespace
-
 void GuiTextCtrl::setText(const std::string& value)
 {
+    undoHistory.clear();
     const bool changed = value != text;
     text = value;
     selectionStart = selectionEnd = selectionByteStart = selectionByteEnd = -1;
@@ -32,6 +26,7 @@ void GuiTextCtrl::appendText(const std::string& value)
 {
     if (value.empty())
         return;
+    undoHistory.clear();
     const std::size_t oldSize = text.size();
     text += value;
     layoutAppended(fontFace, oldSize);
@@ -66,13 +61,9 @@ bool GuiTextCtrl::deleteSelection()
 {
     if (!hasSelection())
         return false;
-    // Ordered ends with fresh byte offsets, whichever way the selection was made.
-    normalizeSelection();
-    text.erase(static_cast<std::size_t>(selectionByteStart),
-               static_cast<std::size_t>(selectionByteEnd - selectionByteStart));
-    caretIndex = std::min(selectionStart, charCount());
-    layoutGlyphs(fontFace, text);
-    clearSelection();
+    eraseSelection(TextEditKind::selectionDeleted);
+    // The application's own edit: the user's steps no longer lead to this text.
+    undoHistory.clear();
     return true;
 }
 
@@ -110,7 +101,7 @@ std::pair<int, int> GuiTextCtrl::wordBoundsAt(int index) const
     if (glyphs.empty() || index < 0)
         return {0, 0};
     const int count = static_cast<int>(glyphs.size());
-    const auto isWord = [this](int i) { return !isDelimiter(glyphs[static_cast<std::size_t>(i)].codePoint); };
+    const auto isWord = [this](int i) { return !isWordDelimiter(glyphs[static_cast<std::size_t>(i)].codePoint); };
     const int b = std::min(index, count - 1);
     int i = b;
     while (i >= 0 && !isWord(i))
@@ -126,15 +117,67 @@ std::pair<int, int> GuiTextCtrl::wordBoundsAt(int index) const
     return {start, end};
 }
 
-void GuiTextCtrl::insertAtCaret(const std::string& inserted)
+void GuiTextCtrl::replaceText(int from, int to, const std::string& inserted, TextEditKind kind)
 {
-    text.insert(static_cast<std::size_t>(byteOffsetOf(caretIndex)), inserted);
+    const TextCursor before = cursorState();
+    const bool replacesSelection = hasSelection();
+    const auto start = static_cast<std::size_t>(byteOffsetOf(from));
+    std::string removed = text.substr(start, static_cast<std::size_t>(byteOffsetOf(to)) - start);
+    const std::size_t tail = text.size() - start - removed.size();
+    text.erase(start, removed.size());
+    caretIndex = std::min(from, charCount());
+    const auto at = static_cast<std::size_t>(byteOffsetOf(caretIndex));
+    text.insert(at, inserted);
     // Malformed bytes may merge with their new neighbours; the caret stays inside the text.
     caretIndex = std::min(caretIndex + static_cast<int>(utf8CharCount(inserted)), charCount());
+    if (replacesSelection)
+        clearSelection();
+    if (readOnly || password)
+        return;
+    // Where the erase joined malformed bytes, the insertion lands past some of the tail:
+    // the step then spans those bytes too.
+    const std::size_t shifted = at - start;
+    removed += text.substr(start, shifted);
+    std::string placed = text.substr(start, text.size() - start - (tail - shifted));
+    undoHistory.record(kind, {start, std::move(removed), std::move(placed), before, {caretIndex, -1, -1}});
 }
 
-void GuiTextCtrl::eraseChars(int from, int to)
+void GuiTextCtrl::replaceSelection(const std::string& inserted, TextEditKind kind)
 {
-    const int start = byteOffsetOf(from);
-    text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(byteOffsetOf(to) - start));
+    if (!hasSelection())
+        replaceText(caretIndex, caretIndex, inserted, kind);
+    else
+        replaceText(std::min(selectionStart, selectionEnd), std::max(selectionStart, selectionEnd), inserted, kind);
+}
+
+void GuiTextCtrl::eraseSelection(TextEditKind kind)
+{
+    replaceSelection({}, kind);
+    layoutGlyphs(fontFace, text);
+}
+
+TextCursor GuiTextCtrl::cursorState() const { return {caretIndex, selectionStart, selectionEnd}; }
+
+void GuiTextCtrl::restoreCursor(const TextCursor& cursor)
+{
+    caretIndex = std::clamp(cursor.caret, 0, charCount());
+    selectionStart = cursor.selectionStart;
+    selectionEnd = cursor.selectionEnd;
+    selectionByteStart = selectionStart < 0 ? -1 : byteOffsetOf(selectionStart);
+    selectionByteEnd = selectionEnd < 0 ? -1 : byteOffsetOf(selectionEnd);
+    markDirty();
+}
+
+void GuiTextCtrl::replayHistory(bool redo)
+{
+    if (readOnly)
+        return;
+    TextCursor cursor;
+    if (!(redo ? undoHistory.redo(text, cursor) : undoHistory.undo(text, cursor)))
+        return;
+    restoreCursor(cursor);
+    layoutGlyphs(fontFace, text);
+    ensureCaretVisible();
+    lastInputTime = now();
+    caretVisible = true;
 }

@@ -1,5 +1,5 @@
 // GuiTextCtrl: keyboard input: typed text, keys without Ctrl (editing and caret
-// movement) and keys with Ctrl (clipboard and scrolling).
+// movement) and keys with Ctrl (clipboard, undo and scrolling).
 //
 // [SECTION] Text input and keys without Ctrl
 // [SECTION] Keys with Ctrl and the clipboard
@@ -22,8 +22,7 @@ void GuiTextCtrl::handleTextInput(const char* input)
 {
     if (readOnly || !focused || (SDL_GetModState() & KMOD_CTRL))
         return;
-    deleteSelection();
-    insertAtCaret(input);
+    replaceSelection(input, TextEditKind::typing);
     layoutGlyphs(fontFace, text);
     ensureCaretVisible();
     clearSelection();
@@ -35,7 +34,7 @@ void GuiTextCtrl::handleKey(const SDL_Keysym& key)
         return;
     markDirty();
     if (key.mod & KMOD_CTRL) {
-        handleCtrlKey(key.sym);
+        handleCtrlKey(key.sym, key.mod & KMOD_SHIFT);
         return;
     }
     handlePlainKey(key.sym, key.mod & KMOD_SHIFT);
@@ -66,11 +65,14 @@ void GuiTextCtrl::handlePlainKey(SDL_Keycode key, bool shift)
     const int count = charCount();
     switch (key) {
     case SDLK_BACKSPACE:
-        if (readOnly || deleteSelection())
+        if (readOnly)
             break;
+        if (hasSelection()) {
+            eraseSelection(TextEditKind::selectionDeleted);
+            break;
+        }
         if (caretIndex > 0) {
-            eraseChars(caretIndex - 1, caretIndex);
-            --caretIndex;
+            replaceText(caretIndex - 1, caretIndex, {}, TextEditKind::backspace);
             layoutGlyphs(fontFace, text);
             ensureCaretVisible();
             clearSelection();
@@ -79,8 +81,7 @@ void GuiTextCtrl::handlePlainKey(SDL_Keycode key, bool shift)
     case SDLK_TAB:
         if (readOnly)
             break;
-        deleteSelection();
-        insertAtCaret("\t");
+        replaceSelection("\t", TextEditKind::typing);
         layoutGlyphs(fontFace, text);
         clearSelection();
         ensureCaretVisible();
@@ -88,16 +89,17 @@ void GuiTextCtrl::handlePlainKey(SDL_Keycode key, bool shift)
     case SDLK_RETURN:
         if (!multiLine || readOnly)
             break;
-        deleteSelection();
-        insertAtCaret("\n");
+        replaceSelection("\n", TextEditKind::lineBreak);
         layoutGlyphs(fontFace, text);
         ensureCaretVisible();
         break;
     case SDLK_DELETE:
         if (readOnly)
             break;
-        if (!deleteSelection() && caretIndex < count) {
-            eraseChars(caretIndex, caretIndex + 1);
+        if (hasSelection()) {
+            eraseSelection(TextEditKind::selectionDeleted);
+        } else if (caretIndex < count) {
+            replaceText(caretIndex, caretIndex + 1, {}, TextEditKind::forwardDelete);
             layoutGlyphs(fontFace, text);
             clearSelection();
         }
@@ -183,7 +185,7 @@ void GuiTextCtrl::handleVerticalKey(SDL_Keycode key, bool shift)
 // ---------------------------------------------------------------------------
 // [SECTION] Keys with Ctrl and the clipboard
 
-void GuiTextCtrl::handleCtrlKey(SDL_Keycode key)
+void GuiTextCtrl::handleCtrlKey(SDL_Keycode key, bool shift)
 {
     const int lineHeight = metrics().lineHeight;
     switch (key) {
@@ -207,7 +209,7 @@ void GuiTextCtrl::handleCtrlKey(SDL_Keycode key)
         const std::string selected = selectedText();
         if (!selected.empty()) {
             SDL_SetClipboardText(selected.c_str());
-            deleteSelection();
+            eraseSelection(TextEditKind::cut);
         }
         return;
     }
@@ -216,19 +218,25 @@ void GuiTextCtrl::handleCtrlKey(SDL_Keycode key)
             return;
         char* clipboard = SDL_GetClipboardText();
         if (clipboard && *clipboard) {
-            deleteSelection();
             std::string pasted = clipboard;
             if (!multiLine) {
                 std::replace(pasted.begin(), pasted.end(), '\n', ' ');
                 std::replace(pasted.begin(), pasted.end(), '\r', ' ');
             }
-            insertAtCaret(pasted);
+            replaceSelection(pasted, TextEditKind::paste);
             layoutGlyphs(fontFace, text);
             clearSelection();
         }
         SDL_free(clipboard);
         return;
     }
+    // Undo and redo are this toolkit's own addition to the field's keys.
+    case SDLK_z:
+        replayHistory(shift);
+        return;
+    case SDLK_y:
+        replayHistory(true);
+        return;
     case SDLK_HOME:
         ensureCaretVisible();
         break;

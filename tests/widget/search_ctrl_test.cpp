@@ -89,6 +89,20 @@ TEST_F(SearchCtrlTest, typingAfterAClickAnywhereGoesIntoTheEditor)
     EXPECT_FALSE(s->editor->dirty);
 }
 
+TEST_F(SearchCtrlTest, undoAndRedoInTheEditorReportLikeTyping)
+{
+    GuiSearchCtrl* s = addSearch();
+    click(s->x + 50, s->y + 10);
+    send(textInput("Kiwi"));
+    send(keyDown(SDLK_z, KMOD_LCTRL));
+    send(keyDown(SDLK_y, KMOD_LCTRL));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Kiwi", "", "Kiwi"}));
+    s->setValue("Birne"); // an application's value is not undone
+    send(keyDown(SDLK_z, KMOD_LCTRL));
+    EXPECT_EQ(seen.back(), "Birne");
+    EXPECT_EQ(changes, 4);
+}
+
 TEST_F(SearchCtrlTest, setValueWithTheCurrentTextFiresNothing)
 {
     GuiSearchCtrl* s = addSearch();

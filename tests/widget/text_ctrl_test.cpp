@@ -6,6 +6,7 @@
 // [SECTION] Typing, keys and change notification
 // [SECTION] Clipboard
 // [SECTION] Mouse selection
+// [SECTION] Undo and redo
 // [SECTION] Focus look and drawing
 // [SECTION] Glyph cache
 #include "core/palette.h"
@@ -1117,6 +1118,202 @@ TEST_F(TextCtrlTest, aDragThatDidNotBeginOnTheTextSelectsNothingToCopyOrCut)
         c->deleteLater();
         root()->flushDeletes();
     }
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Undo and redo
+
+TEST_F(TextCtrlTest, ctrlZUndoesAndCtrlShiftZAndCtrlYRedoThroughTheEngine)
+{
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, "");
+    for (const char* typed : {"H", "a", "l", "l", "o", " ", "W", "e", "l", "t"})
+        send(textInput(typed));
+    send(keyDown(SDLK_RETURN));
+    for (const char* typed : {"n", "e", "u"})
+        send(textInput(typed));
+    ASSERT_EQ(c->text, "Hallo Welt\nneu");
+    countChanges(c);
+    // The modifiers come with the key event alone.
+    SDL_SetModState(KMOD_NONE);
+    struct Press {
+        SDL_Keycode key;
+        Uint16 mod;
+        const char* text;
+        int caret;
+    };
+    const Press presses[] = {
+        {SDLK_z, KMOD_LCTRL, "Hallo Welt\n", 11},
+        {SDLK_z, KMOD_RCTRL, "Hallo Welt", 10},
+        {SDLK_z, KMOD_LCTRL, "Hallo ", 6},
+        {SDLK_z, KMOD_LCTRL, "", 0},
+        {SDLK_z, KMOD_LCTRL, "", 0}, // nothing left to undo
+        {SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, "Hallo ", 6},
+        {SDLK_y, KMOD_LCTRL, "Hallo Welt", 10},
+        {SDLK_z, KMOD_RCTRL | KMOD_RSHIFT, "Hallo Welt\n", 11},
+        {SDLK_y, KMOD_RCTRL, "Hallo Welt\nneu", 14},
+        {SDLK_y, KMOD_LCTRL, "Hallo Welt\nneu", 14}, // nothing left to redo
+        {SDLK_z, KMOD_NONE, "Hallo Welt\nneu", 14},  // z without Ctrl undoes nothing
+    };
+    int expectedChanges = 0;
+    std::string shown = c->text;
+    for (const Press& p : presses) {
+        send(keyDown(p.key, p.mod));
+        expectedChanges += p.text != shown;
+        shown = p.text;
+        EXPECT_EQ(c->text, p.text);
+        EXPECT_EQ(c->caretIndex, p.caret) << p.text;
+        EXPECT_EQ(changes, expectedChanges) << "once per step, as typing notifies";
+        // Laid out again: one glyph per character and the end marker after a final break.
+        EXPECT_EQ(c->glyphs.size(), c->text.size() + (!c->text.empty() && c->text.back() == '\n'));
+    }
+}
+
+TEST_F(TextCtrlTest, undoScrollsTheRestoredCaretIntoView)
+{
+    GuiTextCtrl* c = addFocused(0, "abcdefghijklmnopqrstuvwxyz0123456789", 100, 30);
+    c->caretIndex = 0;
+    type("X");
+    key(SDLK_END);
+    ASSERT_GT(c->scrollX, 0);
+    send(keyDown(SDLK_z, KMOD_LCTRL));
+    EXPECT_EQ(c->text, "abcdefghijklmnopqrstuvwxyz0123456789");
+    EXPECT_EQ(c->caretIndex, 0);
+    EXPECT_EQ(c->scrollX, 0);
+}
+
+// One edit over the selection "üße" of "Grüße, Welt", made from right to left.
+struct SelectionEditCase {
+    const char* name;
+    SDL_Keycode key;
+    Uint16 mod;
+    const char* typed; // text input instead of a key
+    const char* edited;
+    int caretAfter;
+};
+
+void PrintTo(const SelectionEditCase& c, std::ostream* out) { *out << c.name; }
+
+class TextCtrlSelectionUndo : public TextCtrlTest, public ::testing::WithParamInterface<SelectionEditCase> {};
+
+TEST_P(TextCtrlSelectionUndo, undoBringsBackTheTextWithItsSelectionAndRedoTheEdit)
+{
+    const SelectionEditCase& e = GetParam();
+    GuiTextCtrl* c = addFocused(GUI_TEXT_MULTILINE, "Grüße, Welt");
+    SDL_SetClipboardText("Öl");
+    c->caretIndex = 5;
+    for (int i = 0; i < 3; ++i)
+        key(SDLK_LEFT, KMOD_LSHIFT);
+    if (e.typed)
+        send(textInput(e.typed));
+    else
+        send(keyDown(e.key, e.mod));
+    ASSERT_EQ(c->text, e.edited);
+
+    send(keyDown(SDLK_z, KMOD_LCTRL));
+    EXPECT_EQ(c->text, "Grüße, Welt");
+    EXPECT_EQ(c->caretIndex, 2);
+    EXPECT_EQ(std::min(c->selectionStart, c->selectionEnd), 2);
+    EXPECT_EQ(std::max(c->selectionStart, c->selectionEnd), 5);
+    EXPECT_EQ(c->selectionByteStart, c->byteOffsetOf(c->selectionStart));
+    EXPECT_EQ(c->selectionByteEnd, c->byteOffsetOf(c->selectionEnd));
+    EXPECT_EQ(c->selectedText(), "üße");
+
+    send(keyDown(SDLK_y, KMOD_LCTRL));
+    EXPECT_EQ(c->text, e.edited);
+    EXPECT_EQ(c->caretIndex, e.caretAfter);
+    EXPECT_FALSE(c->hasSelection());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, TextCtrlSelectionUndo,
+    ::testing::Values(SelectionEditCase{"typing", 0, 0, "X", "GrX, Welt", 3},
+                      SelectionEditCase{"backspace", SDLK_BACKSPACE, KMOD_NONE, nullptr, "Gr, Welt", 2},
+                      SelectionEditCase{"deleteKey", SDLK_DELETE, KMOD_NONE, nullptr, "Gr, Welt", 2},
+                      SelectionEditCase{"lineBreak", SDLK_RETURN, KMOD_NONE, nullptr, "Gr\n, Welt", 3},
+                      SelectionEditCase{"cut", SDLK_x, KMOD_LCTRL, nullptr, "Gr, Welt", 2},
+                      SelectionEditCase{"paste", SDLK_v, KMOD_LCTRL, nullptr, "GrÖl, Welt", 4}),
+    [](const ::testing::TestParamInfo<SelectionEditCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextCtrlTest, multiByteCharactersTypedAndUndoneKeepCaretAndBytesInStep)
+{
+    GuiTextCtrl* c = addFocused(0, "");
+    for (const char* typed : {"ä", "€", "𝄞", " ", "ö"})
+        type(typed);
+    key(SDLK_z, KMOD_LCTRL);
+    ASSERT_EQ(c->text, "ä€𝄞 ");
+    ASSERT_EQ(c->caretIndex, 4);
+    // The four-byte character deleted from either side and brought back.
+    struct Deletion {
+        std::vector<SDL_Keycode> keys;
+        const char* edited;
+        int caret;
+    };
+    const Deletion deletions[] = {
+        {{SDLK_BACKSPACE, SDLK_BACKSPACE}, "ä€", 4},
+        {{SDLK_LEFT, SDLK_LEFT, SDLK_DELETE}, "ä€ ", 2},
+    };
+    for (const Deletion& d : deletions) {
+        for (SDL_Keycode k : d.keys)
+            key(k);
+        EXPECT_EQ(c->text, d.edited);
+        key(SDLK_z, KMOD_LCTRL);
+        EXPECT_EQ(c->text, "ä€𝄞 ");
+        EXPECT_EQ(c->caretIndex, d.caret);
+        EXPECT_EQ(c->glyphs.size(), 4u);
+    }
+    type("x"); // lands between the characters, not inside one
+    EXPECT_EQ(c->text, "ä€x𝄞 ");
+}
+
+TEST_F(TextCtrlTest, theApplicationsOwnChangesClearTheHistory)
+{
+    const std::function<void(GuiTextCtrl*)> appChanges[] = {
+        [](GuiTextCtrl* c) { c->setValue("neu"); },
+        [](GuiTextCtrl* c) { c->setValue(c->text); }, // even to the same text
+        [](GuiTextCtrl* c) { c->appendText("!"); },
+        [](GuiTextCtrl* c) {
+            c->selectionStart = 0;
+            c->selectionEnd = 1;
+            c->deleteSelection();
+        },
+    };
+    for (const auto& change : appChanges) {
+        GuiTextCtrl* c = addFocused(0, "");
+        type("ab");
+        type(" ");
+        type("cd");
+        change(c);
+        const std::string changed = c->text;
+        key(SDLK_z, KMOD_LCTRL);
+        EXPECT_EQ(c->text, changed);
+        EXPECT_EQ(c->undoHistory.undoSteps(), 0u);
+    }
+}
+
+TEST_F(TextCtrlTest, readOnlyAndPasswordFieldsKeepNoHistory)
+{
+    GuiTextCtrl* secret = addFocused(GUI_TEXT_PASSWORD, "");
+    type("geheim");
+    key(SDLK_BACKSPACE);
+    key(SDLK_z, KMOD_LCTRL);
+    EXPECT_EQ(secret->text, "gehei");
+    EXPECT_EQ(secret->undoHistory.undoSteps(), 0u);
+
+    GuiTextCtrl* log = addFocused(GUI_TEXT_MULTILINE | GUI_TEXT_READONLY, "");
+    log->appendText("Zeile");
+    type("x");
+    key(SDLK_z, KMOD_LCTRL);
+    EXPECT_EQ(log->text, "Zeile");
+
+    // A field made read-only after edits no longer undoes them.
+    GuiTextCtrl* locked = addFocused(0, "");
+    type("frei");
+    locked->readOnly = true;
+    key(SDLK_z, KMOD_LCTRL);
+    EXPECT_EQ(locked->text, "frei");
+    locked->readOnly = false;
+    key(SDLK_z, KMOD_LCTRL);
+    EXPECT_EQ(locked->text, "");
 }
 
 // ---------------------------------------------------------------------------
