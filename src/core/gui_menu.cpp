@@ -124,6 +124,13 @@ bool GuiMenu::itemRect(const std::string& item, SDL_Rect& r)
     return false;
 }
 
+bool GuiMenu::itemNameAt(int px, int py, std::string& name)
+{
+    const int row = px >= x && px < x + width ? rowAt(py) : -1;
+    const GuiMenuItem* item = row >= 0 ? items[static_cast<std::size_t>(row)].get() : nullptr;
+    return item && nameIfItemAt(item->name, px, py, name);
+}
+
 int GuiMenu::rowAt(int windowY)
 {
     syncHeight();
@@ -444,6 +451,13 @@ bool GuiMenuBar::itemRect(const std::string& item, SDL_Rect& r)
         }
     }
     return false;
+}
+
+bool GuiMenuBar::itemNameAt(int px, int py, std::string& name)
+{
+    const int title = titleAt(px, py);
+    const GuiMenu* menu = title >= 0 ? entries[static_cast<std::size_t>(title)].menu.get() : nullptr;
+    return menu && nameIfItemAt(menu->name, px, py, name);
 }
 
 void GuiMenuBar::handleEvent(GuiEvent& event)
