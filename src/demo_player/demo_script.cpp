@@ -257,6 +257,7 @@ constexpr CommandEntry commandTable[] = {
     {"finish", 0, 0, noCheck},
     {"screenshot", 1, 1, noCheck},
     {"list_controls", 0, 0, noCheck},
+    {"move_by", 2, 3, checkMove},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

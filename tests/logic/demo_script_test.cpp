@@ -72,7 +72,7 @@ const ParseCase parseCases[] = {
     {"everyKind",
      "scene s\nwait 1\nwindow w\nmove 1 2\nmove_to b\nmouse_speed 9\nclick\nmouse_down\nmouse_up right\n"
      "wheel 2\nkey a\ntype t\nwait_window w 1\nwait_window_closed w 1\nwait_command menu 1\nset a 1\n"
-     "expect a 1\nwait_value a 1 2\nfinish\nscreenshot bild.png\nlist_controls\n",
+     "expect a 1\nwait_value a 1 2\nfinish\nscreenshot bild.png\nlist_controls\nmove_by -1 2\n",
      {{DEMO_SCENE, {"s"}, 1},
       {DEMO_WAIT, {"1"}, 2},
       {DEMO_WINDOW, {"w"}, 3},
@@ -93,7 +93,8 @@ const ParseCase parseCases[] = {
       {DEMO_WAIT_VALUE, {"a", "1", "2"}, 18},
       {DEMO_FINISH, {}, 19},
       {DEMO_SCREENSHOT, {"bild.png"}, 20},
-      {DEMO_LIST_CONTROLS, {}, 21}},
+      {DEMO_LIST_CONTROLS, {}, 21},
+      {DEMO_MOVE_BY, {"-1", "2"}, 22}},
      ""},
 
     // Coordinates and times
@@ -104,6 +105,8 @@ const ParseCase parseCases[] = {
     {"signAloneIsNoNumber", "move - 10", {}, "Zeile 1: ungültige Koordinate"},
     {"coordinateBeyondInt", "move 99999999999 1", {}, "Zeile 1: ungültige Koordinate"},
     {"negativeMoveTime", "move 1 2 -1", {}, "Zeile 1: ungültige Zeit"},
+    {"moveByChecksLikeMove", "move_by 1 zwei", {}, "Zeile 1: ungültige Koordinate"},
+    {"moveByWithOneArgument", "move_by 1", {}, "Zeile 1: falsche Anzahl Argumente für move_by"},
     {"zeroWaitIsValid", "wait 0", {{DEMO_WAIT, {"0"}, 1}}, ""},
     {"negativeWait", "wait -0.5", {}, "Zeile 1: ungültige Zeit"},
     {"timeWithUnit", "wait 1s", {}, "Zeile 1: ungültige Zeit"},
