@@ -11,6 +11,7 @@ namespace {
 
 constexpr int grooveThickness = 6;
 constexpr int thumbInset = 2; // the thumb keeps this far inside the edges across the slider
+constexpr std::string_view thumbItem = "thumb";
 
 } // namespace
 
@@ -73,6 +74,17 @@ bool GuiSlider::setValue(const std::string& text)
         window->postEvent(GUI_EVENT_SLIDER_CHANGED, id, static_cast<std::uint64_t>(-1), this);
     return true;
 }
+
+bool GuiSlider::itemRect(const std::string& item, SDL_Rect& r)
+{
+    std::string_view part;
+    if (!itemOfControl(name, item, part) || part != thumbItem)
+        return false;
+    r = thumbRect();
+    return r.w > 0;
+}
+
+bool GuiSlider::itemNameAt(int px, int py, std::string& found) { return nameIfItemAt(name, thumbItem, px, py, found); }
 
 void GuiSlider::draw(SDL_Renderer* renderer)
 {

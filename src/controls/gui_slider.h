@@ -24,6 +24,9 @@ public:
     void setFromPoint(int px, int py);
 
     bool setValue(const std::string& text) override;
+    // The thumb as NAME.thumb.
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    bool itemNameAt(int px, int py, std::string& name) override;
     const char* className() const override { return "GuiSlider"; }
     void draw(SDL_Renderer* renderer) override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;

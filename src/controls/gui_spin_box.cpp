@@ -19,6 +19,9 @@ constexpr int narrowArrow = 16;
 constexpr int textInsetX = 4; // the number keeps this far from the left edge and the arrows
 constexpr int textInsetY = 2; // and from the top and bottom edges
 
+constexpr std::string_view upItem = "up";
+constexpr std::string_view downItem = "down";
+
 bool validStep(double s) { return std::isfinite(s) && s > 0; }
 
 bool pointIn(const SDL_Rect& r, int px, int py) { return px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h; }
@@ -44,6 +47,22 @@ GuiSpinBox::GuiSpinBox(GuiObject* parent, int id, int x, int y, int width, int h
       stepSize(validStep(step) ? step : 1)
 {
     relayout();
+}
+
+bool GuiSpinBox::itemRect(const std::string& item, SDL_Rect& r)
+{
+    std::string_view part;
+    if (!itemOfControl(name, item, part) || (part != upItem && part != downItem))
+        return false;
+    r = part == upItem ? upArrowRect : downArrowRect;
+    return r.w > 0 && r.h > 0;
+}
+
+bool GuiSpinBox::itemNameAt(int px, int py, std::string& found)
+{
+    if (pointIn(upArrowRect, px, py))
+        return nameIfItemAt(name, upItem, px, py, found);
+    return pointIn(downArrowRect, px, py) && nameIfItemAt(name, downItem, px, py, found);
 }
 
 void GuiSpinBox::setStep(double s)

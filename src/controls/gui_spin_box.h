@@ -26,6 +26,9 @@ public:
     void setColours(SDL_Color background, SDL_Color border, SDL_Color text);
     void setFont(TTF_Font* newFont);
 
+    // The arrows as NAME.up and NAME.down.
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    bool itemNameAt(int px, int py, std::string& name) override;
     const char* className() const override { return "GuiSpinBox"; }
     void tick(Uint32 now) override;
     void draw(SDL_Renderer* renderer) override;

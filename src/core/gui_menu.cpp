@@ -73,6 +73,13 @@ bool GuiMenu::itemRect(const std::string& item, SDL_Rect& r)
     return false;
 }
 
+bool GuiMenu::itemNameAt(int px, int py, std::string& name)
+{
+    const int row = px >= x && px < x + width ? rowAt(py) : -1;
+    const GuiMenuItem* item = row >= 0 ? items[static_cast<std::size_t>(row)].get() : nullptr;
+    return item && nameIfItemAt(item->name, px, py, name);
+}
+
 int GuiMenu::rowAt(int windowY)
 {
     syncHeight();

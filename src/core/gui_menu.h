@@ -38,6 +38,8 @@ public:
     const GuiMenuItem* itemById(int commandId) const;
 
     bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    // The entry at the point, by its name.
+    bool itemNameAt(int px, int py, std::string& name) override;
     bool isCached() override { return true; }
     const char* className() const override { return "GuiMenu"; }
     void draw(SDL_Renderer* renderer) override;

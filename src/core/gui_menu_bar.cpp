@@ -133,6 +133,13 @@ bool GuiMenuBar::itemRect(const std::string& item, SDL_Rect& r)
     return false;
 }
 
+bool GuiMenuBar::itemNameAt(int px, int py, std::string& name)
+{
+    const int title = titleAt(px, py);
+    const GuiMenu* menu = title >= 0 ? entries[static_cast<std::size_t>(title)].menu.get() : nullptr;
+    return menu && nameIfItemAt(menu->name, px, py, name);
+}
+
 void GuiMenuBar::handleInput(GuiEvent&, const SDL_Event& s)
 {
     switch (s.type) {

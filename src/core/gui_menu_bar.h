@@ -33,6 +33,8 @@ public:
     int titleAt(int px, int py) const;
 
     bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    // The title at the point, by its menu's name.
+    bool itemNameAt(int px, int py, std::string& name) override;
     bool isCached() override { return true; }
     const char* className() const override { return "GuiMenuBar"; }
     void draw(SDL_Renderer* renderer) override;

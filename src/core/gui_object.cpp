@@ -49,6 +49,43 @@ bool GuiObject::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& r
     return true;
 }
 
+bool GuiObject::itemNameAt(int, int, std::string&) { return false; }
+
+bool GuiObject::nameIfItemAt(const std::string& candidate, int px, int py, std::string& name)
+{
+    SDL_Rect r{0, 0, 0, 0};
+    const SDL_Point point{px, py};
+    if (candidate.empty() || !itemRect(candidate, r) || !SDL_PointInRect(&point, &r))
+        return false;
+    name = candidate;
+    return true;
+}
+
+bool GuiObject::nameIfItemAt(const std::string& control, std::string_view part, int px, int py, std::string& name)
+{
+    std::string candidate;
+    return controlItemName(control, part, candidate) && nameIfItemAt(candidate, px, py, name);
+}
+
+bool itemOfControl(const std::string& control, std::string_view item, std::string_view& part)
+{
+    if (control.empty() || item.size() <= control.size() || item[control.size()] != '.' ||
+        item.substr(0, control.size()) != control)
+        return false;
+    part = item.substr(control.size() + 1);
+    return true;
+}
+
+bool controlItemName(const std::string& control, std::string_view part, std::string& name)
+{
+    if (control.empty())
+        return false;
+    name = control;
+    name += '.';
+    name += part;
+    return true;
+}
+
 bool GuiObject::getValue(std::string&) { return false; }
 bool GuiObject::setValue(const std::string&) { return false; }
 bool GuiObject::getItemValue(const std::string&, std::string&) { return false; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GuiWindow;
@@ -22,9 +23,14 @@ public:
     // The object that stands for this one (containers: their content).
     virtual GuiObject* activeObject();
     virtual GuiObject* findByName(const std::string& name);
-    // Rectangle of a named sub-item (menu entry, menu title, tab), window coordinates.
+    // Rectangle of a named sub-item, window coordinates: a menu entry, menu title or tab
+    // by its own name; a row or part of a control as CONTROL.ITEM (itemOfControl), only
+    // while it shows.
     virtual bool itemRect(const std::string& item, SDL_Rect& rect);
     virtual bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& rect);
+    // The name of the innermost sub-item at a window point, one that findItem leads back
+    // to the same item by; false where there is none (or it has no such name).
+    virtual bool itemNameAt(int px, int py, std::string& name);
     virtual bool getValue(std::string& value);
     virtual bool setValue(const std::string& value);
     virtual bool getItemValue(const std::string& item, std::string& value);
@@ -97,7 +103,19 @@ public:
     // them), and in which of its frames; 0: never shown.
     SDL_Rect shownArea{0, 0, 0, 0};
     unsigned shownFrame = 0;
+
+protected:
+    // For itemNameAt: the candidate is the name when itemRect finds its item at the point;
+    // the second form names the part of a control's CONTROL.ITEM names.
+    bool nameIfItemAt(const std::string& candidate, int px, int py, std::string& name);
+    bool nameIfItemAt(const std::string& control, std::string_view part, int px, int py, std::string& name);
 };
+
+// Sub-item names CONTROL.ITEM, CONTROL being a control's name (which holds no dot).
+// itemOfControl gives the ITEM of a name that is one of the control's; controlItemName
+// makes the name. Both are false for a control without a name.
+bool itemOfControl(const std::string& control, std::string_view item, std::string_view& part);
+bool controlItemName(const std::string& control, std::string_view part, std::string& name);
 
 // The detach of a holder of owned children: every child lets go of the object, which is
 // taken out of the list if it is one of them.

@@ -161,6 +161,21 @@ bool GuiWindow::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& r
     return false;
 }
 
+bool GuiWindow::itemNameAt(int px, int py, std::string& name)
+{
+    GuiObject* child = childAt(px, py);
+    std::string found;
+    if (!child || !child->itemNameAt(px, py, found) || findByName(found))
+        return false;
+    GuiObject* owner = nullptr;
+    SDL_Rect r{0, 0, 0, 0};
+    GuiObject* hit = hitTest(px, py);
+    if (!findItem(found, owner, r) || !owner || !hit || !hit->isPartOf(owner))
+        return false;
+    name = found;
+    return true;
+}
+
 GuiObject* GuiWindow::hitTest(int px, int py)
 {
     if (GuiObject* child = childAt(px, py))

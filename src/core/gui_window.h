@@ -46,6 +46,9 @@ public:
 
     GuiObject* findByName(const std::string& name) override;
     bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& rect) override;
+    // Asks what lies at the point; a name is given only when it leads a script there: no
+    // object carries it, and findItem finds it in the object hit at the point.
+    bool itemNameAt(int px, int py, std::string& name) override;
     GuiObject* hitTest(int px, int py) override;
     const char* className() const override { return "GuiWindow"; }
     void tick(Uint32 ticks) override;

@@ -121,14 +121,17 @@ private:
         }
     }
 
-    // Rows are read as GRID.ROW; they have no place of their own for move_to.
+    // Rows are read as GRID.ROW; move_to finds their value cells while these show.
     void properties(GuiPropertyGrid* grid, int depth)
     {
         for (const PropertyRow& row : grid->rows) {
             std::string value;
             if (row.kind == GUI_PROPERTY_CATEGORY || row.name.empty() || !grid->getItemValue(row.name, value))
                 continue;
-            line(depth, row.name, "PropertyRow", "-", " = " + valueText(value), grid->name + "." + row.name);
+            SDL_Rect cell{0, 0, 0, 0};
+            const bool shows = grid->itemRect(grid->name + "." + row.name, cell);
+            line(depth, row.name, "PropertyRow", shows ? rectText(cell) : "-", " = " + valueText(value),
+                 grid->name + "." + row.name);
         }
     }
 

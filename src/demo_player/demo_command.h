@@ -32,6 +32,8 @@ enum DemoCommandKind : int {
     DEMO_EXPECT_COUNT = 22,
     DEMO_EXPECT_ITEM = 23,
     DEMO_EXPECT_FIELD = 24,
+    // The pointer moved on from where it is.
+    DEMO_MOVE_BY = 25,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

@@ -86,7 +86,7 @@ struct DemoPlayer::CommandHandlers {
     // -----------------------------------------------------------------------
     // [SECTION] Handlers: pointer, keys and text
 
-    // "move" and "move_to".
+    // "move", "move_by" (from where the pointer is) and "move_to".
     static void move(DemoPlayer& player, const DemoCommand& command)
     {
         AppWindow* window = player.currentWindow();
@@ -98,9 +98,12 @@ struct DemoPlayer::CommandHandlers {
         const std::vector<std::string>& args = command.args;
         SDL_Point target{0, 0};
         std::size_t timeArg = 1;
-        if (command.kind == DEMO_MOVE) {
+        if (command.kind == DEMO_MOVE || command.kind == DEMO_MOVE_BY) {
             parseWholeNumber(args[0], target.x);
             parseWholeNumber(args[1], target.y);
+            SDL_Point from{0, 0};
+            if (command.kind == DEMO_MOVE_BY && player.cursorInWindow(from))
+                target = {from.x + target.x, from.y + target.y};
             player.aim = target;
             timeArg = 2;
         } else if (!player.moveTarget(args[0], target)) {
@@ -363,6 +366,7 @@ struct DemoPlayer::CommandHandlers {
         {DEMO_EXPECT_COUNT, CheckHandlers::expectCount, nullptr},
         {DEMO_EXPECT_ITEM, CheckHandlers::expectItem, nullptr},
         {DEMO_EXPECT_FIELD, CheckHandlers::expectField, nullptr},
+        {DEMO_MOVE_BY, move, moveStep},
     };
 
     static constexpr bool inKindOrder()

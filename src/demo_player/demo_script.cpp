@@ -289,6 +289,7 @@ constexpr CommandEntry commandTable[] = {
     {"expect_count", 2, 2, checkCount},
     {"expect_item", 3, 3, checkIndex},
     {"expect_field", 3, 3, checkIndex},
+    {"move_by", 2, 3, checkMove},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

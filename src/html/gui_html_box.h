@@ -7,7 +7,8 @@
 //
 // Split by concern: construction and fonts in gui_html_box.cpp, layout in
 // html_layout.cpp, rendering and drawing in html_drawing.cpp, hit tests, selection and
-// input in html_selection.cpp.
+// input in html_selection.cpp, links and places of the text as named items in
+// html_items.cpp.
 #include "core/gui_object.h"
 #include "engine/sdl_handles.h"
 #include "html/html_block.h"
@@ -45,6 +46,10 @@ struct HtmlFragment {
     bool wrapped = false;    // begins a line that wrapping opened
 };
 
+// What copied text puts before a fragment that is not its first: a line feed before a
+// block or cell, a blank where a line wrapped, nothing otherwise.
+std::string_view separatorBefore(const HtmlFragment& fragment);
+
 // A place in the text: a fragment and a character offset in it; fragment -1 is none.
 struct HtmlPosition {
     int fragment = -1;
@@ -72,6 +77,7 @@ struct HtmlImageBox {
 struct HtmlLinkBox {
     SDL_Rect rect{0, 0, 0, 0}; // of one fragment
     HtmlLink link;
+    std::size_t fragment = 0;
 };
 
 // A rendered stretch of the document's rows [top, top + height).
@@ -108,6 +114,13 @@ public:
     HtmlPosition positionAt(int px, int py);
     // The link under a point of the window; false outside the box or off every link.
     bool linkAt(int px, int py, std::string& target) const;
+
+    // While in view: NAME.link:TEXT, the first link that reads TEXT (at the first of its
+    // words in view); NAME.text:PHRASE, the place right before the first text that begins
+    // with PHRASE at a word and runs on within its block, so that a press there starts a
+    // selection before its first character.
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    bool itemNameAt(int px, int py, std::string& name) override;
 
     bool isScrollable() override { return true; }
     bool isCached() override { return false; }
@@ -178,6 +191,21 @@ private:
     void handleMouseDown(const SDL_MouseButtonEvent& button);
     void handleMouseUp(const SDL_MouseButtonEvent& button);
     int charCount(std::size_t fragment) const;
+
+    // Item helpers (html_items.cpp).
+    // The link's text as a selection would copy it; end: one past its last box.
+    std::string linkText(std::size_t firstBox, std::size_t& end) const;
+    // The first box of the first link that reads the text, or links.size().
+    std::size_t linkNamed(std::string_view text) const;
+    // Where a phrase may begin in a fragment: past its leading blank; -1 for a blank alone.
+    int phraseOffset(std::size_t fragment) const;
+    // The text from a place of a fragment to the end of its block (at least limit bytes of
+    // it), as a selection would copy it.
+    std::string blockTextFrom(std::size_t fragment, std::size_t limit) const;
+    // The first fragment where the phrase begins, or fragments.size().
+    std::size_t phraseStart(std::string_view phrase) const;
+    // A rectangle of the document as it shows in the box; false when none of it does.
+    bool shownPart(const SDL_Rect& documentRect, SDL_Rect& shown) const;
 
     static constexpr int glyphStyles = 4; // regular, bold, italic, bold italic
     std::array<std::array<TtfFontPtr, glyphStyles>, 4> fonts;

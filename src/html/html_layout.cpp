@@ -254,7 +254,7 @@ void GuiHtmlBox::addFragment(std::string_view text, const HtmlRun& run, TTF_Font
     fragment.blockStart = line.blockStart;
     line.blockStart = false;
     if (!run.link.empty())
-        links.push_back({fragment.rect, run.link});
+        links.push_back({fragment.rect, run.link, fragments.size()});
     fragments.push_back(std::move(fragment));
     line.x += size.x;
     line.lineHeight = std::max(line.lineHeight, size.y);

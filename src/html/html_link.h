@@ -14,6 +14,8 @@ public:
 
     std::string_view target() const { return shared ? std::string_view(*shared) : std::string_view(); }
     bool empty() const { return target().empty(); }
+    // Carried by the same link of the document (its single copy), not merely the same target.
+    bool sameLink(const HtmlLink& other) const { return shared && shared == other.shared; }
 
 private:
     std::shared_ptr<const std::string> shared;

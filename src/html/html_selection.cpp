@@ -76,6 +76,11 @@ bool GuiHtmlBox::linkAt(int px, int py, std::string& target) const
 // ---------------------------------------------------------------------------
 // Selection
 
+std::string_view separatorBefore(const HtmlFragment& fragment)
+{
+    return fragment.blockStart ? "\n" : fragment.wrapped ? " " : "";
+}
+
 bool GuiHtmlBox::hasSelection() const
 {
     return !selectionAnchor.none() && !selectionEnd.none() && selectionAnchor != selectionEnd;
@@ -91,12 +96,8 @@ std::string GuiHtmlBox::selectionText()
     std::string text;
     for (int i = first.fragment; i <= lastFragment; ++i) {
         const HtmlFragment& fragment = fragments[static_cast<std::size_t>(i)];
-        if (i != first.fragment) {
-            if (fragment.blockStart)
-                text += '\n';
-            else if (fragment.wrapped)
-                text += ' ';
-        }
+        if (i != first.fragment)
+            text += separatorBefore(fragment);
         const int count = charCount(static_cast<std::size_t>(i));
         const int from = std::min(i == first.fragment ? first.offset : 0, count);
         const int to = std::min(i == last.fragment ? last.offset : count, count);

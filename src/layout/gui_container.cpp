@@ -96,6 +96,12 @@ bool GuiContainer::findItem(const std::string& item, GuiObject*& owner, SDL_Rect
     return GuiObject::findItem(item, owner, r);
 }
 
+bool GuiContainer::itemNameAt(int px, int py, std::string& name)
+{
+    GuiObject* child = childAt(px, py);
+    return child && child->itemNameAt(px, py, name);
+}
+
 GuiObject* GuiContainer::hitTest(int px, int py)
 {
     if (GuiObject* child = childAt(px, py))

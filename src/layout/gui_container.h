@@ -40,6 +40,8 @@ public:
     GuiObject* activeObject() override;
     GuiObject* findByName(const std::string& name) override;
     bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& rect) override;
+    // The child under the point names it.
+    bool itemNameAt(int px, int py, std::string& name) override;
     GuiObject* hitTest(int px, int py) override;
     GuiObject* findScrollable(int px, int py) override;
     void forEachShownChild(const std::function<void(GuiObject*)>& visit) override;

@@ -128,6 +128,14 @@ bool GuiNotebook::findItem(const std::string& item, GuiObject*& owner, SDL_Rect&
     return false;
 }
 
+bool GuiNotebook::itemNameAt(int px, int py, std::string& name)
+{
+    if (const int tab = tabAt(px, py); tab >= 0)
+        return nameIfItemAt(pages[static_cast<std::size_t>(tab)].name, px, py, name);
+    GuiPanel* panel = currentPanel();
+    return panel && panel->itemNameAt(px, py, name);
+}
+
 GuiObject* GuiNotebook::findByName(const std::string& wanted)
 {
     if (GuiObject* self = GuiObject::findByName(wanted))

@@ -46,6 +46,8 @@ public:
     // Tabs by page name only.
     bool itemRect(const std::string& item, SDL_Rect& rect) override;
     bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& rect) override;
+    // A tab by its page's name, below the tabs what the current page has there.
+    bool itemNameAt(int px, int py, std::string& name) override;
     GuiObject* findByName(const std::string& name) override;
     GuiObject* activeObject() override;
     GuiObject* hitTest(int px, int py) override;

@@ -7,6 +7,12 @@
 #include <climits>
 #include <cmath>
 
+namespace {
+
+constexpr std::string_view sashItem = "sash";
+
+} // namespace
+
 GuiSplitterWindow::GuiSplitterWindow(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
                                      bool horizontal)
     : GuiObject(parent, id, x, y, width, height, colour),
@@ -101,9 +107,26 @@ bool GuiSplitterWindow::setValue(const std::string& value)
     return true;
 }
 
+bool GuiSplitterWindow::itemRect(const std::string& item, SDL_Rect& r)
+{
+    std::string_view part;
+    if (!itemOfControl(name, item, part) || part != sashItem)
+        return false;
+    r = sashRect();
+    return true;
+}
+
 bool GuiSplitterWindow::findItem(const std::string& item, GuiObject*& owner, SDL_Rect& r)
 {
-    return firstPane->findItem(item, owner, r) || secondPane->findItem(item, owner, r);
+    return firstPane->findItem(item, owner, r) || secondPane->findItem(item, owner, r) ||
+           GuiObject::findItem(item, owner, r);
+}
+
+bool GuiSplitterWindow::itemNameAt(int px, int py, std::string& found)
+{
+    if (sashHit(px, py))
+        return nameIfItemAt(name, sashItem, px, py, found);
+    return paneAt(px, py)->itemNameAt(px, py, found);
 }
 
 GuiObject* GuiSplitterWindow::findByName(const std::string& wanted)

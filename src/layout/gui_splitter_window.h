@@ -27,7 +27,11 @@ public:
     bool getValue(std::string& value) override;
     // A number in the C locale filling the whole text, rounded half away from zero.
     bool setValue(const std::string& value) override;
+    // The sash as NAME.sash.
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    // The panes' items, then the sash.
     bool findItem(const std::string& item, GuiObject*& owner, SDL_Rect& rect) override;
+    bool itemNameAt(int px, int py, std::string& name) override;
     GuiObject* findByName(const std::string& name) override;
     GuiObject* activeObject() override;
     GuiObject* hitTest(int px, int py) override;

@@ -10,6 +10,8 @@ GuiComboBoxDropDown::~GuiComboBoxDropDown()
         owner->dropDownList = nullptr;
 }
 
+std::string GuiComboBoxDropDown::rowNamesControl() const { return owner ? owner->name : std::string(); }
+
 void GuiComboBoxDropDown::handleInput(GuiEvent& event, const SDL_Event& s)
 {
     if (!owner) {

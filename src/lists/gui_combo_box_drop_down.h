@@ -1,6 +1,7 @@
 #pragma once
 // GuiComboBoxDropDown: the list a combo box shows as a popup of its window while it is
-// open. It lives only while open and hands the chosen row back to its combo box.
+// open. It lives only while open and hands the chosen row back to its combo box. Its
+// rows are named after the combo box: COMBO.TEXT.
 #include "lists/gui_list_ctrl.h"
 
 class GuiComboBox;
@@ -16,4 +17,8 @@ public:
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
 
     GuiComboBox* owner = nullptr; // not owned
+
+protected:
+    // The rows go by the combo box's name.
+    std::string rowNamesControl() const override;
 };

@@ -76,6 +76,19 @@ bool GuiListCtrl::setValue(const std::string& value)
     return true;
 }
 
+bool GuiListCtrl::itemRect(const std::string& item, SDL_Rect& r)
+{
+    std::string_view text;
+    const std::string control = rowNamesControl();
+    return itemOfControl(control, item, text) && shownRowRect(items.findText(std::string(text)), r);
+}
+
+bool GuiListCtrl::itemNameAt(int px, int py, std::string& found)
+{
+    const GuiListItem* item = itemAt(rowAt(px, py));
+    return item && nameIfItemAt(rowNamesControl(), item->text, px, py, found);
+}
+
 void GuiListCtrl::draw(SDL_Renderer* renderer)
 {
     if (!renderer)

@@ -30,6 +30,9 @@ public:
     bool getValue(std::string& value) override;
     // Selects the first row with exactly this text; the empty text selects nothing.
     bool setValue(const std::string& value) override;
+    // Rows as CONTROL.TEXT: the first row with that text, while it shows in the view.
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    bool itemNameAt(int px, int py, std::string& name) override;
     const char* className() const override { return "GuiListCtrl"; }
     void draw(SDL_Renderer* renderer) override;
 
@@ -37,6 +40,8 @@ public:
     int selected = -1;
 
 protected:
+    // The CONTROL of the rows' names.
+    virtual std::string rowNamesControl() const { return name; }
     int rowCount() override { return itemCount(); }
     int contentWidth() override;
     void pressRow(int row, int px) override;

@@ -126,6 +126,34 @@ SDL_Rect GuiPropertyGrid::rowRect(int index) const
     return {x, static_cast<int>(std::clamp<long long>(rowTop(index), INT_MIN, INT_MAX)), width, rowHeight};
 }
 
+SDL_Rect GuiPropertyGrid::rowsArea() const
+{
+    return {x + frameWidth, y + frameWidth, width - barWidth - 2 * frameWidth, height - 2 * frameWidth};
+}
+
+bool GuiPropertyGrid::itemRect(const std::string& item, SDL_Rect& r)
+{
+    std::string_view rowName;
+    if (!itemOfControl(name, item, rowName))
+        return false;
+    const int index = findRow(std::string(rowName));
+    if (index < 0)
+        return false;
+    // Rows far off the view saturate; they show nothing of themselves anyway.
+    const SDL_Rect cell{x + labelWidth, clampPosition(rowTop(index)), width - barWidth - labelWidth, rowHeight};
+    const SDL_Rect area = rowsArea();
+    return SDL_IntersectRect(&cell, &area, &r);
+}
+
+bool GuiPropertyGrid::itemNameAt(int px, int py, std::string& found)
+{
+    const int local = px - x;
+    if (local < labelWidth || local >= width - barWidth)
+        return false;
+    const PropertyRow* r = row(rowAt(py - y));
+    return r && r->kind != GUI_PROPERTY_CATEGORY && nameIfItemAt(name, r->name, px, py, found);
+}
+
 void GuiPropertyGrid::setRowHeight(int h)
 {
     rowHeight = std::max(h, minRowHeight);

@@ -45,6 +45,7 @@ class GuiPropertyGrid : public GuiObject {
 public:
     static constexpr int barWidth = 14;   // the strip kept for the scroll bar
     static constexpr int editorInset = 2; // the in-place editor's gap to the value cell's edges
+    static constexpr int frameWidth = 1;  // the outline's width; the rows stay inside it
 
     // The font draws names and values; the face, borrowed, builds the in-place editors
     // (without one no editor opens).
@@ -82,6 +83,11 @@ public:
     bool getItemValue(const std::string& name, std::string& value) override;
     // Checked by kind; on success stored and posted, also when the value is the same.
     bool setItemValue(const std::string& name, const std::string& value) override;
+    // GRID.NAME: the value cell of the row getItemValue reads, the part of it in view.
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    bool itemNameAt(int px, int py, std::string& name) override;
+    // Where rows show: inside the outline, left of the bar's strip.
+    SDL_Rect rowsArea() const;
 
     // Opens the in-place editor on a text or number row; a given press also places its caret.
     void beginEdit(int rowIndex, const GuiEvent* press);

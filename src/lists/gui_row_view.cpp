@@ -95,6 +95,21 @@ int GuiRowView::rowAt(int px, int py)
     return row < rowCount() ? static_cast<int>(row) : -1;
 }
 
+bool GuiRowView::shownRowRect(int row, SDL_Rect& r)
+{
+    syncLayout();
+    if (row < 0 || row >= rowCount())
+        return false;
+    const int top = y + headerHeight();
+    const long long rowY = rowTop(row);
+    const long long shownTop = std::max<long long>(rowY, top);
+    const long long shownBottom = std::min<long long>(rowY + rowHeight, static_cast<long long>(top) + viewHeight());
+    if (shownBottom <= shownTop || viewWidth() <= 0)
+        return false;
+    r = {x, static_cast<int>(shownTop), viewWidth(), static_cast<int>(shownBottom - shownTop)};
+    return true;
+}
+
 void GuiRowView::scrollRowIntoView(int row)
 {
     syncLayout();

@@ -30,6 +30,8 @@ public:
     virtual int headerHeight() const { return 0; }
     // The row under a window point of the view, -1 for none.
     int rowAt(int px, int py);
+    // The part of a row that shows in the view, window coordinates; false when none does.
+    bool shownRowRect(int row, SDL_Rect& rect);
 
     bool isScrollable() override { return true; }
     bool isCached() override { return true; }
@@ -63,6 +65,8 @@ protected:
     }
     // Scrolls the least that shows the whole row, then lays out and marks dirty.
     void scrollRowIntoView(int row);
+    // The window y of a row's top as scrolled, in 64 bits: rows far down lie past the int range.
+    long long rowTop(int row) const { return y + headerHeight() + static_cast<long long>(row) * rowHeight - scrollY; }
 
     // The rows a drawing shows: first … last, the first one's top at firstTop.
     struct RowSpan {

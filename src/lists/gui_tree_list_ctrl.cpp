@@ -3,12 +3,14 @@
 // [SECTION] Columns and nodes
 // [SECTION] Expanding and selecting
 // [SECTION] Paths and values
+// [SECTION] Items
 // [SECTION] Drawing
 #include "lists/gui_tree_list_ctrl.h"
 
 #include "core/clip_scope.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "lists/pixel_extent.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int textInset = 4;
+constexpr std::string_view expanderItem = "expander:"; // before a node's path: its box
 
 void appendEscaped(std::string& path, const std::string& cell)
 {
@@ -204,16 +207,24 @@ void GuiTreeListCtrl::ensureVisible()
         scrollRowIntoView(static_cast<int>(found - visibleRows.begin()));
 }
 
+long long GuiTreeListCtrl::expanderLeft(const TreeNode& node) const
+{
+    return static_cast<long long>(x) - scrollX + static_cast<long long>(node.depth) * indent + textInset;
+}
+
+bool GuiTreeListCtrl::onExpander(const TreeNode& node, int px) const
+{
+    const long long boxX = expanderLeft(node);
+    return !node.children.empty() && !columns.empty() && px >= boxX && px < boxX + expanderSize;
+}
+
 void GuiTreeListCtrl::pressRow(int row, int px)
 {
     const int index = visibleNodeAt(row);
     if (index < 0)
         return;
     const TreeNode& node = nodes[static_cast<std::size_t>(index)];
-    const long long boxX =
-        static_cast<long long>(x) - scrollX + static_cast<long long>(node.depth) * indent + textInset;
-    const bool onBox = !node.children.empty() && !columns.empty() && px >= boxX && px < boxX + expanderSize;
-    if (onBox)
+    if (onExpander(node, px))
         setExpanded(index, !node.expanded, true);
     else
         setSelection(index, true);
@@ -238,6 +249,16 @@ std::string GuiTreeListCtrl::nodePath(int index) const
     return path;
 }
 
+int GuiTreeListCtrl::nodeByPath(const std::string& path) const
+{
+    // A path has one unescaped "/" per level: only nodes that deep need their path built.
+    const int depth = separatorCount(path);
+    for (int index = 0; index < nodeCount(); ++index)
+        if (nodes[static_cast<std::size_t>(index)].depth == depth && nodePath(index) == path)
+            return index;
+    return -1;
+}
+
 bool GuiTreeListCtrl::getValue(std::string& value)
 {
     value = nodePath(selected);
@@ -251,12 +272,8 @@ bool GuiTreeListCtrl::setValue(const std::string& value)
         markDirty();
         return true;
     }
-    // A path has one unescaped "/" per level: only nodes that deep need their path built.
-    const int depth = separatorCount(value);
-    int found = 0;
-    while (found < nodeCount() && (nodes[static_cast<std::size_t>(found)].depth != depth || nodePath(found) != value))
-        ++found;
-    if (found == nodeCount())
+    const int found = nodeByPath(value);
+    if (found < 0)
         return false;
     std::vector<int> ancestors;
     for (int at = nodes[static_cast<std::size_t>(found)].parent; at >= 0;
@@ -266,6 +283,72 @@ bool GuiTreeListCtrl::setValue(const std::string& value)
         setExpanded(*it, true, true);
     setSelection(found, true);
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Items
+
+bool GuiTreeListCtrl::itemTarget(std::string_view part, int& node, bool& expander) const
+{
+    node = nodeByPath(std::string(part));
+    expander = false;
+    if (node >= 0)
+        return true;
+    if (part.substr(0, expanderItem.size()) != expanderItem)
+        return false;
+    node = nodeByPath(std::string(part.substr(expanderItem.size())));
+    expander = true;
+    return node >= 0 && !nodes[static_cast<std::size_t>(node)].children.empty() && !columns.empty();
+}
+
+bool GuiTreeListCtrl::itemRect(const std::string& item, SDL_Rect& r)
+{
+    std::string_view part;
+    int index = -1;
+    bool expander = false;
+    if (!itemOfControl(name, item, part) || !itemTarget(part, index, expander))
+        return false;
+    syncRows();
+    if (!shown[static_cast<std::size_t>(index)])
+        return false;
+    const int row = static_cast<int>(std::find(visibleRows.begin(), visibleRows.end(), index) - visibleRows.begin());
+    SDL_Rect shownRow{0, 0, 0, 0};
+    if (!shownRowRect(row, shownRow))
+        return false;
+    const TreeNode& node = nodes[static_cast<std::size_t>(index)];
+    const long long boxX = expanderLeft(node);
+    SDL_Rect wanted{0, 0, 0, 0};
+    if (expander) {
+        // Within the first column, as drawn.
+        const long long columnLeft = static_cast<long long>(x) - scrollX;
+        const SDL_Rect column{clampPosition(columnLeft), shownRow.y, columns.front().width, shownRow.h};
+        const SDL_Rect box{clampPosition(boxX), clampPosition(rowTop(row) + (rowHeight - expanderSize) / 2),
+                           expanderSize, expanderSize};
+        SDL_IntersectRect(&box, &column, &wanted);
+    } else {
+        const long long textLeft = boxX + indent;
+        const long long right = static_cast<long long>(shownRow.x) + shownRow.w;
+        wanted = shownRow;
+        wanted.x = clampPosition(std::clamp<long long>(textLeft, shownRow.x, right));
+        wanted.w = static_cast<int>(right - wanted.x);
+    }
+    return SDL_IntersectRect(&wanted, &shownRow, &r);
+}
+
+bool GuiTreeListCtrl::itemNameAt(int px, int py, std::string& found)
+{
+    const int index = visibleNodeAt(rowAt(px, py));
+    if (index < 0)
+        return false;
+    const bool expander = onExpander(nodes[static_cast<std::size_t>(index)], px);
+    std::string part = expander ? std::string(expanderItem) : std::string();
+    part += nodePath(index);
+    // The name must lead back to this node: not to an earlier one of the same path.
+    int target = -1;
+    bool targetExpander = false;
+    if (!itemTarget(part, target, targetExpander) || target != index || targetExpander != expander)
+        return false;
+    return controlItemName(name, part, found);
 }
 
 // ---------------------------------------------------------------------------

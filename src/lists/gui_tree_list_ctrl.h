@@ -10,6 +10,7 @@
 #include "lists/gui_row_view.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct TreeColumn {
@@ -68,10 +69,18 @@ public:
     std::string nodePath(int index) const;
 
     int headerHeight() const override { return columns.empty() ? 0 : rowHeight; }
+    // The first node whose path is exactly the text, -1 for none.
+    int nodeByPath(const std::string& path) const;
+
     bool getValue(std::string& value) override;
     // Selects the first node whose path is exactly the text, expanding its ancestors
     // (each posts GUI_EVENT_TREELIST_EXPANDED when it was collapsed).
     bool setValue(const std::string& value) override;
+    // While a node's row shows: TREE.PATH, the row from where its text begins (a click
+    // there selects), and TREE.expander:PATH, its plus/minus box (a click there toggles).
+    // A node whose own path is the second form is that node.
+    bool itemRect(const std::string& item, SDL_Rect& rect) override;
+    bool itemNameAt(int px, int py, std::string& name) override;
     const char* className() const override { return "GuiTreeListCtrl"; }
     void draw(SDL_Renderer* renderer) override;
 
@@ -93,6 +102,12 @@ private:
         if (rowsStale)
             rebuildVisibleRows();
     }
+    // The left edge of a node's plus/minus box as scrolled.
+    long long expanderLeft(const TreeNode& node) const;
+    // Whether a press at px on the node's row toggles it.
+    bool onExpander(const TreeNode& node, int px) const;
+    // The node (and whether its box) that an item name's part after TREE. names.
+    bool itemTarget(std::string_view part, int& node, bool& expander) const;
     void drawHeader(SDL_Renderer* renderer);
     void drawRow(SDL_Renderer* renderer, int row, int rowTop);
     void drawCell(SDL_Renderer* renderer, int nodeIndex, int column, SDL_Rect cell, SDL_Color colour);

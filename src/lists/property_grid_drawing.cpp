@@ -19,7 +19,6 @@ constexpr SDL_Color stripFill{230, 230, 230, 255};
 constexpr SDL_Color stripFrame{140, 140, 140, 255};
 constexpr std::uint32_t barTrack = packedColour(palette::barTrack);
 constexpr std::uint32_t barThumb = 0xFFB4B4B4;
-constexpr int frame = 1;     // the outline's width; the rows stay inside it
 constexpr int nameInset = 6; // from the row's left edge to the name
 constexpr int nameGap = 10;  // the least room between a name and the column line
 
@@ -27,7 +26,7 @@ constexpr int nameGap = 10;  // the least room between a name and the column lin
 
 void GuiPropertyGrid::drawRows(SDL_Renderer* renderer)
 {
-    const ClipScope clip(renderer, {x + frame, y + frame, width - barWidth - 2 * frame, height - 2 * frame});
+    const ClipScope clip(renderer, rowsArea());
     if (clip.empty || rows.empty())
         return;
     const int first = std::max(scrollY / rowHeight, 0);

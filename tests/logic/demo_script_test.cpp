@@ -74,7 +74,7 @@ const ParseCase parseCases[] = {
      "scene s\nwait 1\nwindow w\nmove 1 2\nmove_to b\nmouse_speed 9\nclick\nmouse_down\nmouse_up right\n"
      "wheel 2\nkey a\ntype t\nwait_window w 1\nwait_window_closed w 1\nwait_command menu 1\nset a 1\n"
      "expect a 1\nwait_value a 1 2\nfinish\nscreenshot bild.png\nlist_controls\n"
-     "expect_image a a.png\nexpect_count a 1\nexpect_item a 0 x\nexpect_field a 0 x\n",
+     "expect_image a a.png\nexpect_count a 1\nexpect_item a 0 x\nexpect_field a 0 x\nmove_by -1 2\n",
      {{DEMO_SCENE, {"s"}, 1},
       {DEMO_WAIT, {"1"}, 2},
       {DEMO_WINDOW, {"w"}, 3},
@@ -99,7 +99,8 @@ const ParseCase parseCases[] = {
       {DEMO_EXPECT_IMAGE, {"a", "a.png"}, 22},
       {DEMO_EXPECT_COUNT, {"a", "1"}, 23},
       {DEMO_EXPECT_ITEM, {"a", "0", "x"}, 24},
-      {DEMO_EXPECT_FIELD, {"a", "0", "x"}, 25}},
+      {DEMO_EXPECT_FIELD, {"a", "0", "x"}, 25},
+      {DEMO_MOVE_BY, {"-1", "2"}, 26}},
      ""},
 
     // Coordinates and times
@@ -110,6 +111,8 @@ const ParseCase parseCases[] = {
     {"signAloneIsNoNumber", "move - 10", {}, "Zeile 1: ungültige Koordinate"},
     {"coordinateBeyondInt", "move 99999999999 1", {}, "Zeile 1: ungültige Koordinate"},
     {"negativeMoveTime", "move 1 2 -1", {}, "Zeile 1: ungültige Zeit"},
+    {"moveByChecksLikeMove", "move_by 1 zwei", {}, "Zeile 1: ungültige Koordinate"},
+    {"moveByWithOneArgument", "move_by 1", {}, "Zeile 1: falsche Anzahl Argumente für move_by"},
     {"zeroWaitIsValid", "wait 0", {{DEMO_WAIT, {"0"}, 1}}, ""},
     {"negativeWait", "wait -0.5", {}, "Zeile 1: ungültige Zeit"},
     {"timeWithUnit", "wait 1s", {}, "Zeile 1: ungültige Zeit"},

@@ -7,6 +7,7 @@
 #include "demo_player/script_runner.h"
 #include "engine/sdl_handles.h"
 #include "support/engine_fixture.h"
+#include "support/file_menu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,19 +170,7 @@ protected:
         return widget;
     }
 
-    GuiMenuBar* addFileMenu()
-    {
-        auto* bar = new GuiMenuBar(nullptr, -1, SDL_Color{192, 192, 192, 255}, "MenuBar", defaultFont);
-        auto* menu = new GuiMenu(nullptr, -1, 0, 0, 220, 0, SDL_Color{255, 255, 255, 255}, "Datei", defaultFont);
-        menu->name = "file";
-        menu->items.push_back(std::make_unique<GuiMenuItem>(257, "&Neu"));
-        menu->items.back()->name = "file_new";
-        menu->items.push_back(std::make_unique<GuiMenuItem>(258, "Ö&ffnen"));
-        menu->items.back()->name = "file_open";
-        bar->addMenu("&Datei", menu);
-        root()->addChild(bar);
-        return bar;
-    }
+    GuiMenuBar* addFileMenu() { return ::addFileMenu(root()); }
 
     SDL_Point windowPos() const
     {

@@ -11,8 +11,10 @@
 #include "layout/gui_panel.h"
 #include "layout/gui_scrolled_panel.h"
 #include "layout/gui_splitter_window.h"
+#include "lists/gui_list_ctrl.h"
 #include "lists/gui_property_grid.h"
 #include "support/engine_fixture.h"
+#include "support/file_menu.h"
 #include "support/player_fixture.h"
 #include "support/points.h"
 
@@ -87,6 +89,19 @@ TEST_F(DemoPlayerTest, movedWindowKeepsThePathRelativeToTheWindow)
     step();
     EXPECT_EQ(pointer().x, 100);
     EXPECT_EQ(pointer().y, 50);
+}
+
+TEST_F(DemoPlayerTest, moveByGoesOnFromWherePointerIs)
+{
+    play("move 100 50 0\nmove_by 30 -20 0\nmove_by -5 5 0.1\nwait 10");
+    for (int i = 0; i < 50 && player->commandIndex < 3; ++i)
+        step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    EXPECT_EQ(pointer().x, 125);
+    EXPECT_EQ(pointer().y, 35);
+    step();
+    EXPECT_EQ(root()->mouseX, 125);
+    EXPECT_EQ(root()->mouseY, 35);
 }
 
 TEST_F(DemoPlayerTest, moveDurationFollowsDistanceWithinHalfASecondAndTwo)
@@ -480,6 +495,30 @@ TEST_F(DemoPlayerTest, moveToAControlScrolledOutOfItsPanelIsUnreachable)
     play("move_to tief");
     step();
     EXPECT_EQ(player->errorText, "Zeile 1: Control \"tief\" nicht erreichbar (Mitte 60,200 trifft GuiWindow)");
+}
+
+TEST_F(DemoPlayerTest, aListRowIsFoundByItsTextOnlyWhileItShows)
+{
+    auto* list =
+        root()->addChild(new GuiListCtrl(nullptr, 1, 20, 40, 200, 100, SDL_Color{255, 255, 255, 255}, defaultFont));
+    list->name = "liste";
+    for (int i = 0; i < 20; ++i)
+        list->addItem(i, "Zeile " + std::to_string(i));
+    // Scrolled into view (and the selection taken away again), it is clicked by its text.
+    play("set liste \"Zeile 12\"\nset liste \"\"\nmove_to \"liste.Zeile 12\" 0\nclick\nexpect liste \"Zeile 12\"\n"
+         "wait 10");
+    for (int i = 0; i < 100 && player->commandIndex < 5 && player->playerState <= DemoPlayer::Playing; ++i)
+        step();
+    EXPECT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    EXPECT_EQ(player->commandIndex, 5u);
+
+    // Out of view it is not found, as an entry of a closed menu is not.
+    list->scrollToTop();
+    player = std::make_unique<DemoPlayer>(engine.get());
+    engine->scriptPlayer = player.get();
+    play("move_to \"liste.Zeile 12\"");
+    step();
+    EXPECT_EQ(player->errorText, "Zeile 1: Control \"liste.Zeile 12\" nicht gefunden");
 }
 
 TEST_F(DemoPlayerTest, aControlDeletedFromItsPanelIsNoLongerFoundOrHit)
@@ -982,7 +1021,7 @@ TEST_F(DemoPlayerTest, listControlsPrintsTheCurrentWindowsNamesNestedAsTheTreeIs
     EXPECT_EQ(open.find(" -\n"), std::string::npos) << open;
 }
 
-TEST_F(DemoPlayerTest, listShowsNotebookPagesAtTheirTabsAndPropertyRows)
+TEST_F(DemoPlayerTest, listShowsNotebookPagesAtTheirTabsAndPropertyRowsAtTheirCellsWhileTheyShow)
 {
     auto* notebook = static_cast<GuiNotebook*>(
         root()->addChild(new GuiNotebook(nullptr, -1, 10, 10, 300, 120, background, defaultFont)));
@@ -997,8 +1036,11 @@ TEST_F(DemoPlayerTest, listShowsNotebookPagesAtTheirTabsAndPropertyRows)
     grid->addCategory("Basis");
     grid->addText("titel", "Hallo");
     grid->addBool("sichtbar", true);
+    grid->setRowHeight(60); // the value cell of "sichtbar" lies below the grid's rows
     SDL_Rect tab{0, 0, 0, 0};
     ASSERT_TRUE(notebook->itemRect("tab_general", tab));
+    SDL_Rect titleCell{0, 0, 0, 0};
+    ASSERT_TRUE(grid->itemRect("grid.titel", titleCell));
     const auto rect = [](const SDL_Rect& r) {
         return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
     };
@@ -1011,7 +1053,9 @@ TEST_F(DemoPlayerTest, listShowsNotebookPagesAtTheirTabsAndPropertyRows)
                                         rect(field->rect()) +
                                         "\n"
                                         "  grid GuiPropertyGrid 10,140 300x100\n"
-                                        "    titel PropertyRow - = \"Hallo\"\n"
+                                        "    titel PropertyRow " +
+                                        rect(titleCell) +
+                                        " = \"Hallo\"\n"
                                         "    sichtbar PropertyRow - = \"1\"\n");
 }
 
