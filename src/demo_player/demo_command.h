@@ -27,6 +27,8 @@ enum DemoCommandKind : int {
     DEMO_FINISH = 18,
     DEMO_SCREENSHOT = 19,
     DEMO_LIST_CONTROLS = 20,
+    // Pointer commands beyond the first set.
+    DEMO_DOUBLE_CLICK = 21,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

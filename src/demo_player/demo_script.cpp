@@ -257,6 +257,8 @@ constexpr CommandEntry commandTable[] = {
     {"finish", 0, 0, noCheck},
     {"screenshot", 1, 1, noCheck},
     {"list_controls", 0, 0, noCheck},
+    // Pointer commands beyond the first set.
+    {"double_click", 0, 1, checkButton},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

@@ -6,6 +6,7 @@
 #include "demo_player/demo_player.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
+#include "demo_player/script_recorder.h"
 #include "engine/vez_iravav.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,7 @@ std::string scriptRunnerHelp(const std::string& program)
     return "Aufruf: " + program +
            " [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
            "       [--window-size BREITExHOEHE|fullscreen] [--list-controls] [--help]\n"
+           "       [--record DATEI]\n"
            "\n"
            "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
            "                       Anwendung danach offen\n"
@@ -30,6 +32,8 @@ std::string scriptRunnerHelp(const std::string& program)
            "                       dahin nicht zu Ende ist, scheitert mit Exit-Code 3\n"
            "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
            "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
+           "  --record DATEI       schreibt die Bedienung als Drehbuch in DATEI, Zeile um Zeile;\n"
+           "                       nicht zusammen mit --script\n"
            "  --help               zeigt diese Hilfe\n"
            "\n"
            "Relative Pfade zählen ab dem Startverzeichnis (GUI_DEMO_START_DIR, sonst dem\n"
@@ -85,6 +89,8 @@ ScriptRunner::ScriptRunner(VezIravav& engine, DemoPlayer& player)
 {
 }
 
+ScriptRunner::~ScriptRunner() = default;
+
 std::optional<int> ScriptRunner::complain(const std::string& message) const
 {
     std::fprintf(stderr, "%s\n", printableText(message).c_str());
@@ -114,6 +120,7 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
         return usageError;
 
     std::optional<std::string> script;
+    std::optional<std::string> record;
     std::optional<double> speed;
     for (int i = 1; i < count; ++i) {
         const std::string arg = args[i];
@@ -144,6 +151,13 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
             ++i;
         } else if (arg == "--list-controls") {
             listOnly = true;
+        } else if (arg == "--record") {
+            if (record)
+                return complain("--record darf nur einmal angegeben werden");
+            if (!value)
+                return complain("--record braucht eine Aufnahmedatei");
+            record = value;
+            ++i;
         } else {
             complain("unbekanntes Argument: " + arg);
             std::fputs("--help zeigt alle Optionen\n", stderr);
@@ -152,10 +166,16 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
     }
     if (listOnly && script)
         return complain("--list-controls spielt kein Drehbuch: --script weglassen");
+    if (record && script)
+        return complain("--record nimmt ein Drehbuch auf und spielt keines: --script weglassen");
+    if (record && listOnly)
+        return complain("--record nimmt die Bedienung auf: --list-controls weglassen");
     const std::string start = startDirectory();
     player.resolveEnvironmentPaths(start);
     if (speed)
         player.speedFactor = *speed;
+    if (record)
+        return startRecording(*record, start, argc, argv);
     return script ? loadScript(*script, start) : std::nullopt;
 }
 
@@ -190,7 +210,7 @@ void ScriptRunner::run()
     }
     engine.startLoop();
     bool limitReached = false;
-    while (engine.loopTurn()) {
+    while (recorder ? recorder->turn() : engine.loopTurn()) {
         if (limitReached || !timeoutMillis || !SDL_TICKS_PASSED(SDL_GetTicks(), startTicks + *timeoutMillis))
             continue;
         limitReached = true;
@@ -202,6 +222,8 @@ void ScriptRunner::run()
 
 int ScriptRunner::finish()
 {
+    if (recorder)
+        return finishRecording();
     if (scriptArgument.empty())
         return passed;
     switch (player.playerState) {

@@ -5,12 +5,16 @@
 // the main window's controls and ends, "--help" tells all of it, and "--window-size"
 // goes to the engine's parseCommandLine. A failure of the script is told once on
 // standard error as FILE:LINE: message; a script that passed ends with one line there.
+// "--record FILE" writes a script of what the person does instead (script_recorder.h).
 #include <SDL.h>
 
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
 class DemoPlayer;
+class ScriptRecorder;
 class VezIravav;
 
 class ScriptRunner {
@@ -23,6 +27,7 @@ public:
 
     // The time limit counts from here.
     ScriptRunner(VezIravav& engine, DemoPlayer& player);
+    ~ScriptRunner();
 
     // Empty when the application is to go on; else the exit code to end with at once:
     // 0 after --help, 2 after a wrong option or a script that cannot be loaded.
@@ -39,6 +44,10 @@ private:
     std::optional<int> complain(const std::string& message) const;
     std::optional<int> loadScript(const std::string& argument, const std::string& startDirectory);
     std::string scriptLine(int line, const std::string& message) const;
+    // Recording (script_runner_record.cpp).
+    std::optional<int> startRecording(const std::string& argument, const std::string& startDirectory, int argc,
+                                      char** argv);
+    int finishRecording();
 
     VezIravav& engine;
     DemoPlayer& player;
@@ -47,6 +56,9 @@ private:
     std::optional<Uint32> timeoutMillis;
     bool listOnly = false;
     Uint32 startTicks;
+    std::string recordArgument; // the recording as the user named it
+    std::ofstream recordFile;
+    std::unique_ptr<ScriptRecorder> recorder;
 };
 
 // The text of --help for the program of that name.
