@@ -1,14 +1,13 @@
-// ScriptRecorder: from the events the engine routes to script lines.
+// ScriptRecorder: from the events the engine routes to script lines; keys and text are
+// in script_recorder_keys.cpp.
 //
 // [SECTION] The turn
 // [SECTION] Pointer: presses, releases, drags, hovering, the wheel
-// [SECTION] Keys and text
 // [SECTION] What is in hand, windows and the pointer's place
 // [SECTION] Writing
 #include "demo_player/script_recorder.h"
 
 #include "core/gui_window.h"
-#include "demo_player/demo_script.h"
 #include "demo_player/move_target.h"
 #include "demo_player/script_tokens.h"
 #include "engine/app_window.h"
@@ -16,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -41,6 +41,11 @@ int buttonBit(int button) { return 1 << (button - 1); }
 
 bool samePoint(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
 
+bool near(SDL_Point a, SDL_Point b, int slop) { return std::abs(a.x - b.x) <= slop && std::abs(a.y - b.y) <= slop; }
+
+// How far the second press of a double click may land from the first.
+constexpr int doubleClickSlop = 4;
+
 std::string pointText(SDL_Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 // Milliseconds as seconds in the C locale, without trailing zeros: 1250 gives "1.25".
@@ -54,55 +59,6 @@ std::string secondsText(Uint32 millis)
     while (fraction.back() == '0')
         fraction.pop_back();
     return text + "." + fraction;
-}
-
-bool isModifierKey(SDL_Keycode key)
-{
-    switch (key) {
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-    case SDLK_LALT:
-    case SDLK_RALT:
-    case SDLK_LGUI:
-    case SDLK_RGUI:
-    case SDLK_MODE:
-    case SDLK_CAPSLOCK:
-    case SDLK_NUMLOCKCLEAR:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The key as a script names it ("ctrl+shift+a", "F7"); empty when the script language
-// cannot name it so that it reads back as this key.
-std::string keySpec(const SDL_Keysym& keysym)
-{
-    std::string name = SDL_GetKeyName(keysym.sym);
-    if (name.size() == 1)
-        name[0] = static_cast<char>(SDL_tolower(static_cast<unsigned char>(name[0])));
-    std::string spec;
-    if (keysym.mod & KMOD_CTRL)
-        spec += "ctrl+";
-    if (keysym.mod & KMOD_SHIFT)
-        spec += "shift+";
-    if (keysym.mod & KMOD_ALT)
-        spec += "alt+";
-    spec += name;
-    SDL_Keycode key = SDLK_UNKNOWN;
-    Uint16 modifiers = 0;
-    if (name.empty() || !parseKeySpec(spec, key, modifiers) || key != keysym.sym)
-        return {};
-    return spec;
-}
-
-// The event behind the one just taken from SDL's queue is the text a key typed.
-bool textInputFollows()
-{
-    SDL_Event next;
-    return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT;
 }
 
 } // namespace
@@ -189,6 +145,8 @@ void ScriptRecorder::settle()
     for (const auto& [id, title] : openWindows) {
         if (now.count(id))
             continue;
+        if (pendingPress && pendingPress->window == id)
+            pressWithoutRelease();
         settleHand();
         std::string token;
         if (scriptToken(title, token))
@@ -226,12 +184,17 @@ void ScriptRecorder::press(const SDL_MouseButtonEvent& event)
         heldEvent = event.timestamp;
         return;
     }
+    const PointerMove move = pointerMoveAt(event.windowID, at);
+    // SDL counts a press near the last one as its second even on another control, and a
+    // person's second press of a double click lands a pixel or two off.
     const bool second = pendingClick && pendingClick->button == event.button && event.clicks >= 2 &&
-                        event.windowID == currentWindow && openedSinceInput.empty();
+                        event.windowID == currentWindow && openedSinceInput.empty() && pointer &&
+                        (move.name.empty() ? near(move.point, *pointer, doubleClickSlop)
+                                           : samePoint(move.point, *pointer));
     if (!second)
         settleHand();
     enterWindow(event.windowID);
-    pendingPress = Press{event.button, event.windowID, at, event.timestamp, pointerMoveAt(event.windowID, at), second};
+    pendingPress = Press{event.button, event.windowID, at, event.timestamp, move, second};
 }
 
 void ScriptRecorder::release(const SDL_MouseButtonEvent& event)
@@ -257,7 +220,7 @@ void ScriptRecorder::release(const SDL_MouseButtonEvent& event)
         holdPress(); // and released below: a drag's last step, or a long press's wait
     }
     if (!(heldButtons & buttonBit(event.button)))
-        return; // pressed before the recording began
+        return; // pressed before the recording began, or written whole as it closed its window
     if (!samePoint(at, heldAt))
         dragTo(at, event.timestamp);
     waitWhileHeld(event.timestamp);
@@ -276,7 +239,7 @@ void ScriptRecorder::motion(const SDL_MouseMotionEvent& event)
         return;
     }
     if (!pendingPress) {
-        hover = Hover{event.windowID, pointerMoveAt(event.windowID, at), popupState(event.windowID)};
+        hover = Hover{event.windowID, at, pointerMoveAt(event.windowID, at), popupState(event.windowID)};
         restingAt = hover;
     }
 }
@@ -293,47 +256,6 @@ void ScriptRecorder::wheel(const SDL_MouseWheelEvent& event)
     else if (!samePoint(at, heldAt))
         dragTo(at, event.timestamp);
     command("wheel " + std::to_string(event.y));
-}
-
-// ---------------------------------------------------------------------------
-// [SECTION] Keys and text
-
-// A key that types into the focused text field is written as the text it types: its
-// press does nothing there. Elsewhere, or with Ctrl or Alt, the key is written, and any
-// text it typed as well.
-void ScriptRecorder::key(const SDL_KeyboardEvent& event)
-{
-    if (isModifierKey(event.keysym.sym))
-        return;
-    const bool typesText = !(event.keysym.mod & (KMOD_CTRL | KMOD_ALT)) && textInputFollows();
-    if (typesText && engine.activeEditor)
-        return;
-    const std::string spec = keySpec(event.keysym);
-    std::string token;
-    settleHand();
-    enterWindow(event.windowID);
-    if (spec.empty() || !scriptToken(spec, token)) {
-        line("# Taste " + std::string(SDL_GetKeyName(event.keysym.sym)) + " nicht aufnehmbar");
-        return;
-    }
-    // An open menu follows the pointer: what a key does there depends on where it rests.
-    GuiWindow* root = rootOf(event.windowID);
-    if (restingAt && restingAt->window == event.windowID && root && !root->popups.empty())
-        movePointer(restingAt->move);
-    command("key " + token);
-}
-
-void ScriptRecorder::text(const SDL_TextInputEvent& event)
-{
-    const std::string typed = event.text;
-    if (pendingText && pendingText->window == event.windowID && openedSinceInput.empty() &&
-        event.windowID == currentWindow) {
-        pendingText->text += typed;
-        return;
-    }
-    settleHand();
-    enterWindow(event.windowID);
-    pendingText = Text{event.windowID, typed};
 }
 
 // ---------------------------------------------------------------------------
@@ -354,6 +276,23 @@ void ScriptRecorder::settleHand()
         for (const std::string& token : scriptTextTokens(typed.text, typeBytes))
             command("type " + token);
     }
+}
+
+// A press whose release never reached the application, as it closed the press's window
+// (a double click that chose a file) or ended the application, is a whole click: the
+// release of the player's click goes nowhere either.
+void ScriptRecorder::pressWithoutRelease()
+{
+    const Press p = *pendingPress;
+    pendingPress.reset();
+    if (p.second) {
+        pendingClick.reset();
+        command("double_click" + buttonSuffix(p.button));
+        return;
+    }
+    settleHand();
+    movePointer(p.move);
+    command("click" + buttonSuffix(p.button));
 }
 
 // The press in hand goes down for good: a drag, a long press, or more input meanwhile.
@@ -475,6 +414,11 @@ void ScriptRecorder::writeComments(const std::vector<std::string>& lines)
 
 void ScriptRecorder::finish()
 {
+    if (finished)
+        return;
+    finished = true;
+    if (pendingPress)
+        pressWithoutRelease();
     settleHand();
     command("finish");
 }

@@ -35,7 +35,7 @@ public:
     // One turn of the engine's loop with the input it routes recorded; once the loop has
     // ended, "finish" is written and the answer is false.
     bool turn();
-    // What is in hand and "finish"; turn calls it when the loop ends.
+    // What is in hand and "finish", once; turn calls it when the loop ends.
     void finish();
 
     // False once a line could not be written; nothing is written after that. The
@@ -75,6 +75,7 @@ private:
     };
     struct Hover {
         Uint32 window = 0;
+        SDL_Point at{0, 0};
         PointerMove move;
         PopupState before;
     };
@@ -93,6 +94,7 @@ private:
     // What is in hand, written: a press as mouse_down, a click, text.
     void settleHand();
     void holdPress();
+    void pressWithoutRelease();
     // Before input to the window: the windows that opened since the last input, and the
     // window itself when it is not the script's current one.
     void enterWindow(Uint32 window);
@@ -112,6 +114,7 @@ private:
     bool writable = true;
     int failure = 0;
     bool started = false;
+    bool finished = false;
     std::size_t commands = 0;
 
     std::map<Uint32, std::string> openWindows; // id and title, as last seen

@@ -2,6 +2,7 @@
 // with their times, taken and routed turn by turn, and the script lines they give.
 #include "core/gui_menu.h"
 #include "demo_player/demo_script.h"
+#include "demo_player/move_target.h"
 #include "demo_player/script_recorder.h"
 #include "support/demo_fixture.h"
 
@@ -35,7 +36,8 @@ public:
             ASSERT_EQ(SDL_PeepEvents(&e, 1, SDL_ADDEVENT, 0, 0), 1) << SDL_GetError();
         }
         for (int turns = 0; turns < 100 && (pendingEvents() > 0 || !demo->injectedEvents.empty()); ++turns)
-            ASSERT_TRUE(recorder->turn());
+            if (!recorder->turn())
+                return; // the input ended the demo
         ASSERT_EQ(pendingEvents(), 0);
     }
     static int pendingEvents()
@@ -65,15 +67,9 @@ public:
     // A point inside a named control or sub-item of the window, off its centre.
     SDL_Point inside(const char* name, AppWindow* in = nullptr)
     {
-        GuiWindow* r = (in ? in : main)->root.get();
-        SDL_Rect rect{};
-        if (GuiObject* o = r->findByName(name)) {
-            rect = o->rect();
-        } else {
-            GuiObject* owner = nullptr;
-            EXPECT_TRUE(r->findItem(name, owner, rect)) << name;
-        }
-        return {rect.x + rect.w / 4, rect.y + rect.h / 4};
+        MoveTarget target;
+        EXPECT_TRUE(findMoveTarget((in ? in : main)->root.get(), name, target)) << name;
+        return {target.rect.x + target.rect.w / 4, target.rect.y + target.rect.h / 4};
     }
 
     // The commands written, without the comments.
@@ -123,6 +119,16 @@ const RecordCase recordCases[] = {
     {"doubleClick",
      [](RecorderTest& t) { t.feed({t.down(400, 100), t.up(400, 100), t.down(400, 100, 1, 2), t.up(400, 100, 1, 2)}); },
      {"move 400 100", "double_click"}},
+    {"doubleClickAPixelOrTwoOff",
+     [](RecorderTest& t) { t.feed({t.down(400, 100), t.up(400, 100), t.down(402, 99, 1, 2), t.up(402, 99, 1, 2)}); },
+     {"move 400 100", "double_click"}},
+    {"secondPressOnAnotherControlIsNoDoubleClick",
+     [](RecorderTest& t) {
+         t.clickAt(t.inside("file"));
+         const SDL_Point entry = t.inside("file_new");
+         t.feed({t.down(entry.x, entry.y, 1, 2), t.up(entry.x, entry.y, 1, 2)});
+     },
+     {"move_to file", "click", "move_to file_new", "click"}},
     {"twoClicksThatAreNoDoubleClick",
      [](RecorderTest& t) { t.feed({t.down(400, 100), t.up(400, 100), t.down(400, 100), t.up(400, 100)}); },
      {"move 400 100", "click", "click"}},
@@ -143,6 +149,13 @@ const RecordCase recordCases[] = {
     {"dragThatRestsWaitsAndEndsWhereReleased",
      [](RecorderTest& t) { t.feed({t.at(t.down(50, 390), 2000), t.at(t.up(90, 390), 2600)}); },
      {"move 50 390", "mouse_down", "wait 0.6", "move 90 390 0", "mouse_up"}},
+    {"pressThatEndsTheApplicationIsAClick",
+     [](RecorderTest& t) {
+         t.clickAt(t.inside("file"));
+         const SDL_Point quit = t.inside("file_quit");
+         t.feed({t.down(quit.x, quit.y), t.up(quit.x, quit.y)});
+     },
+     {"move_to file", "click", "move_to file_quit", "click"}},
     {"buttonsTheScriptCannotNameAreLeftOut",
      [](RecorderTest& t) { t.feed({t.down(400, 100, SDL_BUTTON_X1), t.up(400, 100, SDL_BUTTON_X1)}); },
      {}},
@@ -194,6 +207,21 @@ const RecordCase recordCases[] = {
          t.feed({keyDown(SDLK_DOWN, KMOD_NONE, t.main->id), keyDown(SDLK_RETURN, KMOD_NONE, t.main->id)});
      },
      {"move_to file", "click", "move_to edit", "key Down", "key Return"}},
+
+    {"keysInAMenuGoOnFromTheEntryThePointerRestsOn",
+     [](RecorderTest& t) {
+         t.clickAt(t.inside("file"));
+         t.feed({t.motion(t.inside("file_new").x, t.inside("file_new").y)});
+         t.feed({keyDown(SDLK_RETURN, KMOD_NONE, t.main->id)});
+     },
+     {"move_to file", "click", "move_to file_new", "key Return"}},
+    {"keysInAMenuWithThePointerElsewhereNeedNoMove",
+     [](RecorderTest& t) {
+         t.clickAt(t.inside("file"));
+         t.feed({t.motion(400, 300)});
+         t.feed({keyDown(SDLK_DOWN, KMOD_NONE, t.main->id)});
+     },
+     {"move_to file", "click", "key Down"}},
 
     // Windows: waited for when they open and close, addressed when input moves there
     {"dialogOpenedUsedAndClosed",

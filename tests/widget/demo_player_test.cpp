@@ -1344,6 +1344,46 @@ TEST_F(ScriptRunnerTest, relativePathsCountFromTheStartDirectory)
     EXPECT_EQ(player.scriptDirectory, dir.string());
 }
 
+TEST_F(ScriptRunnerTest, recordWritesItsHeaderAtOnceAndFinishWhenTheRunEnds)
+{
+    setenv("GUI_DEMO_START_DIR", dir.c_str(), 1);
+    ASSERT_EQ(apply({"--record", "aufnahme.script", "--timeout", "0.1"}), std::nullopt) << errors;
+    EXPECT_EQ(engine->scriptPlayer, nullptr) << "recording plays nothing";
+    const std::string file = (dir / "aufnahme.script").string();
+    const std::string header = readFile(file);
+    EXPECT_TRUE(header.starts_with("# Aufgezeichnet am 2")) << header;
+    EXPECT_NE(header.find(" mit tamsel-demo --record aufnahme.script --timeout 0.1\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("\n# Abspielen: tamsel-demo --script aufnahme.script\n"), std::string::npos) << header;
+    runner->run();
+    EXPECT_EQ(readFile(file), header + "finish\n");
+    EXPECT_EQ(finish(), 0);
+    EXPECT_EQ(errors, "aufnahme.script: 1 Befehl aufgezeichnet\n");
+}
+
+TEST_F(ScriptRunnerTest, recordingThatCannotStartEndsWithTwo)
+{
+    const std::string script = writeScript("a.script", "finish\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--record"}, "--record braucht eine Aufnahmedatei\n"},
+        {{"--record", "a", "--record", "b"}, "--record darf nur einmal angegeben werden\n"},
+        {{"--record", (dir / "neu.script").string(), "--script", script},
+         "--record nimmt ein Drehbuch auf und spielt keines: --script weglassen\n"},
+        {{"--list-controls", "--record", (dir / "neu.script").string()},
+         "--record nimmt die Bedienung auf: --list-controls weglassen\n"},
+        {{"--record", "/nonexistent/x.script"}, "Aufnahme nicht schreibbar: /nonexistent/x.script (No such file or directory)\n"},
+        {{"--record", "/dev/full"}, "Aufnahme nicht schreibbar: /dev/full (No space left on device)\n"},
+    };
+    for (const auto& c : cases) {
+        runner = std::make_unique<ScriptRunner>(*engine, player);
+        EXPECT_EQ(apply(c.args), 2) << c.args[1];
+        EXPECT_EQ(errors, c.message) << c.args[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "neu.script"));
+}
+
 TEST_F(ScriptRunnerTest, wrongCommandLinesAndScriptsEndWithTwoAndOneLineOnStandardError)
 {
     const std::string bad = writeScript("bad.script", "scene\n");
