@@ -187,10 +187,10 @@ void ScriptRecorder::press(const SDL_MouseButtonEvent& event)
     const PointerMove move = pointerMoveAt(event.windowID, at);
     // SDL counts a press near the last one as its second even on another control, and a
     // person's second press of a double click lands a pixel or two off.
-    const bool second = pendingClick && pendingClick->button == event.button && event.clicks >= 2 &&
-                        event.windowID == currentWindow && openedSinceInput.empty() && pointer &&
-                        (move.name.empty() ? near(move.point, *pointer, doubleClickSlop)
-                                           : samePoint(move.point, *pointer));
+    const bool second =
+        pendingClick && pendingClick->button == event.button && event.clicks >= 2 && event.windowID == currentWindow &&
+        openedSinceInput.empty() && pointer &&
+        (move.name.empty() ? near(move.point, *pointer, doubleClickSlop) : samePoint(move.point, *pointer));
     if (!second)
         settleHand();
     enterWindow(event.windowID);
@@ -378,8 +378,9 @@ ScriptRecorder::PointerMove ScriptRecorder::pointerMoveAt(Uint32 window, SDL_Poi
 
 bool ScriptRecorder::PopupState::operator==(const PopupState& other) const
 {
-    return popups == other.popups && std::equal(rects.begin(), rects.end(), other.rects.begin(), other.rects.end(),
-                                                [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); });
+    return popups == other.popups &&
+           std::equal(rects.begin(), rects.end(), other.rects.begin(), other.rects.end(),
+                      [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); });
 }
 
 ScriptRecorder::PopupState ScriptRecorder::popupState(Uint32 window) const

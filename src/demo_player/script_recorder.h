@@ -46,8 +46,8 @@ public:
     std::size_t commandCount() const { return commands; }
 
 private:
-    // Where the pointer goes before a press: to a name (move_to, landing on the centre)
-    // or, with no name, to the point itself (move).
+    // Where the pointer goes before a press: to a name, written as a token (move_to,
+    // landing on the centre), or with no name to the point itself (move).
     struct PointerMove {
         std::string name;
         SDL_Point point{0, 0};
@@ -125,9 +125,9 @@ private:
     std::optional<Press> pendingPress;
     std::optional<Click> pendingClick;
     std::optional<Text> pendingText;
-    int heldButtons = 0;       // written as mouse_down and not yet released: bit n - 1 for button n
-    SDL_Point heldAt{0, 0};    // where the person's pointer was last while a button was held
-    Uint32 heldEvent = 0;      // when the last thing happened while a button was held
+    int heldButtons = 0;            // written as mouse_down and not yet released: bit n - 1 for button n
+    SDL_Point heldAt{0, 0};         // where the person's pointer was last while a button was held
+    Uint32 heldEvent = 0;           // when the last thing happened while a button was held
     std::optional<Hover> hover;     // the motion of this turn, while no button is down
     std::optional<Hover> restingAt; // the last such motion: where the person's pointer rests
 };

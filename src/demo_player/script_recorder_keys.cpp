@@ -95,4 +95,3 @@ void ScriptRecorder::text(const SDL_TextInputEvent& event)
     enterWindow(event.windowID);
     pendingText = Text{event.windowID, typed};
 }
-

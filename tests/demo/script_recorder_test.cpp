@@ -111,16 +111,30 @@ void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
 
 const RecordCase recordCases[] = {
     // Presses: by name where a press acts alike all over the control, else by point
-    {"clickOnAButtonByName", [](RecorderTest& t) { t.clickAt({20, 60}); }, {"move_to button1", "click"}},
-    {"clickInAListByPoint", [](RecorderTest& t) { t.clickAt({400, 100}); }, {"move 400 100", "click"}},
+    {"clickOnAButtonByName",
+     [](RecorderTest& t) {
+         t.clickAt({20, 60});
+     },
+     {"move_to button1", "click"}},
+    {"clickInAListByPoint",
+     [](RecorderTest& t) {
+         t.clickAt({400, 100});
+     },
+     {"move 400 100", "click"}},
     {"rightClick",
-     [](RecorderTest& t) { t.feed({t.down(400, 100, SDL_BUTTON_RIGHT), t.up(400, 100, SDL_BUTTON_RIGHT)}); },
+     [](RecorderTest& t) {
+         t.feed({t.down(400, 100, SDL_BUTTON_RIGHT), t.up(400, 100, SDL_BUTTON_RIGHT)});
+     },
      {"move 400 100", "click right"}},
     {"doubleClick",
-     [](RecorderTest& t) { t.feed({t.down(400, 100), t.up(400, 100), t.down(400, 100, 1, 2), t.up(400, 100, 1, 2)}); },
+     [](RecorderTest& t) {
+         t.feed({t.down(400, 100), t.up(400, 100), t.down(400, 100, 1, 2), t.up(400, 100, 1, 2)});
+     },
      {"move 400 100", "double_click"}},
     {"doubleClickAPixelOrTwoOff",
-     [](RecorderTest& t) { t.feed({t.down(400, 100), t.up(400, 100), t.down(402, 99, 1, 2), t.up(402, 99, 1, 2)}); },
+     [](RecorderTest& t) {
+         t.feed({t.down(400, 100), t.up(400, 100), t.down(402, 99, 1, 2), t.up(402, 99, 1, 2)});
+     },
      {"move 400 100", "double_click"}},
     {"secondPressOnAnotherControlIsNoDoubleClick",
      [](RecorderTest& t) {
@@ -130,10 +144,14 @@ const RecordCase recordCases[] = {
      },
      {"move_to file", "click", "move_to file_new", "click"}},
     {"twoClicksThatAreNoDoubleClick",
-     [](RecorderTest& t) { t.feed({t.down(400, 100), t.up(400, 100), t.down(400, 100), t.up(400, 100)}); },
+     [](RecorderTest& t) {
+         t.feed({t.down(400, 100), t.up(400, 100), t.down(400, 100), t.up(400, 100)});
+     },
      {"move 400 100", "click", "click"}},
     {"longPressWaitsWhileHeld",
-     [](RecorderTest& t) { t.feed({t.at(t.down(30, 120), 2000), t.at(t.up(30, 120), 2800)}); },
+     [](RecorderTest& t) {
+         t.feed({t.at(t.down(30, 120), 2000), t.at(t.up(30, 120), 2800)});
+     },
      {"move_to counter", "mouse_down", "wait 0.8", "mouse_up"}},
     {"dragMovesStepByStep",
      [](RecorderTest& t) {
@@ -144,10 +162,14 @@ const RecordCase recordCases[] = {
      },
      {"move 50 390", "mouse_down", "move 80 390 0", "move 120 390 0", "mouse_up"}},
     {"dragMotionsTheEngineCollapsesAreOneStep",
-     [](RecorderTest& t) { t.feed({t.down(50, 390), t.motion(80, 390), t.motion(120, 390), t.up(120, 390)}); },
+     [](RecorderTest& t) {
+         t.feed({t.down(50, 390), t.motion(80, 390), t.motion(120, 390), t.up(120, 390)});
+     },
      {"move 50 390", "mouse_down", "move 120 390 0", "mouse_up"}},
     {"dragThatRestsWaitsAndEndsWhereReleased",
-     [](RecorderTest& t) { t.feed({t.at(t.down(50, 390), 2000), t.at(t.up(90, 390), 2600)}); },
+     [](RecorderTest& t) {
+         t.feed({t.at(t.down(50, 390), 2000), t.at(t.up(90, 390), 2600)});
+     },
      {"move 50 390", "mouse_down", "wait 0.6", "move 90 390 0", "mouse_up"}},
     {"pressThatEndsTheApplicationIsAClick",
      [](RecorderTest& t) {
@@ -157,11 +179,15 @@ const RecordCase recordCases[] = {
      },
      {"move_to file", "click", "move_to file_quit", "click"}},
     {"buttonsTheScriptCannotNameAreLeftOut",
-     [](RecorderTest& t) { t.feed({t.down(400, 100, SDL_BUTTON_X1), t.up(400, 100, SDL_BUTTON_X1)}); },
+     [](RecorderTest& t) {
+         t.feed({t.down(400, 100, SDL_BUTTON_X1), t.up(400, 100, SDL_BUTTON_X1)});
+     },
      {}},
 
     // The wheel turns where the pointer is
-    {"wheelAtAPoint", [](RecorderTest& t) { t.feed({mouseWheel(400, 100, -3, t.main->id)}); }, {"move 400 100", "wheel -3"}},
+    {"wheelAtAPoint",
+     [](RecorderTest& t) { t.feed({mouseWheel(400, 100, -3, t.main->id)}); },
+     {"move 400 100", "wheel -3"}},
     {"wheelOverAButton",
      [](RecorderTest& t) { t.feed({mouseWheel(20, 60, 2, t.main->id)}); },
      {"move_to button1", "wheel 2"}},
@@ -175,7 +201,9 @@ const RecordCase recordCases[] = {
      },
      {R"(type "h \"ja\"")"}},
     {"longTextSplitAtTheLimitOnCharacters",
-     [](RecorderTest& t) { t.feed({textInput("äöüäöüäöüäöü", t.main->id), textInput("äöüä", t.main->id)}); },
+     [](RecorderTest& t) {
+         t.feed({textInput("äöüäöüäöüäöü", t.main->id), textInput("äöüä", t.main->id)});
+     },
      {"type \"äöüäöüäöüäöüäöü\"", "type \"ä\""}},
     {"keysWithoutTextOrWithCtrlOrAlt",
      [](RecorderTest& t) {
@@ -264,8 +292,7 @@ TEST_F(DemoTest, recordingOpensWithCommentsAndTheWindowAndEndsWithFinishWhenTheL
     EXPECT_EQ(out.str(), "# Aufgezeichnet am heute mit tamsel-demo\n# Abspielen: so\nwindow VezIravav\nmove 400 100\n")
         << "the click waits: it may become a double click";
     demo->requestQuit();
-    for (int i = 0; i < 10 && recorder.turn(); ++i) {
-    }
+    for (int i = 0; i < 10 && recorder.turn(); ++i) {}
     EXPECT_EQ(out.str(), "# Aufgezeichnet am heute mit tamsel-demo\n# Abspielen: so\nwindow VezIravav\nmove 400 100\n"
                          "click\nfinish\n");
     EXPECT_EQ(recorder.commandCount(), 4u);

@@ -232,8 +232,7 @@ protected:
                // Typing: the text replaced, quotes and a backslash, a key that types nothing.
                person.clickAt(main, pointIn(main, "dialogs"), "Dialoge", menuOpen(2)) &&
                person.clickAt(main, pointIn(main, "dlg_input"), "Eingabe", [] { return windowTitled("Eingabe"); }) &&
-               person.focus(windowTitled("Eingabe")) &&
-               person.does({"key", "ctrl+a"}, "ctrl+a", [] { return true; }) &&
+               person.focus(windowTitled("Eingabe")) && person.does({"key", "ctrl+a"}, "ctrl+a", [] { return true; }) &&
                person.does({"type", "--delay", "100", "Sag \"ja\" \\o/"}, "the typed text",
                            [] { return valueOf(windowTitled("Eingabe"), "input") == "Sag \"ja\" \\o/"; }) &&
                person.does({"key", "BackSpace"}, "the text one shorter",
@@ -243,8 +242,7 @@ protected:
                // The file dialog: into a folder and a file chosen, by double clicks.
                person.focus(main) &&
                person.does({"key", "F7"}, "the open dialog", [] { return windowTitled("Datei öffnen"); }) &&
-               person.doubleClickAt(windowTitled("Datei öffnen"),
-                                    rowPoint(fileList(), 2), "[Ordner]",
+               person.doubleClickAt(windowTitled("Datei öffnen"), rowPoint(fileList(), 2), "[Ordner]",
                                     [=] { return valueOf(windowTitled("Datei öffnen"), "path") == folder; }) &&
                person.doubleClickAt(windowTitled("Datei öffnen"), rowPoint(fileList(), 1), "innen.txt",
                                     [=] {
@@ -263,8 +261,7 @@ protected:
                person.does({"mouseup", "1"}, "the slider released", [=] { return !root->pressedChild; }) &&
                // The end, through the menu.
                person.clickAt(main, pointIn(main, "file"), "Datei", menuOpen(0)) &&
-               person.pointAt(main, pointIn(main, "file_quit"), "Beenden") &&
-               person.ends({"click", "1"});
+               person.pointAt(main, pointIn(main, "file_quit"), "Beenden") && person.ends({"click", "1"});
     }
 
     static GuiListCtrl* fileList()

@@ -329,8 +329,8 @@ TEST_F(DemoPlayerTest, doubleClickPressesTwiceWithClickCountsOneAndTwo)
 {
     TestWidget* target = addWidget("target", 40, 50, 40, 40);
     play("move 60 70 0\ndouble_click right\nwait 10");
-    step(10); // the move is done at once
-    step(10); // its motion is routed; the first press
+    step(10);      // the move is done at once
+    step(10);      // its motion is routed; the first press
     steps(11, 10); // 0.11 s: the first click still held
     ASSERT_EQ(target->received.size(), 2u);
     EXPECT_EQ(player->commandIndex, 1u);
@@ -1373,7 +1373,8 @@ TEST_F(ScriptRunnerTest, recordingThatCannotStartEndsWithTwo)
          "--record nimmt ein Drehbuch auf und spielt keines: --script weglassen\n"},
         {{"--list-controls", "--record", (dir / "neu.script").string()},
          "--record nimmt die Bedienung auf: --list-controls weglassen\n"},
-        {{"--record", "/nonexistent/x.script"}, "Aufnahme nicht schreibbar: /nonexistent/x.script (No such file or directory)\n"},
+        {{"--record", "/nonexistent/x.script"},
+         "Aufnahme nicht schreibbar: /nonexistent/x.script (No such file or directory)\n"},
         {{"--record", "/dev/full"}, "Aufnahme nicht schreibbar: /dev/full (No space left on device)\n"},
     };
     for (const auto& c : cases) {
