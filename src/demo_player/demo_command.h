@@ -34,6 +34,8 @@ enum DemoCommandKind : int {
     DEMO_EXPECT_FIELD = 24,
     // The pointer moved on from where it is.
     DEMO_MOVE_BY = 25,
+    // Pointer commands beyond the first set.
+    DEMO_DOUBLE_CLICK = 26,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

@@ -13,6 +13,7 @@
 #include "demo_player/control_listing.h"
 #include "demo_player/demo_check_handlers.h"
 #include "demo_player/demo_player.h"
+#include "demo_player/pointer_commands.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
 #include "engine/app_window.h"
@@ -25,17 +26,8 @@
 
 namespace {
 
-constexpr double clickHoldSeconds = 0.12;   // from the press of a click to its release
 constexpr double shortestMoveSeconds = 0.5; // of a move without a time of its own
 constexpr double longestMoveSeconds = 2.0;  // likewise
-
-// The button of "click", "mouse_down" and "mouse_up"; the parser has checked its name.
-int buttonOf(const DemoCommand& command)
-{
-    int button = SDL_BUTTON_LEFT;
-    parseMouseButton(command.args, button);
-    return button;
-}
 
 } // namespace
 
@@ -141,7 +133,7 @@ struct DemoPlayer::CommandHandlers {
     static void click(DemoPlayer& player, const DemoCommand& command)
     {
         player.receivedCommands.clear();
-        player.injectButton(buttonOf(command), true);
+        player.injectButton(commandButton(command), true);
         player.duration = clickHoldSeconds / player.speedFactor;
     }
 
@@ -149,20 +141,20 @@ struct DemoPlayer::CommandHandlers {
     {
         if (p < 1)
             return false;
-        player.injectButton(buttonOf(command), false);
+        player.injectButton(commandButton(command), false);
         return true;
     }
 
     static void mouseDown(DemoPlayer& player, const DemoCommand& command)
     {
         player.receivedCommands.clear();
-        player.injectButton(buttonOf(command), true);
+        player.injectButton(commandButton(command), true);
         player.completeImmediately();
     }
 
     static void mouseUp(DemoPlayer& player, const DemoCommand& command)
     {
-        player.injectButton(buttonOf(command), false);
+        player.injectButton(commandButton(command), false);
         player.completeImmediately();
     }
 
@@ -367,6 +359,8 @@ struct DemoPlayer::CommandHandlers {
         {DEMO_EXPECT_ITEM, CheckHandlers::expectItem, nullptr},
         {DEMO_EXPECT_FIELD, CheckHandlers::expectField, nullptr},
         {DEMO_MOVE_BY, move, moveStep},
+        // Pointer commands beyond the first set.
+        {DEMO_DOUBLE_CLICK, PointerCommands::doubleClick, PointerCommands::doubleClickStep},
     };
 
     static constexpr bool inKindOrder()

@@ -142,6 +142,8 @@ private:
 
     // demo_commands.cpp: what each command kind does, in a table by kind.
     struct CommandHandlers;
+    // pointer_commands.h: the handlers of double_click.
+    struct PointerCommands;
     void startCommand(const DemoCommand& command);
     bool commandComplete(const DemoCommand& command);
     void completeImmediately();
@@ -162,7 +164,6 @@ private:
     // demo_targets.cpp
     void failNotFound(const std::string& reference);
     bool moveTarget(const std::string& name, SDL_Point& point);
-    bool reachablePoint(GuiObject* target, SDL_Rect rect, SDL_Point& point) const;
     std::string unreachableReason(const SDL_Rect& rect) const;
     void aimAt(const SDL_Rect& rect);
     bool findControl(const std::string& reference, ControlRef& control);
@@ -178,7 +179,7 @@ private:
     void trackWindow();
     bool cursorInWindow(SDL_Point& point) const;
     void movePointer(SDL_FPoint target);
-    void injectButton(int button, bool press);
+    void injectButton(int button, bool press, Uint8 clicks = 1);
     void injectKey(const std::string& spec);
     void injectWheel(int steps);
     void injectText(const std::string& text);
@@ -200,6 +201,8 @@ private:
     ScreenshotRequest failScreenshot;
     // Window point the current command addresses (a control's centre, a move's end).
     std::optional<SDL_Point> aim;
+    // The presses a double_click has made so far.
+    int doubleClickPresses = 0;
     // The rendered caption, kept while text, size and window stay the same.
     SDL_Texture* captionTexture = nullptr;
     Uint32 captionTextureWindow = 0;

@@ -290,6 +290,8 @@ constexpr CommandEntry commandTable[] = {
     {"expect_item", 3, 3, checkIndex},
     {"expect_field", 3, 3, checkIndex},
     {"move_by", 2, 3, checkMove},
+    // Pointer commands beyond the first set.
+    {"double_click", 0, 1, checkButton},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

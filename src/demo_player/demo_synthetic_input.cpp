@@ -66,7 +66,7 @@ void DemoPlayer::movePointer(SDL_FPoint target)
     inject(e);
 }
 
-void DemoPlayer::injectButton(int button, bool press)
+void DemoPlayer::injectButton(int button, bool press, Uint8 clicks)
 {
     SDL_Point p{0, 0};
     if (!cursorInWindow(p))
@@ -77,7 +77,7 @@ void DemoPlayer::injectButton(int button, bool press)
     e.button.which = 0;
     e.button.button = static_cast<Uint8>(button);
     e.button.state = press ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
+    e.button.clicks = clicks;
     e.button.x = p.x;
     e.button.y = p.y;
     inject(e);

@@ -8,6 +8,7 @@
 #include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/nearest_words.h"
+#include "demo_player/move_target.h"
 #include "demo_player/printable_text.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
@@ -43,42 +44,17 @@ bool DemoPlayer::moveTarget(const std::string& name, SDL_Point& point)
         failScript("kein Fenster ausgewählt");
         return false;
     }
-    SDL_Rect rect{0, 0, 0, 0};
-    GuiObject* target = root->findByName(name);
-    if (target) {
-        rect = target->rect();
-    } else if (!root->findItem(name, target, rect) || !target) {
+    MoveTarget target;
+    if (!findMoveTarget(root, name, target)) {
         failNotFound(name);
         return false;
     }
-    aimAt(rect);
-    if (!reachablePoint(target, rect, point)) {
-        failScript("Control " + inQuotes(name) + " nicht erreichbar" + unreachableReason(rect));
+    aimAt(target.rect);
+    if (!reachablePoint(root, target, point)) {
+        failScript("Control " + inQuotes(name) + " nicht erreichbar" + unreachableReason(target.rect));
         return false;
     }
     return true;
-}
-
-bool DemoPlayer::reachablePoint(GuiObject* target, SDL_Rect rect, SDL_Point& point) const
-{
-    GuiWindow* root = currentRoot();
-    GuiObject* top = target;
-    for (GuiObject* ancestor = target->parent; ancestor; ancestor = ancestor->parent) {
-        const SDL_Rect bounds = ancestor->rect();
-        if (!SDL_IntersectRect(&rect, &bounds, &rect))
-            return false;
-        top = ancestor;
-    }
-    if (rect.w <= 0 || rect.h <= 0 || top != root)
-        return false;
-    const SDL_Point centre{rect.x + rect.w / 2, rect.y + rect.h / 2};
-    for (GuiObject* hit = root->hitTest(centre.x, centre.y); hit; hit = hit->parent) {
-        if (hit == target) {
-            point = centre;
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string DemoPlayer::unreachableReason(const SDL_Rect& rect) const

@@ -8,6 +8,7 @@
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
 #include "engine/app_window.h"
+#include "demo_player/script_recorder.h"
 #include "engine/vez_iravav.h"
 #include "platform/platform.h"
 
@@ -25,7 +26,7 @@ std::string scriptRunnerHelp(const std::string& program)
     return "Aufruf: " + program +
            " [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
            "       [--window-size BREITExHOEHE|fullscreen] [--list-controls] [--help]\n"
-           "       [--junit DATEI] [--update-images]\n"
+           "       [--junit DATEI] [--update-images] [--record DATEI]\n"
            "\n"
            "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
            "                       Anwendung danach offen\n"
@@ -34,6 +35,8 @@ std::string scriptRunnerHelp(const std::string& program)
            "                       dahin nicht zu Ende ist, scheitert mit Exit-Code 3\n"
            "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
            "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
+           "  --record DATEI       schreibt die Bedienung als Drehbuch in DATEI, Zeile um Zeile;\n"
+           "                       nicht zusammen mit --script\n"
            "  --help               zeigt diese Hilfe\n"
            "  --junit DATEI        schreibt einen JUnit-Bericht des Laufs nach DATEI\n"
            "  --update-images      expect_image schreibt die Referenzbilder, statt zu vergleichen\n"
@@ -105,6 +108,8 @@ ScriptRunner::ScriptRunner(VezIravav& engine, DemoPlayer& player)
 {
 }
 
+ScriptRunner::~ScriptRunner() = default;
+
 std::optional<int> ScriptRunner::complain(const std::string& message) const
 {
     std::fprintf(stderr, "%s\n", printableText(message).c_str());
@@ -134,6 +139,7 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
         return usageError;
 
     std::optional<std::string> script;
+    std::optional<std::string> record;
     std::optional<double> speed;
     std::optional<std::string> junitPath;
     bool updateImages = false;
@@ -170,6 +176,10 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
             ++i;
         } else if (arg == "--update-images") {
             updateImages = true;
+        } else if (arg == "--record") {
+            if (const std::string wrong = takeFileOption(arg, value, "eine Aufnahmedatei", record); !wrong.empty())
+                return complain(wrong);
+            ++i;
         } else {
             complain("unbekanntes Argument: " + arg);
             std::fputs("--help zeigt alle Optionen\n", stderr);
@@ -182,6 +192,10 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
         return complain("--junit berichtet über ein Drehbuch: --script fehlt");
     if (updateImages && !script)
         return complain("--update-images gilt den Bildern eines Drehbuchs: --script fehlt");
+    if (record && script)
+        return complain("--record nimmt ein Drehbuch auf und spielt keines: --script weglassen");
+    if (record && listOnly)
+        return complain("--record nimmt die Bedienung auf: --list-controls weglassen");
     const std::string start = startDirectory();
     player.resolveEnvironmentPaths(start);
     if (speed)
@@ -189,6 +203,8 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
     player.updateImages = updateImages;
     if (junitPath)
         junit.emplace(resolvePath(*junitPath, start), program, *script);
+    if (record)
+        return startRecording(*record, start, argc, argv);
     return script ? loadScript(*script, start) : std::nullopt;
 }
 
@@ -259,7 +275,7 @@ void ScriptRunner::run()
     engine.startLoop();
     const DisplayWatch watch(mainWindow ? mainWindow->sdlWindow.get() : nullptr, endWithLostDisplay, this);
     bool limitReached = false;
-    while (engine.loopTurn()) {
+    while (recorder ? recorder->turn() : engine.loopTurn()) {
         if (limitReached || !timeoutMillis || !SDL_TICKS_PASSED(SDL_GetTicks(), startTicks + *timeoutMillis))
             continue;
         limitReached = true;
@@ -271,6 +287,8 @@ void ScriptRunner::run()
 
 int ScriptRunner::finish()
 {
+    if (recorder)
+        return finishRecording();
     if (scriptArgument.empty())
         return passed;
     int code = passed;

@@ -7,14 +7,18 @@
 // "--update-images" makes picture checks write their references. A failure of the script
 // is told once on standard error as FILE:LINE: message; a script that passed ends with
 // one line there. A lost display connection ends the run with a line and a code of its own.
+// "--record FILE" writes a script of what the person does instead (script_recorder.h).
 #include "demo_player/junit_report.h"
 
 #include <SDL.h>
 
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
 class DemoPlayer;
+class ScriptRecorder;
 class VezIravav;
 
 class ScriptRunner {
@@ -28,6 +32,7 @@ public:
 
     // The time limit counts from here.
     ScriptRunner(VezIravav& engine, DemoPlayer& player);
+    ~ScriptRunner();
 
     // Empty when the application is to go on; else the exit code to end with at once:
     // 0 after --help, 2 after a wrong option or a script that cannot be loaded.
@@ -48,6 +53,10 @@ private:
     // Writes the report when one was asked for; false, and told, when it cannot be written.
     bool report(const JunitOutcome& outcome) const;
     [[noreturn]] static void endWithLostDisplay(void* runner);
+    // Recording (script_runner_record.cpp).
+    std::optional<int> startRecording(const std::string& argument, const std::string& startDirectory, int argc,
+                                      char** argv);
+    int finishRecording();
 
     VezIravav& engine;
     DemoPlayer& player;
@@ -58,6 +67,9 @@ private:
     Uint32 startTicks;
     std::string program;
     std::optional<JunitReport> junit;
+    std::string recordArgument; // the recording as the user named it
+    std::ofstream recordFile;
+    std::unique_ptr<ScriptRecorder> recorder;
 };
 
 // The text of --help for the program of that name.

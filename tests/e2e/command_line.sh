@@ -2,7 +2,7 @@
 # The demo's command line as a user meets it, one case per call:
 #   tests/e2e/command_line.sh CASE DEMO WORKDIR
 # help, list-controls, relative-paths, timeout-unfinished, timeout-empty, typo, binary,
-# sigint. Each case runs in WORKDIR/CASE (emptied first) and fails with a reason.
+# sigint, record. Each case runs in WORKDIR/CASE (emptied first) and fails with a reason.
 set -u
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 case="$1"
@@ -70,6 +70,20 @@ binary)
   if LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$work/err"; then
     fail "raw control characters on standard error"
   fi
+  ;;
+record)
+  # A recording without input: its header, finish when the time limit ends the demo,
+  # the report, and the file plays as a script. Named from the start directory.
+  run 0 env SDL_VIDEODRIVER=dummy "$demo" --help
+  has out "--record DATEI"
+  run 0 env GUI_DEMO_START_DIR="$work" "$xvfb" "$demo" --record aufnahme.script --timeout 1
+  has err "aufnahme.script: 1 Befehl aufgezeichnet"
+  head -n 1 "$work/aufnahme.script" | grep -qE '^# Aufgezeichnet am [0-9-]+ um [0-9:]+ mit tamsel-demo --record aufnahme.script --timeout 1$' ||
+    fail "no header line: $(head -n 1 "$work/aufnahme.script")"
+  [ "$(sed -n 2p "$work/aufnahme.script")" = "# Abspielen: tamsel-demo --script aufnahme.script" ] || fail "no replay line"
+  [ "$(tail -n 1 "$work/aufnahme.script")" = "finish" ] || fail "no finish at the end"
+  run 0 env GUI_DEMO_START_DIR="$work" "$xvfb" "$demo" --script aufnahme.script --timeout 30
+  has err "aufnahme.script: 1 Befehl in"
   ;;
 sigint)
   # Ctrl+C on a headless ./run.sh: SIGINT to its process group once the script plays.

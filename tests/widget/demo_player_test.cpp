@@ -156,6 +156,51 @@ TEST_F(DemoPlayerTest, clickPressesHoldsAndReleasesAtTheSamePlace)
     EXPECT_NEAR(player->clickFlash, 0.35 - 0.14, 1e-9);
 }
 
+TEST_F(DemoPlayerTest, doubleClickPressesTwiceWithClickCountsOneAndTwo)
+{
+    TestWidget* target = addWidget("target", 40, 50, 40, 40);
+    play("move 60 70 0\ndouble_click right\nwait 10");
+    step(10);      // the move is done at once
+    step(10);      // its motion is routed; the first press
+    steps(11, 10); // 0.11 s: the first click still held
+    ASSERT_EQ(target->received.size(), 2u);
+    EXPECT_EQ(player->commandIndex, 1u);
+    steps(4, 10); // past 0.12 s: released and pressed again, one event a frame
+    ASSERT_EQ(target->received.size(), 4u);
+    EXPECT_EQ(player->buttonMask, 1 << (SDL_BUTTON_RIGHT - 1));
+    steps(12, 10); // past 0.24 s: the second release
+    ASSERT_EQ(target->received.size(), 5u);
+    const Uint32 types[] = {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP};
+    const Uint8 clicks[] = {1, 1, 2, 2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SDL_MouseButtonEvent& e = target->received[i + 1].button;
+        EXPECT_EQ(e.type, types[i]) << i;
+        EXPECT_EQ(e.clicks, clicks[i]) << i;
+        EXPECT_EQ(e.button, SDL_BUTTON_RIGHT) << i;
+        EXPECT_EQ(e.x, 60) << i;
+        EXPECT_EQ(e.y, 70) << i;
+    }
+    EXPECT_EQ(player->buttonMask, 0);
+    EXPECT_EQ(player->commandIndex, 2u);
+}
+
+TEST_F(DemoPlayerTest, doubleClickInOneLongFrameStillSendsItsFourEventsInOrder)
+{
+    TestWidget* target = addWidget("target", 40, 50, 40, 40);
+    player->speedFactor = 10; // 24 ms in all: one frame of 50 ms passes both halves
+    play("move 60 70 0\ndouble_click\nwait 10");
+    step(10);
+    step(10);
+    step(50);
+    steps(4);
+    ASSERT_EQ(target->received.size(), 5u);
+    const Uint8 clicks[] = {1, 1, 2, 2};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(target->received[i + 1].button.clicks, clicks[i]) << i;
+    EXPECT_EQ(target->received[4].type, SDL_MOUSEBUTTONUP);
+    EXPECT_EQ(player->buttonMask, 0);
+}
+
 TEST_F(DemoPlayerTest, keysTextAndWheelArriveAsUserInput)
 {
     TestWidget* focus = addWidget("focus", 10, 10, 50, 50);
@@ -1105,6 +1150,47 @@ TEST_F(ScriptRunnerTest, relativePathsCountFromTheStartDirectory)
     EXPECT_EQ(player.failScreenshotPath, (dir / "bilder/fehler.png").string());
     EXPECT_EQ(player.sceneFilePath, "/abs/szenen.txt");
     EXPECT_EQ(player.scriptDirectory, dir.string());
+}
+
+TEST_F(ScriptRunnerTest, recordWritesItsHeaderAtOnceAndFinishWhenTheRunEnds)
+{
+    setenv("GUI_DEMO_START_DIR", dir.c_str(), 1);
+    ASSERT_EQ(apply({"--record", "aufnahme.script", "--timeout", "0.1"}), std::nullopt) << errors;
+    EXPECT_EQ(engine->scriptPlayer, nullptr) << "recording plays nothing";
+    const std::string file = (dir / "aufnahme.script").string();
+    const std::string header = readFile(file);
+    EXPECT_TRUE(header.starts_with("# Aufgezeichnet am 2")) << header;
+    EXPECT_NE(header.find(" mit tamsel-demo --record aufnahme.script --timeout 0.1\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("\n# Abspielen: tamsel-demo --script aufnahme.script\n"), std::string::npos) << header;
+    runner->run();
+    EXPECT_EQ(readFile(file), header + "finish\n");
+    EXPECT_EQ(finish(), 0);
+    EXPECT_EQ(errors, "aufnahme.script: 1 Befehl aufgezeichnet\n");
+}
+
+TEST_F(ScriptRunnerTest, recordingThatCannotStartEndsWithTwo)
+{
+    const std::string script = writeScript("a.script", "finish\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--record"}, "--record braucht eine Aufnahmedatei\n"},
+        {{"--record", "a", "--record", "b"}, "--record darf nur einmal angegeben werden\n"},
+        {{"--record", (dir / "neu.script").string(), "--script", script},
+         "--record nimmt ein Drehbuch auf und spielt keines: --script weglassen\n"},
+        {{"--list-controls", "--record", (dir / "neu.script").string()},
+         "--record nimmt die Bedienung auf: --list-controls weglassen\n"},
+        {{"--record", "/nonexistent/x.script"},
+         "Aufnahme nicht schreibbar: /nonexistent/x.script (No such file or directory)\n"},
+        {{"--record", "/dev/full"}, "Aufnahme nicht schreibbar: /dev/full (No space left on device)\n"},
+    };
+    for (const auto& c : cases) {
+        runner = std::make_unique<ScriptRunner>(*engine, player);
+        EXPECT_EQ(apply(c.args), 2) << c.args[1];
+        EXPECT_EQ(errors, c.message) << c.args[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "neu.script"));
 }
 
 TEST_F(ScriptRunnerTest, wrongCommandLinesAndScriptsEndWithTwoAndOneLineOnStandardError)
