@@ -20,7 +20,8 @@ find_package(Python3 QUIET COMPONENTS Interpreter)
 if(NOT DOXYGEN_FOUND OR NOT Python3_Interpreter_FOUND)
   add_custom_target(docs
     COMMAND ${CMAKE_COMMAND} -E echo "The API reference needs Doxygen and Python 3 (Debian: doxygen python3); configure again once they are installed."
-    COMMAND ${CMAKE_COMMAND} -E false)
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
   return()
 endif()
 
