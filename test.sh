@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Install what is missing, build the normal and the sanitizer build, run every test,
-# then every fuzz target for a few seconds.
+# Install what is missing, build the normal and the sanitizer build, run every test (the
+# API reference's among them: the docs target must give no warning), then every fuzz
+# target for a few seconds.
 set -euo pipefail
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$TAMSEL_ROOT/scripts/setup.sh"
 
-tamsel_install_packages "${tamsel_fuzz_packages[@]}"
+tamsel_install_packages "${tamsel_fuzz_packages[@]}" "${tamsel_docs_packages[@]}"
 jobs="$(nproc)"
 
 tamsel_build "$TAMSEL_ROOT/build" all -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -4,11 +4,20 @@
 #   lib/cmake/Tamsel/        the CMake package: find_package(Tamsel) gives Tamsel::tamsel, Tamsel::player
 #   lib/pkgconfig/           tamsel.pc, tamsel-player.pc
 #   share/tamsel/            the default font (data/fonts/Vera.ttf); with the demo its picture
-#   bin/                     the demo
+#   share/doc/tamsel/        README.md, docs/ (the script language, the guide, their pictures)
+#                            and, when the docs target has built it, reference/ (the API reference)
+#   bin/                     tamsel-xvfb-run (an application's tests without a display); the demo
 include(CMakePackageConfigHelpers)
 
 set(TAMSEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tamsel)
 set(TAMSEL_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tamsel)
+# GNUInstallDirs names the documentation folder after the project (Tamsel); the package is
+# tamsel everywhere else. A CMAKE_INSTALL_DOCDIR given when configuring is kept.
+if(CMAKE_INSTALL_DOCDIR STREQUAL "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAME}")
+  set(TAMSEL_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tamsel)
+else()
+  set(TAMSEL_INSTALL_DOC_DIR ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 install(TARGETS tamsel tamsel-player EXPORT TamselTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -44,6 +53,15 @@ foreach(pc tamsel tamsel-player)
 endforeach()
 
 install(FILES ${TAMSEL_RUN_DIR}/data/fonts/Vera.ttf DESTINATION ${TAMSEL_INSTALL_DATA_DIR}/data/fonts)
+
+# The pages keep their places beside the README, so that its links hold.
+install(FILES README.md DESTINATION ${TAMSEL_INSTALL_DOC_DIR})
+install(FILES ${TAMSEL_DOC_PAGES} DESTINATION ${TAMSEL_INSTALL_DOC_DIR}/docs)
+install(DIRECTORY docs/images DESTINATION ${TAMSEL_INSTALL_DOC_DIR}/docs)
+install(DIRECTORY ${TAMSEL_REFERENCE_DIR} DESTINATION ${TAMSEL_INSTALL_DOC_DIR} OPTIONAL)
+# The Xvfb runner the toolkit's own tests use, so that an application's CI needs no
+# source tree.
+install(PROGRAMS scripts/xvfb.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME tamsel-xvfb-run)
 
 if(TAMSEL_BUILD_DEMO)
   install(TARGETS tamsel-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -12,6 +12,8 @@ tamsel_packages=(
 )
 # The fuzz targets need clang and its libFuzzer runtime.
 tamsel_fuzz_packages=(clang libclang-rt-14-dev)
+# The API reference (the docs target) and its tests.
+tamsel_docs_packages=(doxygen python3)
 
 # tamsel_install_packages [extra packages...]
 tamsel_install_packages() {

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The toolkit as other applications use it:
-#   1. installs the build into a temporary prefix;
+#   1. builds the API reference and installs the build into a temporary prefix, with the
+#      docs and the headless runner;
 #   2. compiles every installed header on its own, with nothing but the installation on
 #      the include path;
 #   3. builds examples/hello against the installation twice, with its CMake package
 #      (then installs it into the prefix) and with pkg-config;
-#   4. plays the example's script with the player from a folder without data: the
-#      installed build finds the font in the installed data folder, the pkg-config build
-#      beside itself; a script that expects a wrong value ends with exit code 1;
+#   4. plays the example's script with the player from a folder without data, under the
+#      installed runner: the installed build finds the font in the installed data folder,
+#      the pkg-config build beside itself; a script that expects a wrong value ends with
+#      exit code 1;
 #   5. configures a project that takes the source tree with add_subdirectory, without
 #      GoogleTest and Google Benchmark, and compiles the example in it;
 #   6. checks that the README shows the example's files as they are.
@@ -31,8 +33,25 @@ quiet() {
 }
 
 step "install into $prefix"
+quiet cmake --build "$build_dir" --target docs
 quiet cmake --install "$build_dir" --prefix "$prefix"
 [ -f "$prefix/share/tamsel/data/fonts/Vera.ttf" ] || fail "the default font is not installed"
+runner="$prefix/bin/tamsel-xvfb-run"
+[ -x "$runner" ] || fail "the headless runner is not installed"
+
+step "the docs are installed"
+docs="$prefix/share/doc/tamsel"
+[ -f "$docs/README.md" ] || fail "README.md is not installed"
+for page in "$source_dir"/docs/*.md; do
+  [ "${page##*/}" = reference.md ] || [ -f "$docs/docs/${page##*/}" ] || fail "docs/${page##*/} is not installed"
+done
+# The README's links into docs/ hold where it is installed.
+for link in $(grep -o '](docs/[^)]*\.\(md\|png\))' "$docs/README.md" | sed 's/^](//; s/)$//' | sort -u); do
+  [ -f "$docs/$link" ] || fail "the installed README links to $link, which is not installed"
+done
+for page in index.html classVezIravav.html md_scripting.html; do
+  [ -f "$docs/reference/$page" ] || fail "the API reference has no $page"
+done
 
 step "every installed header compiles on its own"
 cflags="$(pkg-config --cflags tamsel-player)"
@@ -62,12 +81,12 @@ mkdir -p "$work/pkg-config-build/data/fonts"
 quiet c++ -std=c++20 -O1 "$example/main.cpp" -o "$work/pkg-config-build/hello" $(pkg-config --cflags --libs tamsel-player)
 cp "$prefix/share/tamsel/data/fonts/Vera.ttf" "$work/pkg-config-build/data/fonts/"
 
-# play EXPECTED_EXIT PROGRAM SCRIPT: from a folder without data, under Xvfb.
+# play EXPECTED_EXIT PROGRAM SCRIPT: from a folder without data, under the installed runner.
 play() {
   local expected="$1" program="$2" script="$3" status=0
   mkdir -p "$work/elsewhere"
   (cd "$work/elsewhere" &&
-    "$source_dir/scripts/xvfb.sh" "$program" --script "$script" --timeout 60) >"$work/stdout.txt" 2>"$work/stderr.txt" ||
+    "$runner" "$program" --script "$script" --timeout 60) >"$work/stdout.txt" 2>"$work/stderr.txt" ||
     status=$?
   [ "$status" -eq "$expected" ] || { cat "$work/stderr.txt" >&2; fail "$program $script: exit $status, expected $expected"; }
   if grep -q "Schriftart konnte nicht geladen werden" "$work/stderr.txt"; then
