@@ -6,6 +6,7 @@
 #include "demo_player/demo_player.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
+#include "engine/fixed_output.h"
 #include "engine/vez_iravav.h"
 #include "platform/platform.h"
 
@@ -85,6 +86,12 @@ ScriptRunner::ScriptRunner(VezIravav& engine, DemoPlayer& player)
 {
 }
 
+ScriptRunner::~ScriptRunner()
+{
+    if (fixedOutputBefore)
+        setFixedOutput(*fixedOutputBefore);
+}
+
 std::optional<int> ScriptRunner::complain(const std::string& message) const
 {
     std::fprintf(stderr, "%s\n", printableText(message).c_str());
@@ -144,6 +151,11 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
             ++i;
         } else if (arg == "--list-controls") {
             listOnly = true;
+            // The listing alone on standard output, so that it can be piped.
+            if (fixedOutput() == FixedOutput::StandardOutput) {
+                fixedOutputBefore = FixedOutput::StandardOutput;
+                setFixedOutput(FixedOutput::StandardError);
+            }
         } else {
             complain("unbekanntes Argument: " + arg);
             std::fputs("--help zeigt alle Optionen\n", stderr);
