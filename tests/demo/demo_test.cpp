@@ -252,6 +252,19 @@ TEST_F(DemoTest, theRepeatButtonCounts)
     EXPECT_EQ(clickCount, 2);
 }
 
+TEST_F(DemoTest, theDemoPrintsItsFixedLinesOnStandardOutput)
+{
+    ::testing::internal::CaptureStdout();
+    click("button1");
+    click("file");
+    auto* field = new GuiTextCtrl(nullptr, -1, 10, 300, 80, 24, {255, 255, 255, 255}, defaultFace, 0);
+    root()->addChild(field);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("BUTTON DOWN\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("MENU UP\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Charmap 0: platform_id = "), std::string::npos) << printed;
+}
+
 TEST_F(DemoTest, quitFromTheTerminalEndsTheDemo)
 {
     SDL_Event quit{};
