@@ -256,7 +256,8 @@ TEST_F(DemoTest, theDemoPrintsItsFixedLinesOnStandardOutput)
 {
     ::testing::internal::CaptureStdout();
     click("button1");
-    click("file");
+    // A release on the menu bar beside its titles (one on a title goes to the menu it opens).
+    clickAt({mainMenuBar->x + mainMenuBar->width - 10, mainMenuBar->y + mainMenuBar->height / 2});
     auto* field = new GuiTextCtrl(nullptr, -1, 10, 300, 80, 24, {255, 255, 255, 255}, defaultFace, 0);
     root()->addChild(field);
     const std::string printed = ::testing::internal::GetCapturedStdout();

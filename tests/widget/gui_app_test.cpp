@@ -280,6 +280,8 @@ TEST_F(GuiAppTest, anApplicationPrintsNothingOnStandardOutputUnlessItAsks)
     start();
     turn(5);
     clickAt(frame, centreOf(button));
+    GuiMenuBar* bar = frame.findMenuBar();
+    clickAt(frame, {bar->x + bar->width - 10, bar->y + bar->height / 2}); // beside the titles
     clickItem(frame, "file");
     turn(5);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -287,7 +289,8 @@ TEST_F(GuiAppTest, anApplicationPrintsNothingOnStandardOutputUnlessItAsks)
     ::testing::internal::CaptureStdout();
     app->showFixedLines(true);
     clickAt(frame, centreOf(button));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "BUTTON DOWN\n");
+    clickAt(frame, {bar->x + bar->width - 10, bar->y + bar->height / 2});
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "BUTTON DOWN\nMENU UP\n");
 
     app->showFixedLines(false);
     app.reset();
