@@ -23,8 +23,9 @@ int main(int argc, char** argv)
             greeting->setValue(words + ", " + who + "!");
     });
 
-    // The window's sizer places them, now and whenever the window changes its size: the
-    // field and the button in a row, then the label, then the list, which takes the rest.
+    // The window's sizer places them before the first frame and whenever the window
+    // changes its size: the field and the button in a row, the label, then the list,
+    // which takes the rest.
     GuiBoxSizer& row = window.placeRow();
     window.place(row, name, 1);
     window.place(row, greet);

@@ -5,9 +5,9 @@
 // nowhere. One setting for the whole process, since a text control prints as it is made,
 // before it belongs to a window or an engine.
 enum class FixedOutput {
-    StandardOutput, // the start
-    StandardError,
-    Off,
+    StandardOutput, // where a process starts, and where the demo keeps them
+    StandardError,  // so that standard output carries something else alone (--list-controls)
+    Off,            // applications on GuiApp, unless they ask for them
 };
 
 void setFixedOutput(FixedOutput where);
