@@ -24,6 +24,10 @@ GuiApp::GuiApp(int argc, char** argv) : fixedOutputBefore(fixedOutput())
 
 GuiApp::~GuiApp()
 {
+    // An attached player hears from the going engine and forgets it; one that is not
+    // attached would look at the engine as it goes, so it goes first.
+    if (appEngine->scriptPlayer != player.get())
+        player.reset();
     appEngine.reset();
     runner.reset();
     player.reset();

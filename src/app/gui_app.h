@@ -91,5 +91,5 @@ private:
     FixedOutput fixedOutputBefore;
     std::unique_ptr<DemoPlayer> player;
     std::unique_ptr<ScriptRunner> runner;
-    std::unique_ptr<GuiAppEngine> appEngine; // goes first: the player outlives it
+    std::unique_ptr<GuiAppEngine> appEngine;
 };

@@ -297,6 +297,32 @@ TEST_F(GuiAppTest, anApplicationPrintsNothingOnStandardOutputUnlessItAsks)
     EXPECT_EQ(fixedOutput(), FixedOutput::StandardOutput) << "as it was before the application";
 }
 
+TEST_F(GuiAppTest, aScriptOnTheCommandLineDrivesTheApplicationAndGivesTheExitCode)
+{
+    TempTree tree;
+    const struct {
+        const char* script;
+        int exitCode;
+        int clicks;
+    } cases[] = {{"window Fenster\nmove_to go\nclick\nfinish\n", 0, 1},
+                 {"window Fenster\nexpect go 1\nfinish\n", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        tree.file("drehbuch.script", c.script);
+        std::string path = tree.path("drehbuch.script");
+        char script[] = "--script", speed[] = "--speed", factor[] = "20", limit[] = "--timeout", seconds[] = "30";
+        char* withScript[] = {program, script, path.data(), speed, factor, limit, seconds, nullptr};
+        app.reset();
+        app = std::make_unique<GuiApp>(7, withScript);
+        engine().framesPerSecond = 1000;
+        int clicks = 0;
+        GuiFrame& frame = app->createWindow("Fenster", 300, 200);
+        frame.place(frame.button("go", "Los", [&clicks] { ++clicks; }));
+        EXPECT_EQ(app->run(), c.exitCode);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
 TEST_F(GuiAppTest, theInputFilterSeesInputFirstAndMayKeepItFromTheControls)
 {
     GuiFrame& frame = app->createWindow("Fenster", 400, 300);
