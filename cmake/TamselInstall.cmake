@@ -1,8 +1,8 @@
 # What `cmake --install BUILD --prefix P` puts under P:
-#   lib/                     libtamsel, libtamsel-player
-#   include/tamsel/          the public headers, by folder, and tamsel.h
-#   lib/cmake/Tamsel/        the CMake package: find_package(Tamsel) gives Tamsel::tamsel, Tamsel::player
-#   lib/pkgconfig/           tamsel.pc, tamsel-player.pc
+#   lib/                     libtamsel, libtamsel-player, libtamsel-app
+#   include/tamsel/          the public headers, by folder, tamsel.h and app.h
+#   lib/cmake/Tamsel/        the CMake package: find_package(Tamsel) gives Tamsel::tamsel, Tamsel::player, Tamsel::app
+#   lib/pkgconfig/           tamsel.pc, tamsel-player.pc, tamsel-app.pc
 #   share/tamsel/            the default font (data/fonts/Vera.ttf); with the demo its picture
 #   share/doc/tamsel/        README.md, docs/ (the script language, the guide, their pictures)
 #                            and, when the docs target has built it, reference/ (the API reference)
@@ -19,7 +19,7 @@ else()
   set(TAMSEL_INSTALL_DOC_DIR ${CMAKE_INSTALL_DOCDIR})
 endif()
 
-install(TARGETS tamsel tamsel-player EXPORT TamselTargets
+install(TARGETS tamsel tamsel-player tamsel-app EXPORT TamselTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -27,7 +27,9 @@ foreach(header IN LISTS TAMSEL_PUBLIC_HEADERS)
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tamsel/${folder})
 endforeach()
-install(FILES ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/tamsel.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tamsel)
+foreach(umbrella IN LISTS TAMSEL_UMBRELLA_HEADERS)
+  install(FILES ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/${umbrella} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tamsel)
+endforeach()
 
 install(EXPORT TamselTargets NAMESPACE Tamsel:: DESTINATION ${TAMSEL_CMAKE_DIR})
 configure_package_config_file(cmake/TamselConfig.cmake.in ${PROJECT_BINARY_DIR}/TamselConfig.cmake
@@ -47,7 +49,7 @@ foreach(entry IN LISTS TAMSEL_PKGCONFIG_MODULES)
   string(APPEND TAMSEL_PC_REQUIRES " ${module}")
 endforeach()
 string(STRIP "${TAMSEL_PC_REQUIRES}" TAMSEL_PC_REQUIRES)
-foreach(pc tamsel tamsel-player)
+foreach(pc tamsel tamsel-player tamsel-app)
   configure_file(cmake/${pc}.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 endforeach()

@@ -1,5 +1,5 @@
-# The library targets tamsel (Tamsel::tamsel) and tamsel-player (Tamsel::player), and the
-# staged tree of their public headers.
+# The library targets tamsel (Tamsel::tamsel), tamsel-player (Tamsel::player) and
+# tamsel-app (Tamsel::app), and the staged tree of their public headers.
 #
 # Sources include each other as "core/gui_object.h", relative to src/. Applications
 # include <tamsel/core/gui_object.h>: the public headers are staged in
@@ -21,7 +21,7 @@ target_include_directories(tamsel-sources INTERFACE ${PROJECT_SOURCE_DIR}/src)
 set(TAMSEL_STAGED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
 set(TAMSEL_PUBLIC_HEADERS "")   # below src/, for the install rules and the umbrella header
 set(TAMSEL_STAGED_HEADERS "")   # the staged copies
-set(TAMSEL_HEADER_FOLDERS ${TAMSEL_TOOLKIT_FOLDERS} ${TAMSEL_PLAYER_FOLDERS})
+set(TAMSEL_HEADER_FOLDERS ${TAMSEL_TOOLKIT_FOLDERS} ${TAMSEL_PLAYER_FOLDERS} ${TAMSEL_APP_FOLDERS})
 
 # Sources and public headers of a set of folders.
 function(tamsel_collect folders sources_var headers_var)
@@ -41,11 +41,12 @@ endfunction()
 
 tamsel_collect("${TAMSEL_TOOLKIT_FOLDERS}" TAMSEL_TOOLKIT_SOURCES TAMSEL_TOOLKIT_HEADERS)
 tamsel_collect("${TAMSEL_PLAYER_FOLDERS}" TAMSEL_PLAYER_SOURCES TAMSEL_PLAYER_HEADERS)
+tamsel_collect("${TAMSEL_APP_FOLDERS}" TAMSEL_APP_SOURCES TAMSEL_APP_HEADERS)
 # The process entry point belongs to the executable that wants WinMain called (the demo).
 list(FILTER TAMSEL_TOOLKIT_SOURCES EXCLUDE REGEX "/src/platform/main\\.cpp$")
 
 string(REPLACE ";" "|" folder_patterns "${TAMSEL_HEADER_FOLDERS}")
-foreach(header IN LISTS TAMSEL_TOOLKIT_HEADERS TAMSEL_PLAYER_HEADERS)
+foreach(header IN LISTS TAMSEL_TOOLKIT_HEADERS TAMSEL_PLAYER_HEADERS TAMSEL_APP_HEADERS)
   set(staged ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/${header})
   add_custom_command(
     OUTPUT ${staged}
@@ -57,15 +58,30 @@ foreach(header IN LISTS TAMSEL_TOOLKIT_HEADERS TAMSEL_PLAYER_HEADERS)
   list(APPEND TAMSEL_STAGED_HEADERS ${staged})
 endforeach()
 
-# <tamsel/tamsel.h>: every public header of the toolkit but the operating-system shims.
-set(umbrella "#pragma once\n// Every public header of the Tamsel toolkit (generated).\n")
-foreach(header IN LISTS TAMSEL_TOOLKIT_HEADERS)
-  if(NOT header MATCHES "^platform/")
-    string(APPEND umbrella "#include <tamsel/${header}>\n")
-  endif()
-endforeach()
-file(CONFIGURE OUTPUT ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/tamsel.h CONTENT "${umbrella}")
-list(APPEND TAMSEL_STAGED_HEADERS ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/tamsel.h)
+# The umbrella headers (generated): <tamsel/tamsel.h>, every public header of the toolkit
+# but the operating-system shims, and <tamsel/app.h>, that and the player and the
+# application layer. Below C++20 they stop with one clear message instead of errors deep
+# inside the headers.
+set(TAMSEL_CXX20_GUARD [=[
+#if __cplusplus < 202002L
+#error "Tamsel needs C++20: compile with -std=c++20 (in CMake, linking a Tamsel:: target asks for it)"
+#else
+]=])
+function(tamsel_umbrella file description)
+  set(text "#pragma once\n// ${description} (generated).\n${TAMSEL_CXX20_GUARD}")
+  foreach(header IN LISTS ARGN)
+    if(NOT header MATCHES "^platform/")
+      string(APPEND text "#include <tamsel/${header}>\n")
+    endif()
+  endforeach()
+  string(APPEND text "#endif\n")
+  file(CONFIGURE OUTPUT ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/${file} CONTENT "${text}")
+endfunction()
+tamsel_umbrella(tamsel.h "Every public header of the Tamsel toolkit" ${TAMSEL_TOOLKIT_HEADERS})
+tamsel_umbrella(app.h "An application on Tamsel: the toolkit, the script player and the application layer"
+                ${TAMSEL_TOOLKIT_HEADERS} ${TAMSEL_PLAYER_HEADERS} ${TAMSEL_APP_HEADERS})
+set(TAMSEL_UMBRELLA_HEADERS tamsel.h app.h)
+list(APPEND TAMSEL_STAGED_HEADERS ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/tamsel.h ${TAMSEL_STAGED_INCLUDE_DIR}/tamsel/app.h)
 add_custom_target(tamsel-headers DEPENDS ${TAMSEL_STAGED_HEADERS})
 
 function(tamsel_library target export_name)
@@ -94,6 +110,8 @@ target_compile_definitions(tamsel PRIVATE ${TAMSEL_DATA_DEFINITIONS})
 
 tamsel_library(tamsel-player player ${TAMSEL_PLAYER_SOURCES})
 target_link_libraries(tamsel-player PUBLIC tamsel)
+tamsel_library(tamsel-app app ${TAMSEL_APP_SOURCES})
+target_link_libraries(tamsel-app PUBLIC tamsel-player)
 if(TAMSEL_SHARED)
-  set_target_properties(tamsel-player PROPERTIES INSTALL_RPATH "$ORIGIN")
+  set_target_properties(tamsel-player tamsel-app PROPERTIES INSTALL_RPATH "$ORIGIN")
 endif()

@@ -8,9 +8,9 @@
 #include "core/gui_window.h"
 #include "core/opaque_draw.h"
 #include "core/palette.h"
+#include "engine/fixed_output.h"
 #include "engine/ticks.h"
 
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -68,8 +68,7 @@ void GuiButton::notifyListeners()
 
 void GuiButton::press(Uint32 ticks)
 {
-    std::puts("BUTTON DOWN");
-    std::fflush(stdout);
+    printFixedLine("BUTTON DOWN");
     if (isToggle()) {
         pressed = !pressed;
     } else {

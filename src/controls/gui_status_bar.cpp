@@ -4,6 +4,7 @@
 #include "core/palette.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -45,6 +46,18 @@ void GuiStatusBar::setFieldText(const std::string& text, int index)
 }
 
 std::string GuiStatusBar::fieldText(int index) const { return validIndex(index) ? fields[index].text : std::string(); }
+
+bool GuiStatusBar::getItemValue(const std::string& item, std::string& value)
+{
+    constexpr std::size_t maxDigits = 9; // within int
+    if (item.empty() || item.size() > maxDigits || item.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const int index = std::stoi(item);
+    if (!validIndex(index))
+        return false;
+    value = fields[index].text;
+    return true;
+}
 
 void GuiStatusBar::handleEvent(GuiEvent&) {}
 

@@ -30,6 +30,9 @@ public:
     void setFieldText(const std::string& text, int index);
     // Empty for an index out of range.
     std::string fieldText(int index) const;
+    // A field's text by its index as a decimal number ("0" is the first), for scripts;
+    // false for any other item.
+    bool getItemValue(const std::string& item, std::string& value) override;
 
     bool isCached() override { return true; }
     const char* className() const override { return "GuiStatusBar"; }

@@ -106,12 +106,20 @@ void GuiMenu::openSubmenu(int index, bool fromKeyboard)
     w->showPopup(submenu);
 }
 
+void GuiMenu::post(const GuiMenuItem& item)
+{
+    // A copy: the application may change the menu's entries while it sees the event.
+    const std::function<void()> chosen = item.onChosen;
+    if (window && window->postEvent(GUI_EVENT_MENU, item.id, 0, this) && chosen)
+        chosen();
+}
+
 void GuiMenu::choose(const GuiMenuItem& item)
 {
     GuiWindow* w = window;
     if (!w)
         return;
-    w->postEvent(GUI_EVENT_MENU, item.id, 0, this);
+    post(item);
     w->closeAllPopups(true);
 }
 
@@ -206,8 +214,7 @@ void GuiMenu::handleKey(const SDL_KeyboardEvent& key)
             openSubmenu(highlighted, true);
             return;
         }
-        if (window)
-            window->postEvent(GUI_EVENT_MENU, items[highlighted]->id, 0, this);
+        post(*items[highlighted]);
         [[fallthrough]];
     case SDLK_ESCAPE:
         if (window)

@@ -23,6 +23,8 @@ struct GuiMenuItem {
     bool hasSubmenu;
     std::function<void(GuiMenu*)> onOpen;
     std::string name;
+    // Called when the entry is chosen, after its GUI_EVENT_MENU was posted and seen.
+    std::function<void()> onChosen;
 };
 
 class GuiMenu : public GuiObject {
@@ -56,6 +58,8 @@ public:
 
 private:
     void handleKey(const SDL_KeyboardEvent& key);
+    // Posts the entry's command, then calls its onChosen unless the event was dropped.
+    void post(const GuiMenuItem& item);
     void choose(const GuiMenuItem& item);
     int rowAt(int windowY);
 

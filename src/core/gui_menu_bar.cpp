@@ -5,8 +5,7 @@
 #include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
-
-#include <cstdio>
+#include "engine/fixed_output.h"
 
 namespace {
 
@@ -154,7 +153,7 @@ void GuiMenuBar::handleInput(GuiEvent&, const SDL_Event& s)
                 openMenu(title);
         return;
     case SDL_MOUSEBUTTONUP:
-        puts("MENU UP");
+        printFixedLine("MENU UP");
         return;
     default:
         return;

@@ -97,6 +97,9 @@ public:
     bool focused = false;
     std::string tooltip;
     std::string name;
+    // Called with every widget event the object posts, after the script player and the
+    // application's onGuiEvent saw it; like them, never for an event the modal filter drops.
+    std::function<void(const GuiEvent& event)> onEvent;
     SDL_Texture* cachedTexture = nullptr;
     bool dirty = true;
     // Where the window last found the object shown (its bounds and what it draws past

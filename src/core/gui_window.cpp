@@ -63,12 +63,12 @@ GuiObject* GuiWindow::visitLayersTopDown(Visit&& visit)
     return nullptr;
 }
 
-void GuiWindow::postEvent(std::int32_t code, std::int32_t value, std::uint64_t extra, GuiObject* source)
+bool GuiWindow::postEvent(std::int32_t code, std::int32_t value, std::uint64_t extra, GuiObject* source)
 {
     if (!appWindow || !engine)
-        return;
+        return false;
     if (engine->modalDialog && engine->modalDialog != this)
-        return;
+        return false;
     GuiEvent event;
     event.kind = GUI_EVENT_WIDGET;
     event.windowId = appWindow->id;
@@ -76,9 +76,14 @@ void GuiWindow::postEvent(std::int32_t code, std::int32_t value, std::uint64_t e
     event.value = value;
     event.extra = extra;
     event.source = source ? source : this;
+    GuiObject* poster = event.source;
     if (engine->scriptPlayer)
         engine->scriptPlayer->observeEvent(event);
     engine->onGuiEvent(appWindow, event);
+    // A copy: the callback may replace itself.
+    if (const std::function<void(const GuiEvent&)> callback = poster->onEvent)
+        callback(event);
+    return true;
 }
 
 void GuiWindow::setFocus(GuiObject* object)

@@ -27,7 +27,8 @@ public:
         adoptChild(object);
         return object;
     }
-    void postEvent(std::int32_t code, std::int32_t value, std::uint64_t extra, GuiObject* source);
+    // False when the event was dropped (a dialog of another window is modal).
+    bool postEvent(std::int32_t code, std::int32_t value, std::uint64_t extra, GuiObject* source);
     void setFocus(GuiObject* object);
     void cancelPress();
     // The last child containing the point (right and bottom edges excluded).

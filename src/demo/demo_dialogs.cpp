@@ -7,6 +7,7 @@
 #include "demo/demo.h"
 #include "demo/demo_menus.h"
 #include "demo/demo_state.h"
+#include "dialogs/dialog_window.h"
 #include "dialogs/gui_color_picker_dialog.h"
 #include "dialogs/gui_input_dialog.h"
 #include "dialogs/gui_message_box.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr SDL_Color dialogGrey{200, 200, 200, 255};
 constexpr int fileDialogWidth = 480;
 constexpr int fileDialogHeight = 420;
 constexpr int colorPickerWidth = 320;
@@ -40,23 +40,11 @@ constexpr int testFieldTop = 220;
 constexpr int testFieldWidth = 1004;
 constexpr int testFieldHeight = 22;
 
-// A dialog as the root of a window of its own, centred over the main window and modal
-// for it; nothing opens when the window cannot be registered.
 template <typename Dialog, typename... Arguments>
 void openOnOwnWindow(VezIravav* engine, const std::string& title, int width, int height, Arguments&&... arguments)
 {
-    if (!engine)
-        return;
-    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    centreOnMainWindow(x, y, width, height);
-    std::unique_ptr<AppWindow> window = newAppWindow(engine, title, x, y, width, height, SDL_WINDOW_SHOWN);
-    auto* dialog = new Dialog(window.get(), -1, 0, 0, width, height, dialogGrey, std::forward<Arguments>(arguments)...);
-    window->root.reset(dialog);
-    AppWindow* registered = engine->registerWindow(std::move(window), title, width, height);
-    if (!registered)
-        return;
-    setModalForMain(registered);
-    engine->openModal(dialog);
+    if (engine)
+        openDialogWindow<Dialog>(*engine, title, width, height, std::forward<Arguments>(arguments)...);
 }
 
 std::string fileDialogStart()

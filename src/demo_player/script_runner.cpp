@@ -7,8 +7,9 @@
 #include "demo_player/display_watch.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
-#include "engine/app_window.h"
 #include "demo_player/script_recorder.h"
+#include "engine/app_window.h"
+#include "engine/fixed_output.h"
 #include "engine/vez_iravav.h"
 #include "platform/platform.h"
 
@@ -108,7 +109,11 @@ ScriptRunner::ScriptRunner(VezIravav& engine, DemoPlayer& player)
 {
 }
 
-ScriptRunner::~ScriptRunner() = default;
+ScriptRunner::~ScriptRunner()
+{
+    if (fixedOutputBefore)
+        setFixedOutput(*fixedOutputBefore);
+}
 
 std::optional<int> ScriptRunner::complain(const std::string& message) const
 {
@@ -170,6 +175,11 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
             ++i;
         } else if (arg == "--list-controls") {
             listOnly = true;
+            // The listing alone on standard output, so that it can be piped.
+            if (fixedOutput() == FixedOutput::StandardOutput) {
+                fixedOutputBefore = FixedOutput::StandardOutput;
+                setFixedOutput(FixedOutput::StandardError);
+            }
         } else if (arg == "--junit") {
             if (const std::string wrong = takeFileOption(arg, value, "eine Datei", junitPath); !wrong.empty())
                 return complain(wrong);

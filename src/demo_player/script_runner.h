@@ -2,13 +2,15 @@
 // ScriptRunner: the command line of an application that can play a demo script, and the
 // run it asks for. "--script FILE" loads a script and attaches the player, "--speed F"
 // sets its speed factor, "--timeout SECONDS" bounds the run, "--list-controls" lists
-// the main window's controls and ends, "--help" tells all of it, and "--window-size"
-// goes to the engine's parseCommandLine. "--junit FILE" writes a JUnit report of the run,
-// "--update-images" makes picture checks write their references. A failure of the script
-// is told once on standard error as FILE:LINE: message; a script that passed ends with
-// one line there. A lost display connection ends the run with a line and a code of its own.
+// the main window's controls and ends (the toolkit's fixed lines go to standard error
+// then), "--help" tells all of it, and "--window-size" goes to the engine's
+// parseCommandLine. "--junit FILE" writes a JUnit report of the run, "--update-images"
+// makes picture checks write their references. A failure of the script is told once on
+// standard error as FILE:LINE: message; a script that passed ends with one line there.
+// A lost display connection ends the run with a line and a code of its own.
 // "--record FILE" writes a script of what the person does instead (script_recorder.h).
 #include "demo_player/junit_report.h"
+#include "engine/fixed_output.h"
 
 #include <SDL.h>
 
@@ -32,7 +34,10 @@ public:
 
     // The time limit counts from here.
     ScriptRunner(VezIravav& engine, DemoPlayer& player);
+    // Puts the fixed lines back where they went before --list-controls.
     ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     // Empty when the application is to go on; else the exit code to end with at once:
     // 0 after --help, 2 after a wrong option or a script that cannot be loaded.
@@ -44,6 +49,8 @@ public:
     void run();
     // After the engine has gone: tells the script's outcome and gives the exit code.
     int finish();
+    // --list-controls was given: the run only lists the main window's controls.
+    bool listsControls() const { return listOnly; }
 
 private:
     std::optional<int> complain(const std::string& message) const;
@@ -64,6 +71,7 @@ private:
     std::string timeoutText;
     std::optional<Uint32> timeoutMillis;
     bool listOnly = false;
+    std::optional<FixedOutput> fixedOutputBefore; // set while --list-controls redirects them
     Uint32 startTicks;
     std::string program;
     std::optional<JunitReport> junit;

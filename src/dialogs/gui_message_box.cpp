@@ -7,13 +7,13 @@
 #include "core/palette.h"
 #include "dialogs/dialog_layout.h"
 #include "engine/app_window.h"
+#include "engine/fixed_output.h"
 #include "engine/sdl_handles.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <sstream>
 
@@ -166,7 +166,7 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
         SDL_SetWindowAlwaysOnTop(registered->sdlWindow.get(), SDL_TRUE);
     int realX = 0, realY = 0;
     SDL_GetWindowPosition(registered->sdlWindow.get(), &realX, &realY);
-    printf("After create: requested=(%d,%d), real=(%d,%d)\n", x, y, realX, realY);
+    printFixedLine("After create: requested=(%d,%d), real=(%d,%d)", x, y, realX, realY);
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i);
@@ -197,7 +197,7 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
 
     engine->openModal(dialog);
     SDL_GetWindowPosition(registered->sdlWindow.get(), &realX, &realY);
-    printf("After openModal: real=(%d,%d)\n", realX, realY);
+    printFixedLine("After openModal: real=(%d,%d)", realX, realY);
     return dialog;
 }
 

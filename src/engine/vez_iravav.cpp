@@ -8,6 +8,7 @@
 #include "engine/app_window.h"
 #include "engine/default_font.h"
 #include "engine/event_routing.h"
+#include "engine/fixed_output.h"
 #include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
 
@@ -99,7 +100,7 @@ VezIravav::VezIravav()
     if (error == 0) {
         FT_Error charmapError = FT_Select_Charmap(defaultFace, FT_ENCODING_UNICODE);
         if (charmapError != 0)
-            printf("Fehler beim Setzen der Unicode-Charmap: %d\n", charmapError);
+            printFixedLine("Fehler beim Setzen der Unicode-Charmap: %d", charmapError);
         FT_Set_Pixel_Sizes(defaultFace, 0, 14);
     } else {
         defaultFace = nullptr;

@@ -8,6 +8,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "engine/fixed_output.h"
 #include "engine/ticks.h"
 #include "engine/vez_iravav.h"
 
@@ -41,8 +42,8 @@ GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int width, int
     horizontalBar.minThumb = barMinThumb;
     if (face)
         for (int i = 0; i < face->num_charmaps; ++i)
-            printf("Charmap %d: platform_id = %d, encoding_id = %d\n", i, face->charmaps[i]->platform_id,
-                   face->charmaps[i]->encoding_id);
+            printFixedLine("Charmap %d: platform_id = %d, encoding_id = %d", i, face->charmaps[i]->platform_id,
+                           face->charmaps[i]->encoding_id);
     lastInputTime = lastBlinkTime = SDL_GetTicks();
     caretVisible = true;
     layoutGlyphs(fontFace, text);

@@ -252,6 +252,20 @@ TEST_F(DemoTest, theRepeatButtonCounts)
     EXPECT_EQ(clickCount, 2);
 }
 
+TEST_F(DemoTest, theDemoPrintsItsFixedLinesOnStandardOutput)
+{
+    ::testing::internal::CaptureStdout();
+    click("button1");
+    // A release on the menu bar beside its titles (one on a title goes to the menu it opens).
+    clickAt({mainMenuBar->x + mainMenuBar->width - 10, mainMenuBar->y + mainMenuBar->height / 2});
+    auto* field = new GuiTextCtrl(nullptr, -1, 10, 300, 80, 24, {255, 255, 255, 255}, defaultFace, 0);
+    root()->addChild(field);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("BUTTON DOWN\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("MENU UP\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Charmap 0: platform_id = "), std::string::npos) << printed;
+}
+
 TEST_F(DemoTest, quitFromTheTerminalEndsTheDemo)
 {
     SDL_Event quit{};

@@ -2,7 +2,7 @@
 # The demo's command line as a user meets it, one case per call:
 #   tests/e2e/command_line.sh CASE DEMO WORKDIR
 # help, list-controls, relative-paths, timeout-unfinished, timeout-empty, typo, binary,
-# sigint, record. Each case runs in WORKDIR/CASE (emptied first) and fails with a reason.
+# sigint, run-pipes, record. Each case runs in WORKDIR/CASE (emptied first) and fails with a reason.
 set -u
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 case="$1"
@@ -31,6 +31,9 @@ list-controls)
   hasLine out '^  text_multiline GuiTextCtrl 610,79 620x100 = "Das ist'
   hasLine out '^  log GuiTextCtrl 610,513 620x100 = ""$'
   hasLine out '^  statusbar GuiStatusBar 0,938 1900x22$'
+  # The demo's diagnostic lines go to standard error: the listing alone is on standard output.
+  head -n 1 "$work/out" | grep -qE '^Fenster "VezIravav" 1900x960$' || fail "out does not begin with the listing"
+  has err "Charmap 0: platform_id = "
   ;;
 relative-paths)
   # The script named relative to the start directory; its picture lands beside it.
@@ -108,6 +111,16 @@ sigint)
   [ "$actual" -eq 0 ] || fail "exit code $actual after Ctrl+C, expected 0"
   if grep -qE 'X Error|XIO|fatal IO error' "$work/err"; then fail "an X error after Ctrl+C"; fi
   [ "$(grep -c 'under Xvfb' "$work/err")" -eq 1 ] || fail "the Xvfb notice not exactly once"
+  ;;
+run-pipes)
+  # ./run.sh's set-up and build write to standard error, so its standard output is the demo's.
+  run_sh=(env -u DISPLAY -u WAYLAND_DISPLAY TAMSEL_BUILD_DIR="$(dirname "$(dirname "$demo")")" "$TAMSEL_ROOT/run.sh")
+  "${run_sh[@]}" --help 2>"$work/err" | head -c 10 >"$work/out"
+  status="${PIPESTATUS[0]}"
+  [ "$status" -eq 0 ] || fail "./run.sh --help | head -c 10: run.sh ended with $status"
+  [ "$(cat "$work/out")" = "Aufruf: ta" ] || fail "./run.sh --help | head -c 10 printed: $(cat "$work/out")"
+  run 0 "${run_sh[@]}" --list-controls
+  head -n 1 "$work/out" | grep -qE '^Fenster "VezIravav" 1900x960$' || fail "out does not begin with the listing"
   ;;
 *)
   fail "no such case"

@@ -3,16 +3,19 @@
 #   1. builds the API reference and installs the build into a temporary prefix, with the
 #      docs and the headless runner;
 #   2. compiles every installed header on its own, with nothing but the installation on
-#      the include path;
-#   3. builds examples/hello against the installation twice, with its CMake package
-#      (then installs it into the prefix) and with pkg-config;
-#   4. plays the example's script with the player from a folder without data, under the
-#      installed runner: the installed build finds the font in the installed data folder,
-#      the pkg-config build beside itself; a script that expects a wrong value ends with
-#      exit code 1;
+#      the include path, and the umbrella header below C++20, which must stop with its
+#      one message;
+#   3. builds examples/hello and examples/notes against the installation twice, with
+#      their CMake package (then installs them into the prefix) and with pkg-config;
+#   4. plays each example's script with the player from a folder without data, under the
+#      installed runner: the installed builds find the font in the installed data folder,
+#      the pkg-config builds beside themselves; nothing may reach standard output; a
+#      script that expects a wrong value ends with exit code 1;
 #   5. configures a project that takes the source tree with add_subdirectory, without
-#      GoogleTest and Google Benchmark, and compiles the example in it;
-#   6. checks that the README shows the example's files as they are.
+#      GoogleTest and Google Benchmark, and compiles an example in it;
+#   6. checks that the README shows the examples' files as they are, and that their
+#      main.cpp stay within their lines of code (hello 35, notes 60; blank and comment
+#      lines not counted).
 #   install_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir="$1"
@@ -20,7 +23,7 @@ build_dir="$2"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tamsel-install.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
-example="$source_dir/examples/hello"
+examples="$source_dir/examples"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
 
 fail() {
@@ -54,7 +57,7 @@ for page in index.html classVezIravav.html md_scripting.html; do
 done
 
 step "every installed header compiles on its own"
-cflags="$(pkg-config --cflags tamsel-player)"
+cflags="$(pkg-config --cflags tamsel-app)"
 export cflags work
 check_header() {
   local source="$work/header-${1//\//_}.cpp"
@@ -70,16 +73,29 @@ headers="$(wc -l <"$work/headers.txt")"
 xargs -P 8 -I{} bash -c 'check_header "$1"' _ {} <"$work/headers.txt" || fail "headers that do not compile on their own"
 echo "$headers headers"
 
-step "the example with the CMake package"
-quiet cmake -S "$example" -B "$work/cmake-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix"
-quiet cmake --build "$work/cmake-build"
-quiet cmake --install "$work/cmake-build" --prefix "$prefix"
+step "below C++20 the umbrella header says so, and nothing else"
+echo '#include <tamsel/app.h>' >"$work/cxx17.cpp"
+# shellcheck disable=SC2086
+if c++ -std=c++17 -fsyntax-only $cflags "$work/cxx17.cpp" 2>"$work/cxx17.err"; then
+  fail "the umbrella header compiles as C++17"
+fi
+grep -q 'error: #error "Tamsel needs C++20' "$work/cxx17.err" || { cat "$work/cxx17.err" >&2; fail "no C++20 message"; }
+[ "$(grep -c 'error:' "$work/cxx17.err")" -eq 1 ] || { cat "$work/cxx17.err" >&2; fail "more errors than the message"; }
 
-step "the example with pkg-config"
 mkdir -p "$work/pkg-config-build/data/fonts"
-# shellcheck disable=SC2046
-quiet c++ -std=c++20 -O1 "$example/main.cpp" -o "$work/pkg-config-build/hello" $(pkg-config --cflags --libs tamsel-player)
 cp "$prefix/share/tamsel/data/fonts/Vera.ttf" "$work/pkg-config-build/data/fonts/"
+for name in hello notes; do
+  step "$name with the CMake package"
+  quiet cmake -S "$examples/$name" -B "$work/cmake-build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix"
+  quiet cmake --build "$work/cmake-build-$name"
+  quiet cmake --install "$work/cmake-build-$name" --prefix "$prefix"
+
+  step "$name with pkg-config"
+  # shellcheck disable=SC2046
+  quiet c++ -std=c++20 -O1 "$examples/$name/main.cpp" -o "$work/pkg-config-build/$name" \
+    $(pkg-config --cflags --libs tamsel-app)
+done
 
 # play EXPECTED_EXIT PROGRAM SCRIPT: from a folder without data, under the installed runner.
 play() {
@@ -93,12 +109,16 @@ play() {
     cat "$work/stderr.txt" >&2
     fail "$program found no font"
   fi
+  # An application on the layer is quiet: the toolkit's fixed lines stay off.
+  [ ! -s "$work/stdout.txt" ] || { cat "$work/stdout.txt" >&2; fail "$program wrote to standard output"; }
 }
 
-step "the player drives the installed example"
-play 0 "$prefix/bin/hello" "$example/hello.script"
-step "the player drives the pkg-config build"
-play 0 "$work/pkg-config-build/hello" "$example/hello.script"
+for name in hello notes; do
+  step "the player drives the installed $name"
+  play 0 "$prefix/bin/$name" "$examples/$name/$name.script"
+  step "the player drives the pkg-config build of $name"
+  play 0 "$work/pkg-config-build/$name" "$examples/$name/$name.script"
+done
 step "a wrong value fails the script"
 printf 'window Hello\nexpect greeting "Hello, nobody!"\nfinish\n' >"$work/wrong.script"
 play 1 "$prefix/bin/hello" "$work/wrong.script"
@@ -111,8 +131,8 @@ cat >"$work/parent/CMakeLists.txt" <<EOF
 cmake_minimum_required(VERSION 3.25)
 project(parent LANGUAGES CXX)
 add_subdirectory("$source_dir" tamsel)
-add_executable(hello "$example/main.cpp")
-target_link_libraries(hello PRIVATE Tamsel::player)
+add_executable(hello "$examples/hello/main.cpp")
+target_link_libraries(hello PRIVATE Tamsel::app)
 EOF
 quiet cmake -S "$work/parent" -B "$work/parent-build" -G Ninja \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
@@ -122,14 +142,22 @@ for unwanted in tamsel-logic-tests tamsel-widget-tests tamsel-bench tamsel-demo:
 done
 object="$(grep -o '^CMakeFiles/hello.dir/[^:]*main\.cpp\.o' <<<"$targets")"
 quiet ninja -C "$work/parent-build" "$object"
-step "the README shows the example as it is"
-for file in CMakeLists.txt main.cpp hello.script; do
-  # The fenced block after the line <!-- examples/hello/FILE -->.
-  awk -v marker="<!-- examples/hello/$file -->" '
+step "the README shows the examples as they are"
+for file in hello/CMakeLists.txt hello/main.cpp hello/hello.script notes/main.cpp notes/notes.script; do
+  # The fenced block after the line <!-- examples/FILE -->.
+  awk -v marker="<!-- examples/$file -->" '
     $0 == marker { found = 1; next }
     found == 1 && /^```/ { found = 2; next }
     found == 2 && /^```/ { exit }
-    found == 2 { print }' "$source_dir/README.md" >"$work/readme-$file"
-  diff -u "$example/$file" "$work/readme-$file" >&2 || fail "README.md differs from examples/hello/$file"
+    found == 2 { print }' "$source_dir/README.md" >"$work/readme.txt"
+  [ -s "$work/readme.txt" ] || fail "README.md does not show examples/$file"
+  diff -u "$examples/$file" "$work/readme.txt" >&2 || fail "README.md differs from examples/$file"
+done
+step "the examples stay short"
+for limit in hello:35 notes:60; do
+  name="${limit%%:*}"
+  lines="$(awk 'NF && $1 !~ /^\/\// { n++ } END { print n + 0 }' "$examples/$name/main.cpp")"
+  echo "$name: $lines lines of code"
+  [ "$lines" -le "${limit#*:}" ] || fail "examples/$name/main.cpp has $lines lines of code, more than ${limit#*:}"
 done
 echo "all passed"

@@ -232,6 +232,28 @@ TEST(StatusBar, fieldTextOutOfRangeChangesNothing)
     EXPECT_EQ(bar.fieldText(1), "rurivever Demo");
 }
 
+TEST(StatusBar, scriptsReadAFieldByItsIndexButTheBarHasNoValue)
+{
+    GuiStatusBar bar(nullptr, -1, SDL_Color{240, 240, 240, 255}, nullptr);
+    bar.setFields({-1, 200});
+    bar.setFieldText("Bereit", 0);
+    bar.setFieldText("rurivever Demo", 1);
+    std::string value = "unberührt";
+    EXPECT_FALSE(bar.getValue(value));
+    const struct {
+        const char* item;
+        bool found;
+        const char* value;
+    } cases[] = {
+        {"0", true, "Bereit"}, {"1", true, "rurivever Demo"}, {"2", false, ""}, {"-1", false, ""}, {"", false, ""},
+        {"1x", false, ""},     {"99999999999", false, ""}};
+    for (const auto& c : cases) {
+        value = "unberührt";
+        EXPECT_EQ(bar.getItemValue(c.item, value), c.found) << c.item;
+        EXPECT_EQ(value, c.found ? c.value : "unberührt") << c.item;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Cairo panel canvas and pacing (no renderer: no texture)
 

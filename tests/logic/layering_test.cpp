@@ -18,8 +18,14 @@ namespace {
 
 // Bottom first.
 const std::vector<std::vector<std::string>> layers = {
-    {"platform", "util"}, {"engine", "core"}, {"layout", "controls", "text"}, {"lists", "html"}, {"dialogs"},
-    {"demo_player"},      {"demo"},
+    {"platform", "util"},
+    {"engine", "core"},
+    {"layout", "controls", "text"},
+    {"lists", "html"},
+    {"dialogs"},
+    {"demo_player"},
+    {"app"},
+    {"demo"},
 };
 
 bool oneUnit(const std::string& a, const std::string& b)
