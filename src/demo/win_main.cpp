@@ -13,6 +13,10 @@ int WinMain(HINSTANCE, HINSTANCE, char*, int)
         return *exitCode;
     buildDemoMainWindow(*demo);
     runner.run();
-    demo.reset(); // the player outlives the engine
+    // An attached player hears from the going engine and forgets it, and outlives it for
+    // the result; one that is not attached would read the engine when it goes.
+    if (demo->scriptPlayer != player.get())
+        player.reset();
+    demo.reset();
     return runner.finish();
 }
