@@ -27,6 +27,9 @@ enum DemoCommandKind : int {
     DEMO_FINISH = 18,
     DEMO_SCREENSHOT = 19,
     DEMO_LIST_CONTROLS = 20,
+    // The keyboard focus.
+    DEMO_EXPECT_FOCUS = 21,
+    DEMO_WAIT_FOCUS = 22,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

@@ -7,11 +7,14 @@
 // [SECTION] Handlers: waiting for windows, commands and values
 // [SECTION] Handlers: control values
 // [SECTION] Handlers: screenshots, listing and the end
+// [SECTION] Handlers: the keyboard focus
 // [SECTION] The table by kind
 // [SECTION] Dispatch
 #include "core/gui_object.h"
+#include "core/gui_window.h"
 #include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
+#include "demo_player/focus_name.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
 #include "engine/app_window.h"
@@ -327,6 +330,39 @@ struct DemoPlayer::CommandHandlers {
     }
 
     // -----------------------------------------------------------------------
+    // [SECTION] Handlers: the keyboard focus
+
+    static void expectFocus(DemoPlayer& player, const DemoCommand& command)
+    {
+        GuiWindow* root = player.currentRoot();
+        if (!root) {
+            player.failScript("kein Fenster ausgewählt");
+            return;
+        }
+        const std::string actual = focusName(root);
+        if (actual != command.args[0])
+            player.failScript("Fokus auf " + inQuotes(actual) + " statt " + inQuotes(command.args[0]));
+        else
+            player.completeImmediately();
+    }
+
+    static bool focusReached(DemoPlayer& player, const DemoCommand& command, double p)
+    {
+        GuiWindow* root = player.currentRoot();
+        if (!root) {
+            player.failScript("kein Fenster ausgewählt");
+            return false;
+        }
+        const std::string actual = focusName(root);
+        if (actual == command.args[0])
+            return true;
+        if (p >= 1)
+            player.failScript("Zeitüberschreitung: Fokus auf " + inQuotes(actual) + " statt " +
+                              inQuotes(command.args[0]));
+        return false;
+    }
+
+    // -----------------------------------------------------------------------
     // [SECTION] The table by kind
 
     struct Row {
@@ -357,6 +393,8 @@ struct DemoPlayer::CommandHandlers {
         {DEMO_FINISH, finish, nullptr},
         {DEMO_SCREENSHOT, startScreenshot, screenshotSaved},
         {DEMO_LIST_CONTROLS, listWindowControls, nullptr},
+        {DEMO_EXPECT_FOCUS, expectFocus, nullptr},
+        {DEMO_WAIT_FOCUS, waitWithTimeOut, focusReached},
     };
 
     static constexpr bool inKindOrder()

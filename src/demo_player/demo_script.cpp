@@ -257,6 +257,9 @@ constexpr CommandEntry commandTable[] = {
     {"finish", 0, 0, noCheck},
     {"screenshot", 1, 1, noCheck},
     {"list_controls", 0, 0, noCheck},
+    // The keyboard focus; an empty name stands for none.
+    {"expect_focus", 1, 1, noCheck},
+    {"wait_focus", 2, 2, checkTime},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

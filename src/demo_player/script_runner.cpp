@@ -21,7 +21,7 @@ std::string scriptRunnerHelp(const std::string& program)
 {
     return "Aufruf: " + program +
            " [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
-           "       [--window-size BREITExHOEHE|fullscreen] [--list-controls] [--help]\n"
+           "       [--window-size BREITExHOEHE|fullscreen] [--keyboard] [--list-controls] [--help]\n"
            "\n"
            "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
            "                       Anwendung danach offen\n"
@@ -29,6 +29,8 @@ std::string scriptRunnerHelp(const std::string& program)
            "  --timeout SEKUNDEN   beendet die Anwendung nach SEKUNDEN; ein Drehbuch, das bis\n"
            "                       dahin nicht zu Ende ist, scheitert mit Exit-Code 3\n"
            "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
+           "  --keyboard           Tastaturbedienung: Tab und Strg+Tab wandern durch die Controls,\n"
+           "                       der Fokus ist zu sehen, jedes Control hat seine Tasten\n"
            "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
            "  --help               zeigt diese Hilfe\n"
            "\n"
@@ -144,6 +146,8 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
             ++i;
         } else if (arg == "--list-controls") {
             listOnly = true;
+        } else if (arg == "--keyboard") {
+            engine.keyboardNavigation = true;
         } else {
             complain("unbekanntes Argument: " + arg);
             std::fputs("--help zeigt alle Optionen\n", stderr);

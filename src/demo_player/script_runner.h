@@ -1,9 +1,10 @@
 #pragma once
 // ScriptRunner: the command line of an application that can play a demo script, and the
 // run it asks for. "--script FILE" loads a script and attaches the player, "--speed F"
-// sets its speed factor, "--timeout SECONDS" bounds the run, "--list-controls" lists
-// the main window's controls and ends, "--help" tells all of it, and "--window-size"
-// goes to the engine's parseCommandLine. A failure of the script is told once on
+// sets its speed factor, "--timeout SECONDS" bounds the run, "--keyboard" turns the
+// engine's keyboard mode on, "--list-controls" lists the main window's controls and
+// ends, "--help" tells all of it, and "--window-size" goes to the engine's
+// parseCommandLine. A failure of the script is told once on
 // standard error as FILE:LINE: message; a script that passed ends with one line there.
 #include <SDL.h>
 
