@@ -214,8 +214,8 @@ void GuiButton::drawFocusIndicator(SDL_Renderer* renderer)
 void GuiButton::drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize)
 {
     constexpr int around = 2; // between the indicator and what it marks
-    SDL_Rect marked = labelTexture.width() > 0 ? SDL_Rect{labelX - around, labelY - 1, labelTexture.width() + 2 * around,
-                                                          labelTexture.height() + 2}
+    SDL_Rect marked = labelTexture.width() > 0 ? SDL_Rect{labelX - around, labelY - 1,
+                                                          labelTexture.width() + 2 * around, labelTexture.height() + 2}
                                                : SDL_Rect{x, y, markSize, markSize};
     // Whole within the bounds, so that every side shows.
     const SDL_Rect bounds = rect();

@@ -54,8 +54,8 @@ public:
     std::vector<StateListener> stateListeners;
     Uint32 pressTime = 0;
     Uint32 lastRepeatTime = 0;
-    bool repeated = false; // an auto-repeat fired during the current press
-    bool keyHeld = false;  // the current press came from Space, which is still down
+    bool repeated = false;           // an auto-repeat fired during the current press
+    bool keyHeld = false;            // the current press came from Space, which is still down
     GuiButtonGroup* group = nullptr; // set by the group the button joins; not owned
 
 protected:

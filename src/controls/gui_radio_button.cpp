@@ -51,7 +51,10 @@ void GuiRadioButton::draw(SDL_Renderer* r)
 
 int GuiRadioButton::labelTop() const { return y + (2 * markRadius - labelTexture.height()) / 2; }
 
-void GuiRadioButton::drawFocusIndicator(SDL_Renderer* r) { drawLabelFocus(r, x + labelX, labelTop(), 2 * markRadius + 1); }
+void GuiRadioButton::drawFocusIndicator(SDL_Renderer* r)
+{
+    drawLabelFocus(r, x + labelX, labelTop(), 2 * markRadius + 1);
+}
 
 bool GuiRadioButton::acceptsFocus()
 {

@@ -162,8 +162,8 @@ void GuiSpinBox::handleInput(GuiEvent&, const SDL_Event& s)
 void GuiSpinBox::drawFocusIndicator(SDL_Renderer* renderer)
 {
     // The number's area, reaching halfway to the field's left edge and to the arrows.
-    const SDL_Rect around{valueTextRect.x - textInsetX / 2, valueTextRect.y,
-                          valueTextRect.w + textInsetX, valueTextRect.h};
+    const SDL_Rect around{valueTextRect.x - textInsetX / 2, valueTextRect.y, valueTextRect.w + textInsetX,
+                          valueTextRect.h};
     drawFocusRect(renderer, around, rect());
 }
 

@@ -1313,8 +1313,8 @@ TEST_F(ScriptRunnerTest, helpTellsOptionsEnvironmentAndExitCodesAndEndsWithZero)
 {
     EXPECT_EQ(apply({"--speed", "0", "--help", "--script", "/nonexistent/x.script"}), 0) << "help goes first";
     EXPECT_EQ(engine->scriptPlayer, nullptr);
-    for (const char* part : {"--script", "--speed", "--timeout", "--keyboard", "--list-controls", "GUI_DEMO_FAIL_SCREENSHOT",
-                             "ohne finish", "Exit-Codes", "3 Zeitlimit"})
+    for (const char* part : {"--script", "--speed", "--timeout", "--keyboard", "--list-controls",
+                             "GUI_DEMO_FAIL_SCREENSHOT", "ohne finish", "Exit-Codes", "3 Zeitlimit"})
         EXPECT_NE(output.find(part), std::string::npos) << part;
     EXPECT_EQ(errors, "");
 }

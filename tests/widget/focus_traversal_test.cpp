@@ -101,7 +101,7 @@ TEST_F(FocusTraversal, orderFollowsTheTreeDepthFirstAndSkipsWhatTakesNoFocusOrIs
     field->name = "field";
     root()->addChild(buttonAt(900, 10, "outside_window"));
 
-    const std::vector<std::string> expected{"a", "b",     "c", "book",          "d",    "e",
+    const std::vector<std::string> expected{"a",     "b", "c", "book",          "d",    "e",
                                             "split", "f", "g", "scrolled_away", "field"};
     EXPECT_EQ(orderNames(), expected);
 
@@ -204,8 +204,7 @@ TEST_F(FocusTraversal, aKeyThatMovesTheFocusShowsItToo)
 TEST_F(FocusTraversal, anInPlaceEditorCountsFromItsGrid)
 {
     auto* before = root()->addChild(buttonAt(10, 10, "before"));
-    auto* grid =
-        root()->addChild(new GuiPropertyGrid(nullptr, 6, 10, 50, 400, 200, white, defaultFont, defaultFace));
+    auto* grid = root()->addChild(new GuiPropertyGrid(nullptr, 6, 10, 50, 400, 200, white, defaultFont, defaultFace));
     grid->addText("Name", "alt");
     auto* after = root()->addChild(buttonAt(10, 300, "after"));
     root()->setFocus(grid);
