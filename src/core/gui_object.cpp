@@ -117,7 +117,12 @@ bool GuiObject::takeKeyFromInside(const SDL_KeyboardEvent&) { return false; }
 void GuiObject::scrollIntoView(GuiObject*) {}
 void GuiObject::drawFocusIndicator(SDL_Renderer* renderer) { drawFocusRect(renderer, focusRectInside(rect()), rect()); }
 
-bool GuiObject::keyboardMode() const { return window && window->engine && window->engine->keyboardNavigation; }
+bool GuiObject::keyboardMode() const
+{
+    // A window is its own: its window link is empty.
+    const auto* w = window ? window : dynamic_cast<const GuiWindow*>(this);
+    return w && w->engine && w->engine->keyboardNavigation;
+}
 
 bool reachableInside(GuiObject& container, const GuiObject& child)
 {
