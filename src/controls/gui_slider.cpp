@@ -140,7 +140,7 @@ void GuiSlider::handleKey(const SDL_KeyboardEvent& key)
     if (!withoutCommandKeys(key))
         return;
     constexpr double pagesPerRange = 10;
-    const double unit = 1;
+    constexpr double unit = 1;
     const double page = (maxValue() - minValue()) / pagesPerRange;
     // Up and Page Up go towards the top: the minimum of a vertical slider, the maximum of
     // a horizontal one.
