@@ -154,6 +154,8 @@ private:
     bool takeNavigationKey(const SDL_KeyboardEvent& key);
     // The focus and what draws it from its cache are drawn again.
     void damageFocus();
+    // The containers around the focus scroll it into view.
+    void revealFocus();
     bool cachingThisFrame(SDL_Renderer* renderer);
     void drawChildCached(SDL_Renderer* renderer, GuiObject* child);
     // Follows every shown object: what came, went or moved since the last frame is damaged.

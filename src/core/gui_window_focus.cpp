@@ -48,10 +48,16 @@ void GuiWindow::focusByKeyboard(GuiObject* object, bool forward)
     setFocus(object);
     if (!object)
         return;
-    for (GuiObject* o = object->traversalAnchor(); o && o != this; o = o->traversalAnchor())
-        o->scrollIntoView(object);
+    revealFocus();
     object->focusArrived(forward);
     showFocusIndicator(true);
+}
+
+void GuiWindow::revealFocus()
+{
+    for (GuiObject* o = focusObject ? focusObject->traversalAnchor() : nullptr; o && o != this;
+         o = o->traversalAnchor())
+        o->scrollIntoView(focusObject);
 }
 
 void GuiWindow::showFocusIndicator(bool shown)
@@ -91,8 +97,7 @@ void GuiWindow::handleKeyDown(GuiEvent& event, const SDL_KeyboardEvent& key)
     // Whatever key moved the focus (to a notebook's tabs, into an in-place editor and
     // back) shows where it went.
     if (focusObject && focusObject != before) {
-        for (GuiObject* o = focusObject->traversalAnchor(); o && o != this; o = o->traversalAnchor())
-            o->scrollIntoView(focusObject);
+        revealFocus();
         showFocusIndicator(true);
     }
 }
