@@ -2,7 +2,8 @@
 # Plays one e2e script the way the tests do: from a copy in OUTDIR (so that what the
 # script writes beside itself lands there), at speed 4, under a fresh Xvfb, from the
 # demo's run directory, bounded by --timeout. Passes when the demo ends with the
-# expected code: 1 for a *.fail.script, else 0. The demo's output goes to OUTDIR/NAME.log.
+# expected code: 1 for a *.fail.script, else 0; a *.keyboard.script plays with --keyboard.
+# The demo's output goes to OUTDIR/NAME.log.
 # HOME, where the file dialogs start, is a fresh folder of sample files, OUTDIR/NAME-home,
 # so that they list the same on every machine; "@HOME@" in the script stands for its path.
 #   scripts/play_e2e.sh DEMO SCRIPT OUTDIR
@@ -14,6 +15,8 @@ out="$3"
 name="$(basename "$script" .script)"
 expected=0
 [[ "$name" == *.fail ]] && expected=1
+options=()
+[[ "$name" == *.keyboard ]] && options+=(--keyboard)
 
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
@@ -26,7 +29,7 @@ sed "s|@HOME@|$home|g" "$script" >"$out/$name.script"
 rm -f "$out/$name-failed.png"
 cd "$(dirname "$demo")" || exit 1
 HOME="$home" GUI_DEMO_TRACE=1 GUI_DEMO_FAIL_SCREENSHOT="$out/$name-failed.png" \
-  "$TAMSEL_ROOT/scripts/xvfb.sh" "$demo" --script "$out/$name.script" --speed 4 --timeout 60 \
+  "$TAMSEL_ROOT/scripts/xvfb.sh" "$demo" --script "$out/$name.script" --speed 4 --timeout 60 "${options[@]}" \
   >"$out/$name.log" 2>&1
 actual=$?
 if [ "$actual" -ne "$expected" ]; then

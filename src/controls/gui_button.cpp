@@ -4,8 +4,10 @@
 // [SECTION] Drawing: frame, push button
 #include "controls/gui_button.h"
 
+#include "core/focus_indicator.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/key_event.h"
 #include "core/opaque_draw.h"
 #include "core/palette.h"
 #include "engine/fixed_output.h"
@@ -81,26 +83,55 @@ void GuiButton::press(Uint32 ticks)
     notifyListeners();
 }
 
-void GuiButton::release(int px, int py)
+void GuiButton::release(bool click)
 {
     if (isToggle())
         return;
     pressed = false;
     markDirty();
-    if (repeated)
-        return;
-    // The left and top border pixels do not count.
-    const bool inside = x < px && px < x + width && y < py && py < y + height;
-    if (inside && window)
+    if (!repeated && click && window)
         window->postEvent(GUI_EVENT_BUTTON, id, 0, this);
 }
 
 void GuiButton::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (s.type == SDL_MOUSEBUTTONDOWN)
+    if (s.type == SDL_MOUSEBUTTONDOWN) {
         press(SDL_GetTicks());
-    else if (s.type == SDL_MOUSEBUTTONUP)
-        release(s.button.x, s.button.y);
+    } else if (s.type == SDL_MOUSEBUTTONUP) {
+        // The left and top border pixels do not count.
+        const int px = s.button.x, py = s.button.y;
+        release(x < px && px < x + width && y < py && py < y + height);
+    } else if ((s.type == SDL_KEYDOWN || s.type == SDL_KEYUP) && keyboardMode()) {
+        handleKey(s.key);
+    }
+}
+
+void GuiButton::handleKey(const SDL_KeyboardEvent& key)
+{
+    const bool down = key.type == SDL_KEYDOWN;
+    const SDL_Keycode sym = key.keysym.sym;
+    if (sym == SDLK_SPACE) {
+        if (down && !key.repeat && !keyHeld && withoutCommandKeys(key)) {
+            keyHeld = true;
+            press(SDL_GetTicks());
+        } else if (!down && keyHeld) {
+            keyHeld = false;
+            release(true);
+        }
+        return;
+    }
+    if (down && isEnterKey(sym) && !keyHeld && withoutCommandKeys(key) && clicksOnReturn()) {
+        press(SDL_GetTicks());
+        release(true);
+    }
+}
+
+void GuiButton::focusLost(GuiObject*)
+{
+    if (!keyHeld)
+        return;
+    keyHeld = false;
+    release(false);
 }
 
 void GuiButton::tick(Uint32 ticks)
@@ -171,4 +202,22 @@ void GuiButton::draw(SDL_Renderer* renderer)
     const int tx = x + (width - labelTexture.width()) / 2;
     const int ty = y + (height - labelTexture.height()) / 2 + (pressed ? 1 : 0);
     labelTexture.draw(renderer, tx, ty);
+}
+
+void GuiButton::drawFocusIndicator(SDL_Renderer* renderer)
+{
+    // The outline and the bevel take two pixels each.
+    drawFocusRect(renderer, focusRectInside(rect(), 2 * outlineThickness), rect());
+}
+
+void GuiButton::drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize)
+{
+    constexpr int around = 2; // between the indicator and what it marks
+    SDL_Rect marked = labelTexture.width() > 0 ? SDL_Rect{labelX - around, labelY - 1,
+                                                          labelTexture.width() + 2 * around, labelTexture.height() + 2}
+                                               : SDL_Rect{x, y, markSize, markSize};
+    // Whole within the bounds, so that every side shows.
+    const SDL_Rect bounds = rect();
+    if (SDL_IntersectRect(&marked, &bounds, &marked))
+        drawFocusRect(renderer, marked, bounds);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // GuiButton: a push, toggle or press-and-hold auto-repeat button, and the base of the
-// check box, the radio button and the image button. Buttons react to the mouse only. A
-// push button posts GUI_EVENT_BUTTON; toggle types report to their stateListeners.
+// check box, the radio button and the image button. Buttons react to the mouse, and in
+// keyboard mode to Space (held, as the mouse button is held) and Return as well. A push
+// button posts GUI_EVENT_BUTTON; toggle types report to their stateListeners.
 #include "core/gui_object.h"
 #include "core/text_texture.h"
 
@@ -15,6 +16,8 @@ enum : int {
     GUI_BUTTON_TOGGLE = 1,     // a press flips the state; nothing is posted
     GUI_BUTTON_AUTOREPEAT = 2, // a held push button posts again every repeatInterval
 };
+
+class GuiButtonGroup;
 
 class GuiButton : public GuiObject {
 public:
@@ -36,6 +39,11 @@ public:
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     // The frame's outline reaches one pixel past the right and bottom edges.
     SDL_Rect drawnArea() override { return {x, y, width + 1, height + 1}; }
+    bool acceptsFocus() override { return true; }
+    // A key held down is let go: the button pops up without a click.
+    void focusLost(GuiObject* newFocus) override;
+    // Inside the bevel.
+    void drawFocusIndicator(SDL_Renderer* renderer) override;
 
     std::string label;
     bool pressed = false; // push button: held down; toggle types: checked
@@ -46,11 +54,20 @@ public:
     std::vector<StateListener> stateListeners;
     Uint32 pressTime = 0;
     Uint32 lastRepeatTime = 0;
-    bool repeated = false; // an auto-repeat fired during the current press
+    bool repeated = false;           // an auto-repeat fired during the current press
+    bool keyHeld = false;            // the current press came from Space, which is still down
+    GuiButtonGroup* group = nullptr; // set by the group the button joins; not owned
 
 protected:
     void press(Uint32 ticks);
-    void release(int px, int py);
+    // The end of a press: a push button pops up and, for a click, posts its event.
+    void release(bool click);
+    // Keyboard mode: Space presses and its release clicks; Return, where the button takes
+    // it, is a whole click at once.
+    void handleKey(const SDL_KeyboardEvent& key);
+    virtual bool clicksOnReturn() const { return true; }
+    // Around the label, which starts at labelX and labelY; around the mark without one.
+    void drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize);
     void notifyListeners();
     // Brings labelTexture up to date with the label; false when the label renders to nothing.
     bool prepareLabel(SDL_Renderer* renderer);

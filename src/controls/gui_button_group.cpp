@@ -7,6 +7,7 @@ void GuiButtonGroup::add(GuiButton* button)
     if (!button)
         return;
     members.push_back(button);
+    button->group = this;
     button->stateListeners.push_back([this, button](GuiButton*, bool) {
         for (GuiButton* member : members) {
             if (member == button)

@@ -1,6 +1,7 @@
 #pragma once
 // GuiButtonGroup: makes a set of toggle buttons mutually exclusive. It owns nothing and
-// must outlive its members' use of it: each member holds a listener that refers to it.
+// must outlive its members' use of it: each member holds a listener that refers to it,
+// and knows its group (keyboard mode moves between the radio buttons of one).
 #include <vector>
 
 class GuiButton;

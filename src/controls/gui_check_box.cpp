@@ -41,3 +41,5 @@ void GuiCheckBox::draw(SDL_Renderer* r)
     if (prepareLabel(r))
         labelTexture.draw(r, x + labelX, y);
 }
+
+void GuiCheckBox::drawFocusIndicator(SDL_Renderer* r) { drawLabelFocus(r, x + labelX, y, boxSide); }

@@ -11,4 +11,9 @@ public:
 
     const char* className() const override { return "GuiCheckBox"; }
     void draw(SDL_Renderer* renderer) override;
+    // Around the label.
+    void drawFocusIndicator(SDL_Renderer* renderer) override;
+
+protected:
+    bool clicksOnReturn() const override { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/key_event.h"
 #include "core/palette.h"
 
 GuiColorSwatch::GuiColorSwatch(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
@@ -25,5 +26,7 @@ void GuiColorSwatch::handleInput(GuiEvent&, const SDL_Event& s)
         if (pressed && contains(s.button.x, s.button.y) && window)
             window->postEvent(GUI_EVENT_BUTTON, id, 0, this);
         pressed = false;
+    } else if (s.type == SDL_KEYDOWN && keyboardMode() && isActivationKey(s.key) && window) {
+        window->postEvent(GUI_EVENT_BUTTON, id, 0, this);
     }
 }

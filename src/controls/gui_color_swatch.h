@@ -8,8 +8,10 @@ public:
 
     const char* className() const override { return "GuiColorSwatch"; }
     void draw(SDL_Renderer* renderer) override;
-    // A press, then a release inside the bounds, is a click.
+    // A press, then a release inside the bounds, is a click; in keyboard mode Space and
+    // Return are one too.
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
+    bool acceptsFocus() override { return true; }
 
     bool pressed = false;
 };

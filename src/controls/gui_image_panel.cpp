@@ -2,6 +2,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/key_event.h"
 
 GuiImagePanel::GuiImagePanel(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
     : GuiObject(parent, id, x, y, width, height, colour)
@@ -22,6 +23,7 @@ void GuiImagePanel::draw(SDL_Renderer* renderer)
 
 void GuiImagePanel::handleInput(GuiEvent&, const SDL_Event& s)
 {
-    if (s.type == SDL_MOUSEBUTTONDOWN && window)
+    const bool pressedByKey = s.type == SDL_KEYDOWN && keyboardMode() && isActivationKey(s.key);
+    if ((s.type == SDL_MOUSEBUTTONDOWN || pressedByKey) && window)
         window->postEvent(GUI_EVENT_IMAGE_PANEL, id, 0, this);
 }

@@ -12,5 +12,7 @@ public:
     const char* className() const override { return "GuiImagePanel"; }
     void draw(SDL_Renderer* renderer) override;
     bool drawsAlikeClipped() override { return false; } // the picture is scaled
+    // In keyboard mode Space and Return post what a press posts.
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
+    bool acceptsFocus() override { return true; }
 };

@@ -1,7 +1,11 @@
 #include "controls/gui_radio_button.h"
 
+#include "controls/gui_button_group.h"
+#include "core/gui_window.h"
+#include "core/key_event.h"
 #include "core/palette.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -42,5 +46,49 @@ void GuiRadioButton::draw(SDL_Renderer* r)
     if (pressed)
         drawDisc(r, cx, cy, dotRadius, palette::black);
     if (prepareLabel(r))
-        labelTexture.draw(r, x + labelX, y + (2 * markRadius - labelTexture.height()) / 2);
+        labelTexture.draw(r, x + labelX, labelTop());
+}
+
+int GuiRadioButton::labelTop() const { return y + (2 * markRadius - labelTexture.height()) / 2; }
+
+void GuiRadioButton::drawFocusIndicator(SDL_Renderer* r)
+{
+    drawLabelFocus(r, x + labelX, labelTop(), 2 * markRadius + 1);
+}
+
+bool GuiRadioButton::acceptsFocus()
+{
+    if (!group || pressed)
+        return true;
+    return !group->checkedButton() && !group->members.empty() && group->members.front() == this;
+}
+
+void GuiRadioButton::handleInput(GuiEvent& event, const SDL_Event& s)
+{
+    if (s.type != SDL_KEYDOWN || !keyboardMode() || !group || !withoutCommandKeys(s.key)) {
+        GuiButton::handleInput(event, s);
+        return;
+    }
+    const SDL_Keycode key = s.key.keysym.sym;
+    const bool forward = key == SDLK_DOWN || key == SDLK_RIGHT;
+    if (!forward && key != SDLK_UP && key != SDLK_LEFT) {
+        GuiButton::handleInput(event, s);
+        return;
+    }
+    // The radio buttons of the group, in the group's order.
+    std::vector<GuiRadioButton*> radios;
+    for (GuiButton* member : group->members)
+        if (auto* radio = dynamic_cast<GuiRadioButton*>(member))
+            radios.push_back(radio);
+    const auto at = std::find(radios.begin(), radios.end(), this);
+    if (at == radios.end() || radios.size() < 2)
+        return;
+    const std::size_t count = radios.size();
+    const std::size_t index = static_cast<std::size_t>(at - radios.begin());
+    GuiRadioButton* next = radios[(index + (forward ? 1 : count - 1)) % count];
+    if (window)
+        window->focusByKeyboard(next, forward);
+    // Selected as a click on it selects it.
+    if (!next->pressed)
+        next->press(SDL_GetTicks());
 }

@@ -11,4 +11,16 @@ public:
 
     const char* className() const override { return "GuiRadioButton"; }
     void draw(SDL_Renderer* renderer) override;
+    // Around the label.
+    void drawFocusIndicator(SDL_Renderer* renderer) override;
+    // A group is one stop: its checked member, or its first while none is checked.
+    bool acceptsFocus() override;
+    // Keyboard mode: the arrows select the member before or after in the group, wrapping.
+    void handleInput(GuiEvent& event, const SDL_Event& input) override;
+
+protected:
+    bool clicksOnReturn() const override { return false; }
+
+private:
+    int labelTop() const;
 };

@@ -2,6 +2,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/key_event.h"
 #include "core/palette.h"
 
 #include <algorithm>
@@ -70,8 +71,7 @@ bool GuiSlider::setValue(const std::string& text)
 {
     if (!GuiValueControl::setValue(text))
         return false;
-    if (window)
-        window->postEvent(GUI_EVENT_SLIDER_CHANGED, id, static_cast<std::uint64_t>(-1), this);
+    postChanged();
     return true;
 }
 
@@ -130,10 +130,62 @@ void GuiSlider::handleInput(GuiEvent&, const SDL_Event& s)
         if (!tracking)
             return;
         endTracking();
-        if (window)
-            window->postEvent(GUI_EVENT_SLIDER_CHANGED, id, static_cast<std::uint64_t>(-1), this);
+        postChanged();
+        break;
+    case SDL_KEYDOWN:
+        if (keyboardMode())
+            handleKey(s.key);
         break;
     default:
         break;
     }
+}
+
+void GuiSlider::postChanged()
+{
+    if (window)
+        window->postEvent(GUI_EVENT_SLIDER_CHANGED, id, static_cast<std::uint64_t>(-1), this);
+}
+
+void GuiSlider::handleKey(const SDL_KeyboardEvent& key)
+{
+    if (!withoutCommandKeys(key))
+        return;
+    constexpr double pagesPerRange = 10;
+    constexpr double unit = 1;
+    const double page = (maxValue() - minValue()) / pagesPerRange;
+    // Up and Page Up go towards the top: the minimum of a vertical slider, the maximum of
+    // a horizontal one.
+    const double up = vertical ? -1 : 1;
+    double target = numericValue();
+    switch (key.keysym.sym) {
+    case SDLK_RIGHT:
+        target += unit;
+        break;
+    case SDLK_LEFT:
+        target -= unit;
+        break;
+    case SDLK_UP:
+        target += up * unit;
+        break;
+    case SDLK_DOWN:
+        target -= up * unit;
+        break;
+    case SDLK_PAGEUP:
+        target += up * page;
+        break;
+    case SDLK_PAGEDOWN:
+        target -= up * page;
+        break;
+    case SDLK_HOME:
+        target = minValue();
+        break;
+    case SDLK_END:
+        target = maxValue();
+        break;
+    default:
+        return;
+    }
+    setNumericValue(target);
+    postChanged();
 }

@@ -29,7 +29,11 @@ public:
     bool itemNameAt(int px, int py, std::string& name) override;
     const char* className() const override { return "GuiSlider"; }
     void draw(SDL_Renderer* renderer) override;
+    // In keyboard mode also the keys: the arrows by one, Page Up and Page Down by a tenth
+    // of the range, Home and End to the ends, each posting what a drag's end posts. A
+    // vertical slider has its minimum at the top, where Up goes.
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
+    bool acceptsFocus() override { return true; }
 
     SDL_Color backgroundColour;
     SDL_Color grooveColour;
@@ -40,4 +44,6 @@ public:
 
 private:
     void endTracking();
+    void postChanged();
+    void handleKey(const SDL_KeyboardEvent& key);
 };

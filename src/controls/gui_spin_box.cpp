@@ -1,6 +1,8 @@
 #include "controls/gui_spin_box.h"
 
+#include "core/focus_indicator.h"
 #include "core/gui_event.h"
+#include "core/key_event.h"
 #include "core/palette.h"
 #include "engine/ticks.h"
 
@@ -155,7 +157,33 @@ void GuiSpinBox::handleInput(GuiEvent&, const SDL_Event& s)
     } else if (s.type == SDL_MOUSEBUTTONUP) {
         upPressed = downPressed = false;
         markDirty();
+    } else if (s.type == SDL_KEYDOWN && keyboardMode() && withoutCommandKeys(s.key)) {
+        constexpr double stepsPerPage = 10;
+        switch (s.key.keysym.sym) {
+        case SDLK_UP:
+            stepUp();
+            break;
+        case SDLK_DOWN:
+            stepDown();
+            break;
+        case SDLK_PAGEUP:
+            stepBy(stepsPerPage * stepSize);
+            break;
+        case SDLK_PAGEDOWN:
+            stepBy(-stepsPerPage * stepSize);
+            break;
+        default:
+            break;
+        }
     }
+}
+
+void GuiSpinBox::drawFocusIndicator(SDL_Renderer* renderer)
+{
+    // The number's area, reaching halfway to the field's left edge and to the arrows.
+    const SDL_Rect around{valueTextRect.x - textInsetX / 2, valueTextRect.y, valueTextRect.w + textInsetX,
+                          valueTextRect.h};
+    drawFocusRect(renderer, around, rect());
 }
 
 void GuiSpinBox::draw(SDL_Renderer* renderer)

@@ -32,8 +32,12 @@ public:
     const char* className() const override { return "GuiSpinBox"; }
     void tick(Uint32 now) override;
     void draw(SDL_Renderer* renderer) override;
+    // In keyboard mode also Up and Down, a step, and Page Up and Page Down, ten steps.
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
+    bool acceptsFocus() override { return true; }
+    // Around the number.
+    void drawFocusIndicator(SDL_Renderer* renderer) override;
 
     SDL_Color backgroundColour;
     SDL_Color borderColour;

@@ -1,5 +1,6 @@
 #include "core/gui_object.h"
 
+#include "core/focus_indicator.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
@@ -133,6 +134,41 @@ SDL_Rect GuiObject::boundsAndDrawnArea()
 std::unique_ptr<GuiObject> GuiObject::detach(GuiObject*) { return nullptr; }
 void GuiObject::windowResized(SDL_Renderer*, int, int, int, int) {}
 void GuiObject::forEachShownChild(const std::function<void(GuiObject*)>&) {}
+
+bool GuiObject::acceptsFocus() { return false; }
+
+void GuiObject::forEachFocusable(const std::function<void(GuiObject*)>& visit)
+{
+    if (acceptsFocus())
+        visit(this);
+    forEachShownChild([this, &visit](GuiObject* child) {
+        if (reachableInside(*this, *child))
+            child->forEachFocusable(visit);
+    });
+}
+
+GuiObject* GuiObject::traversalAnchor() { return parent; }
+bool GuiObject::moveInnerFocus(bool) { return false; }
+void GuiObject::focusArrived(bool) {}
+bool GuiObject::takeKeyFromInside(const SDL_KeyboardEvent&) { return false; }
+void GuiObject::scrollIntoView(GuiObject*) {}
+void GuiObject::drawFocusIndicator(SDL_Renderer* renderer) { drawFocusRect(renderer, focusRectInside(rect()), rect()); }
+
+bool GuiObject::keyboardMode() const
+{
+    // A window is its own: its window link is empty.
+    const auto* w = window ? window : dynamic_cast<const GuiWindow*>(this);
+    return w && w->engine && w->engine->keyboardNavigation;
+}
+
+bool reachableInside(GuiObject& container, const GuiObject& child)
+{
+    if (child.width <= 0 || child.height <= 0)
+        return false;
+    const SDL_Rect outer = container.rect();
+    const SDL_Rect inner = child.rect();
+    return container.isScrollable() || SDL_HasIntersection(&outer, &inner);
+}
 
 void GuiObject::markDirty()
 {

@@ -76,6 +76,33 @@ public:
     // base's handleEvent would come back to the subclass).
     virtual void handleInput(GuiEvent& event, const SDL_Event& input);
 
+    // Keyboard mode (the engine's keyboardNavigation): what the window's focus traversal
+    // asks of the objects it passes.
+    // Whether Tab stops here.
+    virtual bool acceptsFocus();
+    // The stops inside the object and the object itself, in traversal order: the object
+    // when it takes the focus, then what its shown children hold. Empty children are
+    // passed over, and so are children wholly outside an object that does not scroll.
+    virtual void forEachFocusable(const std::function<void(GuiObject*)>& visit);
+    // Where traversal counts from while the object has the focus without being a stop
+    // (an in-place editor: its grid); the parent by default.
+    virtual GuiObject* traversalAnchor();
+    // Tab or Shift+Tab while the object has the focus: true when it moved a focus of its
+    // own inside (an HTML view through its links), so that the window's stays.
+    virtual bool moveInnerFocus(bool forward);
+    // The keyboard has brought the focus here, going forward or backward.
+    virtual void focusArrived(bool forward);
+    // A key pressed while the focus lies inside the object, offered before the focus
+    // gets it; true takes it (a notebook's Ctrl+Page Up).
+    virtual bool takeKeyFromInside(const SDL_KeyboardEvent& key);
+    // Scrolls so that the object inside is in view.
+    virtual void scrollIntoView(GuiObject* inner);
+    // The focus indicator over the object, drawn after the object itself, within its
+    // bounds; controls of a special shape override it.
+    virtual void drawFocusIndicator(SDL_Renderer* renderer);
+    // The object's engine is in keyboard mode.
+    bool keyboardMode() const;
+
     // The look changed: the cached texture is stale, and what the object showed and
     // shows now is drawn again in the next frame.
     void markDirty();
@@ -123,6 +150,10 @@ bool controlItemName(const std::string& control, std::string_view part, std::str
 // The detach of a holder of owned children: every child lets go of the object, which is
 // taken out of the list if it is one of them.
 std::unique_ptr<GuiObject> detachFromChildren(std::vector<std::unique_ptr<GuiObject>>& children, GuiObject* doomed);
+
+// Whether the child counts as shown for the focus traversal: not empty, and not wholly
+// outside a container that does not scroll.
+bool reachableInside(GuiObject& container, const GuiObject& child);
 
 // Text forms of control values.
 bool parseBool(const std::string& text, bool& value);

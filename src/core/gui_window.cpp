@@ -90,6 +90,8 @@ void GuiWindow::setFocus(GuiObject* object)
 {
     if (object == focusObject)
         return;
+    if (indicatorShown)
+        damageFocus();
     if (GuiObject* old = focusObject) {
         old->focused = false;
         old->focusLost(object);
@@ -102,6 +104,8 @@ void GuiWindow::setFocus(GuiObject* object)
         object->focused = true;
         object->markDirty();
     }
+    if (indicatorShown)
+        damageFocus();
     if (engine)
         engine->activeEditor = dynamic_cast<IEditable*>(object);
 }

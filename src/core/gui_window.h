@@ -94,6 +94,22 @@ public:
     void updateTooltip(Uint32 ticks);
     void drawTooltip(SDL_Renderer* renderer);
 
+    // Keyboard mode: the focus traversal and the focus indicator (gui_window_focus.cpp).
+    // The window's stops, in traversal order: its own children (not the open popups) in
+    // order, depth first.
+    std::vector<GuiObject*> focusOrder();
+    // To the stop after (or before) the focus, wrapping; to the first (or last) when the
+    // focus is none of them.
+    void moveFocus(bool forward);
+    // The focus as the keyboard moves it: scrolled into view, told which way it came,
+    // and shown.
+    void focusByKeyboard(GuiObject* object, bool forward);
+    // Shown from the moment the keyboard moves the focus until the next pointer press.
+    bool focusIndicatorShown() const { return indicatorShown; }
+    void showFocusIndicator(bool shown);
+    // The indicator over an object that was just drawn, when it is the focus and shown.
+    void drawFocusIndicatorOf(SDL_Renderer* renderer, GuiObject* drawn);
+
     // Top-level objects in drawing order, popups shown by the window among them. A menu
     // of a menu bar is owned by its bar and only listed in popups while it is open.
     std::vector<std::unique_ptr<GuiObject>> children;
@@ -118,6 +134,8 @@ public:
 protected:
     // Drawn after the children, below the tooltip and the script overlay.
     virtual void drawAboveChildren(SDL_Renderer*) {}
+    // True for a focus whose own look marks it already: no indicator is drawn over it.
+    virtual bool marksFocusItself(const GuiObject*) const { return false; }
 
 private:
     void adoptChild(GuiObject* object);
@@ -135,6 +153,13 @@ private:
     void handleMotion(GuiEvent& event, const SDL_Event& sdl);
     void handleWheel(GuiEvent& event, const SDL_Event& sdl);
     void handleWindowEvent(GuiEvent& event, const SDL_Event& sdl);
+    void handleKeyDown(GuiEvent& event, const SDL_KeyboardEvent& key);
+    // Tab, Ctrl+Tab, F10 and the keys containers take from inside; true when taken.
+    bool takeNavigationKey(const SDL_KeyboardEvent& key);
+    // The focus and what draws it from its cache are drawn again.
+    void damageFocus();
+    // The containers around the focus scroll it into view.
+    void revealFocus();
     bool cachingThisFrame(SDL_Renderer* renderer);
     void drawChildCached(SDL_Renderer* renderer, GuiObject* child);
     // Follows every shown object: what came, went or moved since the last frame is damaged.
@@ -166,6 +191,7 @@ private:
     bool tearingDown = false;
     bool lastDrawCached = false;
     bool presentDue = false; // the system lost the window's pixels
+    bool indicatorShown = false;
 };
 
 // Defined here because each part of the window visits its layers.

@@ -278,6 +278,7 @@ void GuiWindow::drawLayers(SDL_Renderer* renderer, const SDL_Rect& area, bool ca
             drawChildCached(renderer, child);
         else
             child->draw(renderer);
+        drawFocusIndicatorOf(renderer, child);
         return false;
     });
     drawAboveChildren(renderer);

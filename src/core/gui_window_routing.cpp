@@ -3,6 +3,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_menu_bar.h"
+#include "engine/vez_iravav.h"
 
 #include <vector>
 
@@ -56,6 +57,9 @@ void GuiWindow::handleInput(GuiEvent& event, const SDL_Event& s)
     case SDL_WINDOWEVENT:
         handleWindowEvent(event, s);
         break;
+    case SDL_KEYDOWN:
+        handleKeyDown(event, s.key);
+        break;
     default:
         deliver(event, focusObject, false);
         break;
@@ -67,6 +71,15 @@ bool GuiWindow::handlePopupEvent(GuiEvent& event, const SDL_Event& s)
 {
     switch (s.type) {
     case SDL_KEYDOWN:
+        // In keyboard mode F10 closes the menu bar's menus, as it opens them.
+        if (engine && engine->keyboardNavigation && s.key.keysym.sym == SDLK_F10 &&
+            !(s.key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_ALT | KMOD_GUI))) {
+            if (GuiMenuBar* bar = findMenuBar(); bar && bar->openIndex >= 0) {
+                closeAllPopups(true);
+                return true;
+            }
+        }
+        [[fallthrough]];
     case SDL_KEYUP:
     case SDL_TEXTEDITING:
     case SDL_TEXTINPUT:
@@ -100,6 +113,7 @@ bool GuiWindow::handlePopupEvent(GuiEvent& event, const SDL_Event& s)
 
 void GuiWindow::handleMouseDown(GuiEvent& event, const SDL_Event& s)
 {
+    showFocusIndicator(false);
     tooltipVisible = false;
     tooltipSince = SDL_GetTicks();
     if (!popups.empty() && !popupAt(s.button.x, s.button.y)) {

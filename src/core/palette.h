@@ -30,6 +30,9 @@ inline constexpr SDL_Color gridLine{210, 210, 210, 255};
 inline constexpr SDL_Color expander{90, 90, 90, 255};             // a tree's plus and minus boxes
 inline constexpr SDL_Color menuHighlight{0, 0, 150, 255};         // the highlighted entry, the open title
 inline constexpr SDL_Color menuHighlightEdge{160, 160, 200, 255}; // their edges
+// The keyboard focus indicator's dotted line alternates the two, so it shows on any ground.
+inline constexpr SDL_Color focusDot{0, 0, 0, 255};
+inline constexpr SDL_Color focusGap{255, 255, 255, 255};
 
 } // namespace palette
 

@@ -3,6 +3,7 @@
 #include "core/gui_menu.h"
 #include "core/gui_menu_bar.h"
 #include "core/gui_window.h"
+#include "demo_player/focus_name.h"
 #include "demo_player/printable_text.h"
 #include "engine/app_window.h"
 #include "layout/gui_container.h"
@@ -33,7 +34,7 @@ std::string valueText(const std::string& value)
 
 class Lister {
 public:
-    explicit Lister(GuiWindow* root) : root(root) {}
+    explicit Lister(GuiWindow* root) : root(root), focus(namedFocus(root)) {}
 
     void object(GuiObject* object, int depth)
     {
@@ -42,7 +43,7 @@ public:
             std::string value;
             const bool hasValue = object->getValue(value);
             line(depth, object->name, object->className(), rectText(object->rect()),
-                 hasValue ? " = " + valueText(value) : std::string());
+                 (hasValue ? " = " + valueText(value) : std::string()) + (object == focus ? " (Fokus)" : ""));
         }
         const int inner = named ? depth + 1 : depth;
         if (auto* bar = dynamic_cast<GuiMenuBar*>(object)) {
@@ -136,6 +137,7 @@ private:
     }
 
     GuiWindow* root;
+    GuiObject* focus;
 };
 
 } // namespace

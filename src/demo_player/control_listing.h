@@ -5,7 +5,8 @@
 // its value. Below a menu bar come its menus and their entries, below a notebook its
 // pages (at their tabs) with their controls, below a property grid its rows: scripts
 // reach all of them by name. What has no place to point at now (an entry of a closed
-// menu, a grid row) shows "-" for its rectangle.
+// menu, a grid row) shows "-" for its rectangle. The line of the control with the
+// keyboard focus ends in " (Fokus)".
 #include <string>
 #include <vector>
 

@@ -36,6 +36,9 @@ enum DemoCommandKind : int {
     DEMO_MOVE_BY = 25,
     // Pointer commands beyond the first set.
     DEMO_DOUBLE_CLICK = 26,
+    // The keyboard focus.
+    DEMO_EXPECT_FOCUS = 27,
+    DEMO_WAIT_FOCUS = 28,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

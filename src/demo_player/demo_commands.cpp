@@ -7,13 +7,16 @@
 // [SECTION] Handlers: waiting for windows, commands and values
 // [SECTION] Handlers: control values
 // [SECTION] Handlers: screenshots, listing and the end
+// [SECTION] Handlers: the keyboard focus
 // [SECTION] The table by kind
 // [SECTION] Dispatch
 #include "core/gui_object.h"
+#include "core/gui_window.h"
 #include "demo_player/control_listing.h"
 #include "demo_player/demo_check_handlers.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/pointer_commands.h"
+#include "demo_player/focus_name.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
 #include "engine/app_window.h"
@@ -323,6 +326,39 @@ struct DemoPlayer::CommandHandlers {
     }
 
     // -----------------------------------------------------------------------
+    // [SECTION] Handlers: the keyboard focus
+
+    static void expectFocus(DemoPlayer& player, const DemoCommand& command)
+    {
+        GuiWindow* root = player.currentRoot();
+        if (!root) {
+            player.failScript("kein Fenster ausgewählt");
+            return;
+        }
+        const std::string actual = focusName(root);
+        if (actual != command.args[0])
+            player.failScript("Fokus auf " + inQuotes(actual) + " statt " + inQuotes(command.args[0]));
+        else
+            player.completeImmediately();
+    }
+
+    static bool focusReached(DemoPlayer& player, const DemoCommand& command, double p)
+    {
+        GuiWindow* root = player.currentRoot();
+        if (!root) {
+            player.failScript("kein Fenster ausgewählt");
+            return false;
+        }
+        const std::string actual = focusName(root);
+        if (actual == command.args[0])
+            return true;
+        if (p >= 1)
+            player.failScript("Zeitüberschreitung: Fokus auf " + inQuotes(actual) + " statt " +
+                              inQuotes(command.args[0]));
+        return false;
+    }
+
+    // -----------------------------------------------------------------------
     // [SECTION] The table by kind
 
     struct Row {
@@ -361,6 +397,8 @@ struct DemoPlayer::CommandHandlers {
         {DEMO_MOVE_BY, move, moveStep},
         // Pointer commands beyond the first set.
         {DEMO_DOUBLE_CLICK, PointerCommands::doubleClick, PointerCommands::doubleClickStep},
+        {DEMO_EXPECT_FOCUS, expectFocus, nullptr},
+        {DEMO_WAIT_FOCUS, waitWithTimeOut, focusReached},
     };
 
     static constexpr bool inKindOrder()

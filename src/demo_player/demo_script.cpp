@@ -292,6 +292,9 @@ constexpr CommandEntry commandTable[] = {
     {"move_by", 2, 3, checkMove},
     // Pointer commands beyond the first set.
     {"double_click", 0, 1, checkButton},
+    // The keyboard focus; an empty name stands for none.
+    {"expect_focus", 1, 1, noCheck},
+    {"wait_focus", 2, 2, checkTime},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

@@ -26,7 +26,7 @@ std::string scriptRunnerHelp(const std::string& program)
 {
     return "Aufruf: " + program +
            " [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
-           "       [--window-size BREITExHOEHE|fullscreen] [--list-controls] [--help]\n"
+           "       [--window-size BREITExHOEHE|fullscreen] [--keyboard] [--list-controls] [--help]\n"
            "       [--junit DATEI] [--update-images] [--record DATEI]\n"
            "\n"
            "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
@@ -35,6 +35,8 @@ std::string scriptRunnerHelp(const std::string& program)
            "  --timeout SEKUNDEN   beendet die Anwendung nach SEKUNDEN; ein Drehbuch, das bis\n"
            "                       dahin nicht zu Ende ist, scheitert mit Exit-Code 3\n"
            "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
+           "  --keyboard           Tastaturbedienung: Tab und Strg+Tab wandern durch die Controls,\n"
+           "                       der Fokus ist zu sehen, jedes Control hat seine Tasten\n"
            "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
            "  --record DATEI       schreibt die Bedienung als Drehbuch in DATEI, Zeile um Zeile;\n"
            "                       nicht zusammen mit --script\n"
@@ -180,6 +182,8 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
                 fixedOutputBefore = FixedOutput::StandardOutput;
                 setFixedOutput(FixedOutput::StandardError);
             }
+        } else if (arg == "--keyboard") {
+            engine.keyboardNavigation = true;
         } else if (arg == "--junit") {
             if (const std::string wrong = takeFileOption(arg, value, "eine Datei", junitPath); !wrong.empty())
                 return complain(wrong);

@@ -1,11 +1,12 @@
 #pragma once
 // ScriptRunner: the command line of an application that can play a demo script, and the
 // run it asks for. "--script FILE" loads a script and attaches the player, "--speed F"
-// sets its speed factor, "--timeout SECONDS" bounds the run, "--list-controls" lists
-// the main window's controls and ends (the toolkit's fixed lines go to standard error
-// then), "--help" tells all of it, and "--window-size" goes to the engine's
-// parseCommandLine. "--junit FILE" writes a JUnit report of the run, "--update-images"
-// makes picture checks write their references. A failure of the script is told once on
+// sets its speed factor, "--timeout SECONDS" bounds the run, "--keyboard" turns the
+// engine's keyboard mode on, "--list-controls" lists the main window's controls and
+// ends (the toolkit's fixed lines go to standard error then), "--help" tells all of it,
+// and "--window-size" goes to the engine's parseCommandLine. "--junit FILE" writes a
+// JUnit report of the run, "--update-images" makes picture checks write their
+// references. A failure of the script is told once on
 // standard error as FILE:LINE: message; a script that passed ends with one line there.
 // A lost display connection ends the run with a line and a code of its own.
 // "--record FILE" writes a script of what the person does instead (script_recorder.h).

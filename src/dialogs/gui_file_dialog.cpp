@@ -3,6 +3,7 @@
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
+#include "core/key_event.h"
 #include "core/palette.h"
 #include "dialogs/dialog_layout.h"
 #include "engine/vez_iravav.h"
@@ -139,19 +140,38 @@ void GuiFileDialog::fillList()
 void GuiFileDialog::handleEvent(GuiEvent& event)
 {
     GuiDialog::handleEvent(event);
-    if (event.sdlEvent && event.sdlEvent->type == SDL_MOUSEBUTTONDOWN && fileList && event.target == fileList)
+    if (!event.sdlEvent || !fileList || event.target != fileList)
+        return;
+    if (event.sdlEvent->type == SDL_MOUSEBUTTONDOWN)
         pressList(event.sdlEvent->button);
+    else if (event.sdlEvent->type == SDL_KEYDOWN && keyboardMode())
+        keyOnList(event.sdlEvent->key);
 }
 
 void GuiFileDialog::pressList(const SDL_MouseButtonEvent& press)
 {
     const int row = fileList->rowAt(press.x, press.y);
+    pickRow(row, press.clicks > 1 && row == selectedEntry);
+}
+
+void GuiFileDialog::keyOnList(const SDL_KeyboardEvent& key)
+{
+    if (key.keysym.sym == SDLK_SPACE && withoutCommandKeys(key)) {
+        if (selectedEntry >= 0)
+            pickRow(selectedEntry, true);
+    } else if (fileList->selected != selectedEntry) {
+        pickRow(fileList->selected, false);
+    }
+}
+
+void GuiFileDialog::pickRow(int row, bool open)
+{
     if (row < 0 || row >= static_cast<int>(entries.size())) {
         selectedEntry = -1;
         return;
     }
     const GuiFileEntry entry = entries[static_cast<std::size_t>(row)];
-    if (press.clicks > 1 && row == selectedEntry) {
+    if (open) {
         openEntry(entry);
         return;
     }

@@ -34,7 +34,9 @@ public:
     virtual bool confirmPath(const std::string& path) = 0;
 
     const char* className() const override { return "GuiFileDialog"; }
-    // After the window's own handling: presses on the list pick and open entries.
+    // After the window's own handling: presses on the list pick and open entries; in
+    // keyboard mode the list's keys pick the row they select, as a click does, and Space
+    // opens the picked entry, as a double click does.
     void handleEvent(GuiEvent& event) override;
     // The name field's text, joined to the current directory unless it is absolute.
     void accept() override;
@@ -65,6 +67,9 @@ protected:
 
 private:
     void pressList(const SDL_MouseButtonEvent& press);
+    void keyOnList(const SDL_KeyboardEvent& key);
+    // The entry of a list row, as a single click or, open, as a double click takes it.
+    void pickRow(int row, bool open);
     void openEntry(const GuiFileEntry& entry);
     void fillList();
 };

@@ -261,6 +261,11 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
     }
 }
 
+bool GuiMessageBoxDialog::marksFocusItself(const GuiObject* focus) const
+{
+    return focusRingShown && focus && focus == defaultButton;
+}
+
 // ---------------------------------------------------------------------------
 // Icons
 

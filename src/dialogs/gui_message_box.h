@@ -66,6 +66,8 @@ public:
 
 protected:
     void drawAboveChildren(SDL_Renderer* renderer) override;
+    // The ringed default button has its mark; the keyboard's indicator is not added to it.
+    bool marksFocusItself(const GuiObject* focus) const override;
 
 private:
     void close(int closingResult);

@@ -97,6 +97,10 @@ public:
     bool startupFullscreen = false;
     bool startupModeApplied = false;
     SDL_Keycode fullscreenKey = SDLK_F11;
+    // Keyboard mode: Tab moves the focus through a window's controls, the focused one
+    // shows it, and buttons, lists, trees, sliders and the rest answer keys of their own.
+    // Off, the controls react to keys only where their classes always did.
+    bool keyboardNavigation = false;
 
 private:
     void routeEvent(SDL_Event& event);

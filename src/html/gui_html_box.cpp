@@ -26,6 +26,7 @@ void GuiHtmlBox::setHtml(std::string_view text)
 {
     blocks = parseHtml(text);
     layoutDocument();
+    focusedLink = -1;
     scrollY = 0;
     renderDocument();
     updateScroll();

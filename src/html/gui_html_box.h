@@ -5,10 +5,13 @@
 // a vertical scroll bar scroll it; the mouse selects text, Ctrl+C copies it, and a click
 // on a link calls onLinkClicked.
 //
+// In keyboard mode Tab goes through the links and Return follows the focused one; the
+// arrow and page keys, Home and End scroll.
+//
 // Split by concern: construction and fonts in gui_html_box.cpp, layout in
 // html_layout.cpp, rendering and drawing in html_drawing.cpp, hit tests, selection and
-// input in html_selection.cpp, links and places of the text as named items in
-// html_items.cpp.
+// input in html_selection.cpp, the keyboard's focus on links in html_keys.cpp, links and
+// places of the text as named items in html_items.cpp.
 #include "core/gui_object.h"
 #include "engine/sdl_handles.h"
 #include "html/html_block.h"
@@ -99,6 +102,7 @@ class GuiHtmlBox : public GuiObject {
 public:
     static constexpr int barWidth = 14;
     static constexpr int wheelStep = 40;
+    static constexpr int pageOverlap = 20; // a page click or key scrolls the height less this
     // Pictures kept from layout to rendering hold at most this many pixels together.
     static constexpr long long keptPicturePixels = 32LL * 1024 * 1024;
 
@@ -128,6 +132,20 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
+
+    // Keyboard mode (html_keys.cpp). The links follow each other in the document; each is
+    // a run of link boxes with one target. The view itself is a stop before them.
+    bool acceptsFocus() override { return true; }
+    bool moveInnerFocus(bool forward) override;
+    // Forward to the view itself, backward to the last link.
+    void focusArrived(bool forward) override;
+    void focusLost(GuiObject* newFocus) override;
+    // Around the focused link's words; without one inside the bounds.
+    void drawFocusIndicator(SDL_Renderer* renderer) override;
+    int linkCount() const;
+    // -1: none; another link is scrolled into view.
+    void focusLink(int index);
+    std::string focusedLinkTarget() const;
 
     // Layout (html_layout.cpp). Font levels: 0 normal text, 1 to 3 the heading levels.
     void layoutDocument();
@@ -165,6 +183,7 @@ public:
     int pressX = 0;
     int pressY = 0;
     std::string pressedLink;
+    int focusedLink = -1; // the link the keyboard's focus is on, -1 for none
     HtmlBoxCounters counters;
 
 private:
@@ -190,6 +209,10 @@ private:
     // Input helpers (html_selection.cpp).
     void handleMouseDown(const SDL_MouseButtonEvent& button);
     void handleMouseUp(const SDL_MouseButtonEvent& button);
+    // Keyboard helpers (html_keys.cpp).
+    void handleKey(const SDL_KeyboardEvent& key);
+    // The first link box of each link, in order.
+    std::vector<std::size_t> linkStarts() const;
     int charCount(std::size_t fragment) const;
 
     // Item helpers (html_items.cpp).

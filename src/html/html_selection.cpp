@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int pageOverlap = 20;     // a page click scrolls the height less this
 constexpr long long clickSlop2 = 9; // a press and release this close (squared) click a link
 
 } // namespace
@@ -118,6 +117,8 @@ void GuiHtmlBox::handleInput(GuiEvent&, const SDL_Event& s)
     case SDL_KEYDOWN:
         if (focused && (s.key.keysym.mod & KMOD_CTRL) && s.key.keysym.sym == SDLK_c && hasSelection())
             SDL_SetClipboardText(selectionText().c_str());
+        else if (keyboardMode())
+            handleKey(s.key);
         break;
     case SDL_MOUSEMOTION:
         if (bar.dragging) {

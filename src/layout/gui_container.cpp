@@ -254,8 +254,11 @@ void GuiContainer::drawChildren(SDL_Renderer* renderer, const SDL_Rect& area)
     for (std::size_t i = 0; i < children.size(); ++i) {
         GuiObject* child = children[i].get();
         const SDL_Rect drawn = child->boundsAndDrawnArea();
-        if (SDL_HasIntersection(&drawn, &visible))
-            child->draw(renderer);
+        if (!SDL_HasIntersection(&drawn, &visible))
+            continue;
+        child->draw(renderer);
+        if (window)
+            window->drawFocusIndicatorOf(renderer, child);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "layout/gui_notebook.h"
 
 #include "core/draw_text.h"
+#include "core/focus_indicator.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/key_event.h"
 #include "core/palette.h"
 
 #include <algorithm>
@@ -193,6 +195,10 @@ void GuiNotebook::handleInput(GuiEvent& event, const SDL_Event& s)
     case SDL_MOUSEBUTTONUP:
         deliverToChild(event, panel);
         break;
+    case SDL_KEYDOWN:
+        if (keyboardMode())
+            switchPageByKey(s.key, true);
+        break;
     default:
         break;
     }
@@ -252,4 +258,40 @@ void GuiNotebook::forEachShownChild(const std::function<void(GuiObject*)>& visit
 {
     if (GuiPanel* panel = currentPanel())
         visit(panel);
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard mode
+
+namespace {
+
+constexpr int tabFocusInset = 3; // the indicator's distance from the tab's outline
+
+} // namespace
+
+bool GuiNotebook::switchPageByKey(const SDL_KeyboardEvent& key, bool onTabs)
+{
+    const int count = static_cast<int>(pages.size());
+    const SDL_Keycode sym = key.keysym.sym;
+    if (count == 0)
+        return false;
+    if (withCtrlOnly(key) && !(key.keysym.mod & KMOD_SHIFT) && (sym == SDLK_PAGEUP || sym == SDLK_PAGEDOWN)) {
+        setCurrentPage((currentPage + (sym == SDLK_PAGEDOWN ? 1 : count - 1)) % count);
+        return true;
+    }
+    if (!onTabs || !withoutCommandKeys(key) || (sym != SDLK_LEFT && sym != SDLK_RIGHT))
+        return false;
+    // No wrapping here: at either end the key does nothing.
+    setCurrentPage(currentPage + (sym == SDLK_RIGHT ? 1 : -1));
+    return true;
+}
+
+bool GuiNotebook::takeKeyFromInside(const SDL_KeyboardEvent& key) { return switchPageByKey(key, false); }
+
+void GuiNotebook::drawFocusIndicator(SDL_Renderer* renderer)
+{
+    if (currentPage < 0 || currentPage >= static_cast<int>(pages.size()))
+        return;
+    const SDL_Rect tab = tabRect(pages[static_cast<std::size_t>(currentPage)]);
+    drawFocusRect(renderer, focusRectInside(tab, tabFocusInset), tab);
 }

@@ -65,6 +65,15 @@ public:
     // The pages' panels let go of the object; a page's panel is part of the notebook.
     std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
+    // Keyboard mode: the tab row is a stop; there Left and Right go to the page before
+    // or after.
+    bool acceptsFocus() override { return !pages.empty(); }
+    // Ctrl+Page Up and Ctrl+Page Down, from anywhere on the pages: the page before or
+    // after, wrapping.
+    bool takeKeyFromInside(const SDL_KeyboardEvent& key) override;
+    // Inside the current tab.
+    void drawFocusIndicator(SDL_Renderer* renderer) override;
+
     std::vector<NotebookPage> pages; // in insertion order
     int currentPage = -1;
     TTF_Font* font; // borrowed, may be none
@@ -74,4 +83,6 @@ private:
     SDL_Rect pageArea() const;
     SDL_Rect tabRect(const NotebookPage& page) const { return {x + page.tabX, y, page.tabWidth, tabHeight}; }
     void drawTab(SDL_Renderer* renderer, NotebookPage& page, bool current);
+    // Switches the page for Ctrl+Page Up or Down, and on the tab row for Left and Right.
+    bool switchPageByKey(const SDL_KeyboardEvent& key, bool onTabs);
 };

@@ -179,3 +179,26 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
     drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
     renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
 }
+
+namespace {
+
+// The offset along one axis that shows [start, start + length) in a view of that size.
+int offsetShowing(int offset, int start, int length, int view)
+{
+    if (start + length > offset + view)
+        offset = start + length - view;
+    return std::min(offset, start);
+}
+
+} // namespace
+
+void GuiScrolledPanel::scrollIntoView(GuiObject* inner)
+{
+    if (!inner)
+        return;
+    // In content coordinates.
+    const int left = inner->x - x + scrollX;
+    const int top = inner->y - y + scrollY;
+    scrollTo(offsetShowing(scrollX, left, inner->width, viewWidth()),
+             offsetShowing(scrollY, top, inner->height, viewHeight()));
+}

@@ -30,6 +30,9 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
+    // The least scrolling that shows the object whole, or its top left corner when it is
+    // larger than the view.
+    void scrollIntoView(GuiObject* inner) override;
     // Also keeps the bars with the panel when it was moved.
     void relayout() override;
 

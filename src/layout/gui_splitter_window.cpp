@@ -1,6 +1,8 @@
 #include "layout/gui_splitter_window.h"
 
+#include "core/focus_indicator.h"
 #include "core/gui_event.h"
+#include "core/key_event.h"
 #include "core/palette.h"
 
 #include <algorithm>
@@ -170,6 +172,10 @@ void GuiSplitterWindow::handleInput(GuiEvent& event, const SDL_Event& s)
     case SDL_MOUSEBUTTONUP:
         handleRelease(event);
         break;
+    case SDL_KEYDOWN:
+        if (keyboardMode())
+            moveSashByKey(s.key);
+        break;
     default:
         break;
     }
@@ -254,4 +260,35 @@ void GuiSplitterWindow::forEachShownChild(const std::function<void(GuiObject*)>&
 {
     visit(firstPane.get());
     visit(secondPane.get());
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard mode
+
+void GuiSplitterWindow::forEachFocusable(const std::function<void(GuiObject*)>& visit)
+{
+    if (reachableInside(*this, *firstPane))
+        firstPane->forEachFocusable(visit);
+    visit(this);
+    if (reachableInside(*this, *secondPane))
+        secondPane->forEachFocusable(visit);
+}
+
+void GuiSplitterWindow::moveSashByKey(const SDL_KeyboardEvent& key)
+{
+    if (!withoutCommandKeys(key))
+        return;
+    const SDL_Keycode sym = key.keysym.sym;
+    const SDL_Keycode towardsFirst = horizontal ? SDLK_UP : SDLK_LEFT;
+    const SDL_Keycode towardsSecond = horizontal ? SDLK_DOWN : SDLK_RIGHT;
+    if (sym != towardsFirst && sym != towardsSecond)
+        return;
+    setSashPosition(sashPosition + (sym == towardsSecond ? sashKeyStep : -sashKeyStep));
+    markDirty();
+}
+
+void GuiSplitterWindow::drawFocusIndicator(SDL_Renderer* renderer)
+{
+    const SDL_Rect sash = sashRect();
+    drawFocusRect(renderer, focusRectInside(sash), sash);
 }

@@ -50,6 +50,14 @@ public:
     // The panes let go of the object; a pane is part of the splitter.
     std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
+    // Keyboard mode: the sash is a stop between the two panes' stops; the arrows along
+    // the split move it by sashKeyStep pixels, within the panes' limits.
+    static constexpr int sashKeyStep = 10;
+    bool acceptsFocus() override { return true; }
+    void forEachFocusable(const std::function<void(GuiObject*)>& visit) override;
+    // Along the sash.
+    void drawFocusIndicator(SDL_Renderer* renderer) override;
+
     std::unique_ptr<GuiPanel> firstPane;  // left or top
     std::unique_ptr<GuiPanel> secondPane; // right or bottom
     bool horizontal;
@@ -67,4 +75,5 @@ private:
     void handlePress(GuiEvent& event, const SDL_Event& sdl);
     void handleMotion(GuiEvent& event, const SDL_Event& sdl);
     void handleRelease(GuiEvent& event);
+    void moveSashByKey(const SDL_KeyboardEvent& key);
 };

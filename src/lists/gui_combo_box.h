@@ -41,6 +41,7 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void focusLost(GuiObject* newFocus) override;
+    bool acceptsFocus() override { return true; }
     void relayout() override {}
 
     int selected = -1;

@@ -20,7 +20,8 @@ void GuiComboBoxDropDown::handleInput(GuiEvent& event, const SDL_Event& s)
     }
     if (s.type == SDL_KEYDOWN) {
         const SDL_Keycode key = s.key.keysym.sym;
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        // In keyboard mode Space chooses as well: in a dialog, Return is the dialog's.
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || (key == SDLK_SPACE && keyboardMode())) {
             if (selectedItem())
                 owner->setSelection(selected, true);
             owner->closeDropDown();

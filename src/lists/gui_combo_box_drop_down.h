@@ -12,8 +12,8 @@ public:
     ~GuiComboBoxDropDown() override;
 
     const char* className() const override { return "GuiComboBoxDropDown"; }
-    // Return or keypad Enter chooses the selected row, Escape closes, a press on
-    // another row chooses it.
+    // Return or keypad Enter (and in keyboard mode Space) chooses the selected row,
+    // Escape closes, a press on another row chooses it; the list's keys move the row.
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
 
     GuiComboBox* owner = nullptr; // not owned

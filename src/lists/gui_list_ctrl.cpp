@@ -61,6 +61,12 @@ void GuiListCtrl::ensureVisible()
 
 void GuiListCtrl::pressRow(int row, int) { setSelection(row); }
 
+void GuiListCtrl::handleKey(const SDL_KeyboardEvent& key)
+{
+    if (const int row = rowForKey(key, selected); row >= 0 && row != selected)
+        pressRow(row, x);
+}
+
 bool GuiListCtrl::getValue(std::string& value)
 {
     value = items.textAt(selected);

@@ -45,6 +45,8 @@ protected:
     int rowCount() override { return itemCount(); }
     int contentWidth() override;
     void pressRow(int row, int px) override;
+    // The keys move the selection as a click on the row does.
+    void handleKey(const SDL_KeyboardEvent& key) override;
 
 private:
     ListItems items;

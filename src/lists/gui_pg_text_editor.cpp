@@ -54,3 +54,5 @@ void GuiPGTextEditor::focusLost(GuiObject* newFocus)
     if (owner)
         owner->commitEditor();
 }
+
+GuiObject* GuiPGTextEditor::traversalAnchor() { return owner ? static_cast<GuiObject*>(owner) : parent; }

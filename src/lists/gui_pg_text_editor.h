@@ -18,6 +18,9 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void focusLost(GuiObject* newFocus) override;
+    // No stop of its own: traversal counts from its grid.
+    bool acceptsFocus() override { return false; }
+    GuiObject* traversalAnchor() override;
 
     GuiPropertyGrid* owner; // the grid that opened it; null once detached
 };

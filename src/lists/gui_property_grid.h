@@ -106,6 +106,7 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void focusLost(GuiObject*) override {}
+    bool acceptsFocus() override { return true; }
     // Raises the row height to the font's, recomputes the content height, clamps the scroll.
     void relayout() override;
 

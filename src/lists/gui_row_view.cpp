@@ -1,6 +1,7 @@
 #include "lists/gui_row_view.h"
 
 #include "core/gui_event.h"
+#include "core/key_event.h"
 #include "core/palette.h"
 
 #include <algorithm>
@@ -176,6 +177,10 @@ void GuiRowView::handleInput(GuiEvent&, const SDL_Event& s)
     case SDL_MOUSEWHEEL:
         wheel(s.wheel);
         break;
+    case SDL_KEYDOWN:
+        if (keyboardMode())
+            handleKey(s.key);
+        break;
     default:
         break;
     }
@@ -216,4 +221,34 @@ void GuiRowView::wheel(const SDL_MouseWheelEvent& w)
     scrollX = clampExtent(scrollX - side * sideStep);
     updateLayout();
     markDirty();
+}
+
+int GuiRowView::rowForKey(const SDL_KeyboardEvent& key, int current)
+{
+    const int count = rowCount();
+    if (count <= 0 || !withoutCommandKeys(key))
+        return -1;
+    const int last = count - 1;
+    const int page = std::max(viewHeight() / rowStep(), 1);
+    const SDL_Keycode sym = key.keysym.sym;
+    const bool known = sym == SDLK_UP || sym == SDLK_DOWN || sym == SDLK_HOME || sym == SDLK_END ||
+                       sym == SDLK_PAGEUP || sym == SDLK_PAGEDOWN;
+    if (!known)
+        return -1;
+    if (current < 0 || current > last)
+        return sym == SDLK_END ? last : 0;
+    switch (sym) {
+    case SDLK_UP:
+        return std::max(current - 1, 0);
+    case SDLK_DOWN:
+        return std::min(current + 1, last);
+    case SDLK_HOME:
+        return 0;
+    case SDLK_END:
+        return last;
+    case SDLK_PAGEUP:
+        return std::max(current - page, 0);
+    default: // Page Down
+        return std::min(current + page, last);
+    }
 }

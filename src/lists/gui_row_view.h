@@ -35,9 +35,11 @@ public:
 
     bool isScrollable() override { return true; }
     bool isCached() override { return true; }
-    // Mouse only: bars, presses on rows, the wheel (Shift scrolls sideways as well).
+    // Bars, presses on rows, the wheel (Shift scrolls sideways as well); in keyboard mode
+    // also the keys of handleKey.
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
+    bool acceptsFocus() override { return true; }
 
     TTF_Font* font;
     SDL_Color backgroundColour; // the constructor's colour
@@ -57,6 +59,12 @@ protected:
     virtual int contentWidth() = 0;
     // A press on a row of the view (not on a bar).
     virtual void pressRow(int row, int px) = 0;
+    // A key pressed in keyboard mode.
+    virtual void handleKey(const SDL_KeyboardEvent& key) = 0;
+    // The row Up, Down, Home, End, Page Up or Page Down (a view's height of rows) takes
+    // the current one to, within the rows; from no current row, the first (End: the
+    // last). -1 for other keys, for Ctrl, Alt or GUI held, and without rows.
+    int rowForKey(const SDL_KeyboardEvent& key, int current);
 
     void syncLayout()
     {

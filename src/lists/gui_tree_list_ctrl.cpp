@@ -1,7 +1,7 @@
 // GuiTreeListCtrl.
 //
 // [SECTION] Columns and nodes
-// [SECTION] Expanding and selecting
+// [SECTION] Expanding and selecting, keys
 // [SECTION] Paths and values
 // [SECTION] Items
 // [SECTION] Drawing
@@ -10,6 +10,7 @@
 #include "core/clip_scope.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "core/key_event.h"
 #include "lists/pixel_extent.h"
 
 #include <algorithm>
@@ -160,7 +161,7 @@ int GuiTreeListCtrl::visibleNodeAt(int row)
 }
 
 // ---------------------------------------------------------------------------
-// [SECTION] Expanding and selecting
+// [SECTION] Expanding and selecting, keys
 
 void GuiTreeListCtrl::setExpanded(int index, bool expanded, bool notify)
 {
@@ -201,10 +202,15 @@ void GuiTreeListCtrl::ensureVisible()
 {
     if (!selectedNode())
         return;
+    if (const int row = visibleRowOf(selected); row >= 0)
+        scrollRowIntoView(row);
+}
+
+int GuiTreeListCtrl::visibleRowOf(int node)
+{
     syncRows();
-    const auto found = std::find(visibleRows.begin(), visibleRows.end(), selected);
-    if (found != visibleRows.end())
-        scrollRowIntoView(static_cast<int>(found - visibleRows.begin()));
+    const auto found = std::find(visibleRows.begin(), visibleRows.end(), node);
+    return found == visibleRows.end() ? -1 : static_cast<int>(found - visibleRows.begin());
 }
 
 long long GuiTreeListCtrl::expanderLeft(const TreeNode& node) const
@@ -228,6 +234,38 @@ void GuiTreeListCtrl::pressRow(int row, int px)
         setExpanded(index, !node.expanded, true);
     else
         setSelection(index, true);
+}
+
+void GuiTreeListCtrl::handleKey(const SDL_KeyboardEvent& key)
+{
+    const int current = visibleRowOf(selected);
+    if (const int row = rowForKey(key, current); row >= 0) {
+        if (row != current)
+            setSelection(visibleNodeAt(row), true);
+        return;
+    }
+    const TreeNode* node = selectedNode();
+    if (!node || !withoutCommandKeys(key))
+        return;
+    const bool hasChildren = !node->children.empty();
+    switch (key.keysym.sym) {
+    case SDLK_RIGHT:
+        if (hasChildren && !node->expanded)
+            setExpanded(selected, true, true);
+        else if (hasChildren)
+            setSelection(node->children.front(), true);
+        break;
+    case SDLK_LEFT:
+        if (hasChildren && node->expanded)
+            setExpanded(selected, false, true);
+        else if (node->parent >= 0)
+            setSelection(node->parent, true);
+        break;
+    default:
+        if (isActivationKey(key))
+            setSelection(selected, true);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------

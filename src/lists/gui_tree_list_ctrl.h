@@ -95,6 +95,10 @@ protected:
     int contentWidth() override { return columnsWidth(); }
     // On the box of a node with children (with columns only) toggles it, elsewhere selects.
     void pressRow(int row, int px) override;
+    // Up, Down, Home, End and the page keys select a row as a click on it does; Right
+    // expands a node or goes to its first child, Left collapses it or goes to its parent;
+    // Return and Space select the selected node again, as a click and a double click do.
+    void handleKey(const SDL_KeyboardEvent& key) override;
 
 private:
     void syncRows()
@@ -108,6 +112,8 @@ private:
     bool onExpander(const TreeNode& node, int px) const;
     // The node (and whether its box) that an item name's part after TREE. names.
     bool itemTarget(std::string_view part, int& node, bool& expander) const;
+    // The visible row that shows the node, -1 when none does.
+    int visibleRowOf(int node);
     void drawHeader(SDL_Renderer* renderer);
     void drawRow(SDL_Renderer* renderer, int row, int rowTop);
     void drawCell(SDL_Renderer* renderer, int nodeIndex, int column, SDL_Rect cell, SDL_Color colour);

@@ -136,6 +136,8 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
     }
 
     editor->draw(renderer);
+    if (window)
+        window->drawFocusIndicatorOf(renderer, editor.get());
 
     if (!editor->text.empty()) {
         const int right = x + width - crossInset;
@@ -146,4 +148,10 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
         drawLine(renderer, left, bottom, right, top, palette::symbol);
     }
     drawRect(renderer, bounds, palette::fieldBorder);
+}
+
+void GuiSearchCtrl::forEachFocusable(const std::function<void(GuiObject*)>& visit)
+{
+    if (reachableInside(*this, *editor))
+        editor->forEachFocusable(visit);
 }

@@ -23,6 +23,8 @@ public:
     void draw(SDL_Renderer* renderer) override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void relayout() override;
+    // The editor is the search field's stop.
+    void forEachFocusable(const std::function<void(GuiObject*)>& visit) override;
 
     // The clear cross's area at the right end.
     bool inClearArea(int px, int py) const;

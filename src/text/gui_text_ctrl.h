@@ -56,6 +56,7 @@ public:
     bool isScrollable() override { return multiLine; }
     bool isCached() override { return true; }
     const char* className() const override { return "GuiTextCtrl"; }
+    bool acceptsFocus() override { return true; }
     void tick(Uint32 now) override;
     void draw(SDL_Renderer* renderer) override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;

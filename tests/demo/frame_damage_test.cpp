@@ -257,6 +257,43 @@ TEST_P(FrameDamage, animationAndTooltip)
     expectSamePictures(30);
 }
 
+// The indicator comes, moves (with the swinging picture too), follows scrolling and
+// the keys' changes, and goes at a press; in a dialog as well.
+TEST_P(FrameDamage, keyboardFocusIndicatorMovedAndKeysPressed)
+{
+    demo->keyboardNavigation = true;
+    for (int stop = 0; stop < 45; ++stop)
+        key(SDLK_TAB, KMOD_LCTRL);
+    frames(2);
+    for (const char* name : {"checkbox1", "list", "slider", "notebook", "splitter", "tree", "html", "row7"}) {
+        root()->setFocus(root()->findByName(name));
+        key(SDLK_TAB, KMOD_LCTRL | KMOD_LSHIFT);
+        key(SDLK_TAB, KMOD_LCTRL);
+        for (const SDL_Keycode k : {SDLK_SPACE, SDLK_DOWN, SDLK_RIGHT, SDLK_PAGEDOWN, SDLK_TAB})
+            key(k);
+        frames(2);
+    }
+    key(SDLK_PAGEDOWN, KMOD_LCTRL);
+    frames(2);
+    key(SDLK_F10);
+    key(SDLK_F10);
+    key(SDLK_F9);
+    AppWindow* picker = dialogWindow();
+    ASSERT_NE(picker, nullptr);
+    for (int stop = 0; stop < 8; ++stop)
+        key(SDLK_TAB, KMOD_NONE, picker);
+    key(SDLK_RIGHT, KMOD_NONE, picker);
+    frames(3);
+    key(SDLK_ESCAPE, KMOD_NONE, picker);
+    frames(3);
+    clickAt({300, 500}); // between the columns: the indicator goes, the focus stays
+    frames(3);
+    key(SDLK_TAB, KMOD_LCTRL);
+    clickAt(centreOf("cairo"));
+    frames(3);
+    expectSamePictures(60);
+}
+
 // Each toggle lets SDL hand the window a new surface, of the same size or not.
 TEST_P(FrameDamage, fullScreenToggledBackAndForth)
 {

@@ -153,6 +153,14 @@ const ParseCase parseCases[] = {
      {{DEMO_WAIT_COMMAND, {"1001", "file_open", "2"}, 1}},
      ""},
     {"waitCommandUnknownName", "wait_command klick 2", {}, "Zeile 1: unbekanntes Kommando klick"},
+
+    // The keyboard focus
+    {"focusCommands",
+     "expect_focus text\nwait_focus \"\" 2",
+     {{DEMO_EXPECT_FOCUS, {"text"}, 1}, {DEMO_WAIT_FOCUS, {"", "2"}, 2}},
+     ""},
+    {"expectFocusNeedsAName", "expect_focus", {}, "Zeile 1: falsche Anzahl Argumente für expect_focus"},
+    {"waitFocusTimeOut", "wait_focus text bald", {}, "Zeile 1: ungültige Zeit"},
     {"waitCommandNamesAreExact", "wait_command Button 2", {}, "Zeile 1: unbekanntes Kommando Button"},
     {"waitCommandTimeOut", "wait_command button soon", {}, "Zeile 1: ungültige Zeit"},
 

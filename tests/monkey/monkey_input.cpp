@@ -33,14 +33,25 @@ enum Action {
     OtherWindowEvent,
     CloseDialog,
     LateEvent,
+    NavigationKey, // keyboard mode only
     actionCount
 };
 
 // Relative frequencies, by Action. The quit entry is rare so that runs stay long; a
-// closed dialog ends the application as well.
-constexpr std::array<double, actionCount> actionWeights{
+// closed dialog ends the application as well. The default mode draws from all but the
+// last, as it did before there was a keyboard mode.
+constexpr std::array<double, actionCount - 1> actionWeights{
     12, 10, 14, 10, 0.02, 4, 1, 1, 3, 22, 4, 8, 3, 2, 6, 1.5, 3, 1, 0.04, 1,
 };
+constexpr double navigationKeyWeight = 20;
+
+std::array<double, actionCount> keyboardActionWeights()
+{
+    std::array<double, actionCount> weights{};
+    std::copy(actionWeights.begin(), actionWeights.end(), weights.begin());
+    weights[NavigationKey] = navigationKeyWeight;
+    return weights;
+}
 
 constexpr int probeStep = 8;
 constexpr int targetsMaxAge = 200;
@@ -52,6 +63,20 @@ const SDL_Keycode plainKeys[] = {
     SDLK_F6,       SDLK_F7,     SDLK_F8,       SDLK_F9,    SDLK_F10,       SDLK_F11,    SDLK_F12,
 };
 const SDL_Keycode dialogKeys[] = {SDLK_F3, SDLK_F4, SDLK_F7, SDLK_F8, SDLK_F9};
+// Keyboard mode's keys: traversal, the keys of the focused control, the menu key.
+struct NavigationPress {
+    SDL_Keycode key;
+    Uint16 modifiers;
+};
+const NavigationPress navigationPresses[] = {
+    {SDLK_TAB, KMOD_NONE},      {SDLK_TAB, KMOD_NONE},     {SDLK_TAB, KMOD_LSHIFT},
+    {SDLK_TAB, KMOD_LCTRL},     {SDLK_TAB, KMOD_RCTRL},    {SDLK_TAB, KMOD_LCTRL | KMOD_LSHIFT},
+    {SDLK_SPACE, KMOD_NONE},    {SDLK_RETURN, KMOD_NONE},  {SDLK_UP, KMOD_NONE},
+    {SDLK_DOWN, KMOD_NONE},     {SDLK_LEFT, KMOD_NONE},    {SDLK_RIGHT, KMOD_NONE},
+    {SDLK_HOME, KMOD_NONE},     {SDLK_END, KMOD_NONE},     {SDLK_PAGEUP, KMOD_NONE},
+    {SDLK_PAGEDOWN, KMOD_NONE}, {SDLK_PAGEUP, KMOD_LCTRL}, {SDLK_PAGEDOWN, KMOD_LCTRL},
+    {SDLK_F10, KMOD_NONE},      {SDLK_ESCAPE, KMOD_NONE},
+};
 // Mostly none; otherwise one at a time, as people press them, and the lock keys.
 constexpr Uint16 ctrlShift = KMOD_LCTRL | KMOD_LSHIFT;
 const Uint16 modifierSets[] = {
@@ -92,7 +117,7 @@ constexpr std::size_t textCapacity = sizeof(SDL_TextInputEvent::text) - 1;
 
 } // namespace
 
-MonkeyInput::MonkeyInput(std::uint64_t seed) : random(seed) {}
+MonkeyInput::MonkeyInput(std::uint64_t seed, bool keyboardKeys) : random(seed), keyboardKeys(keyboardKeys) {}
 
 void MonkeyInput::windowGone(Uint32 id)
 {
@@ -267,6 +292,12 @@ void MonkeyInput::randomKey(std::vector<MonkeyStep>& steps, Uint32 windowId)
     key(steps, windowId, keycode, modifiers);
 }
 
+void MonkeyInput::navigationKey(std::vector<MonkeyStep>& steps, Uint32 windowId)
+{
+    const NavigationPress press = pick(random, navigationPresses);
+    key(steps, windowId, press.key, press.modifiers);
+}
+
 void MonkeyInput::text(std::vector<MonkeyStep>& steps, Uint32 windowId, bool valid)
 {
     MonkeyStep step;
@@ -397,7 +428,10 @@ std::vector<MonkeyStep> MonkeyInput::nextAction(VezIravav& engine)
     if (!window)
         return steps;
     const Uint32 id = window->id;
-    std::discrete_distribution<int> actions(actionWeights.begin(), actionWeights.end());
+    static const std::array<double, actionCount> keyboardWeights = keyboardActionWeights();
+    std::discrete_distribution<int> actions =
+        keyboardKeys ? std::discrete_distribution<int>(keyboardWeights.begin(), keyboardWeights.end())
+                     : std::discrete_distribution<int>(actionWeights.begin(), actionWeights.end());
     SDL_Point p{0, 0};
     switch (actions(random)) {
     case PointerMotion:
@@ -497,6 +531,9 @@ std::vector<MonkeyStep> MonkeyInput::nextAction(VezIravav& engine)
             text(steps, gone, true);
         break;
     }
+    case NavigationKey:
+        navigationKey(steps, id);
+        break;
     default:
         break;
     }

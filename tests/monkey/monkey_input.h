@@ -5,7 +5,9 @@
 // keys, Alt mnemonics, Escape, Return, Tab, arrows, page keys), text input in valid and
 // invalid UTF-8, the wheel, window resizes, focus and crossing events, and the close
 // button of a dialog. Every action is a short list of steps the monkey plays one per
-// turn of the main loop.
+// turn of the main loop. For a demo in keyboard mode it also presses the keys that move
+// the focus and work the focused control; without, its choices are drawn as they always
+// were, so a seed of the default mode plays the run it always played.
 #include "monkey_targets.h"
 
 #include <SDL.h>
@@ -30,7 +32,7 @@ struct MonkeyStep {
 
 class MonkeyInput {
 public:
-    explicit MonkeyInput(std::uint64_t seed);
+    MonkeyInput(std::uint64_t seed, bool keyboardKeys);
 
     // The steps of the next action for the engine's windows as they are now.
     std::vector<MonkeyStep> nextAction(VezIravav& engine);
@@ -56,6 +58,7 @@ private:
     void click(std::vector<MonkeyStep>& steps, Uint32 windowId, SDL_Point p);
     void key(std::vector<MonkeyStep>& steps, Uint32 windowId, SDL_Keycode keycode, Uint16 modifiers);
     void randomKey(std::vector<MonkeyStep>& steps, Uint32 windowId);
+    void navigationKey(std::vector<MonkeyStep>& steps, Uint32 windowId);
     void text(std::vector<MonkeyStep>& steps, Uint32 windowId, bool valid);
     void wheel(std::vector<MonkeyStep>& steps, AppWindow* window);
     void windowEvent(std::vector<MonkeyStep>& steps, Uint32 windowId, Uint8 event);
@@ -73,6 +76,7 @@ private:
     };
 
     std::mt19937_64 random;
+    bool keyboardKeys;
     std::map<Uint32, KnownTargets> knownTargets;
     std::vector<Uint32> goneWindows;
     std::map<Uint32, SDL_Point> firstSizes; // a resize goes back to them now and then

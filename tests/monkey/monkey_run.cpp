@@ -48,10 +48,19 @@ bool sdlHoldsEvents()
     return false;
 }
 
+// A share of the runs plays in keyboard mode: those of even seeds.
+bool keyboardSeed(std::uint64_t seed) { return seed % 2 == 0; }
+
 } // namespace
 
 MonkeyRun::MonkeyRun(std::size_t events, std::uint64_t seed, bool trace)
-    : events(events), seed(seed), trace(trace), input(seed), choices(seed ^ 0x9E3779B97F4A7C15u), clock(clockStart)
+    : events(events),
+      seed(seed),
+      trace(trace),
+      keyboard(keyboardSeed(seed)),
+      input(seed, keyboard),
+      choices(seed ^ 0x9E3779B97F4A7C15u),
+      clock(clockStart)
 {
 }
 
@@ -59,7 +68,8 @@ MonkeyRun::~MonkeyRun() = default;
 
 void MonkeyRun::play()
 {
-    std::fprintf(stderr, "monkey: %zu events, seed %llu\n", events, static_cast<unsigned long long>(seed));
+    std::fprintf(stderr, "monkey: %zu events, seed %llu%s\n", events, static_cast<unsigned long long>(seed),
+                 keyboard ? ", keyboard mode" : "");
     std::fflush(stderr);
     while (given < events) {
         startSession();
@@ -107,6 +117,7 @@ void MonkeyRun::startSession()
 
     demo = std::make_unique<Demo>();
     demo->framesPerSecond = 0;
+    demo->keyboardNavigation = keyboard;
     if (!buildDemoMainWindow(*demo))
         fail("the demo's main window could not be built");
     demo->startLoop();

@@ -4,6 +4,7 @@
 // checked after every turn. Closing a dialog's window or choosing the quit entry ends
 // the application, as it does for a person; the run then starts the demo again until
 // every event is given. The monkey keeps the clock, so a seed gives the same run again.
+// Runs of even seeds play the demo in keyboard mode, with the keys that go with it.
 #include "monkey_checks.h"
 #include "monkey_home.h"
 #include "monkey_input.h"
@@ -37,6 +38,7 @@ public:
     void removeHome() { home.remove(); }
 
     const std::deque<std::string>& lastSteps() const { return recent; }
+    bool inKeyboardMode() const { return keyboard; }
     std::size_t logLinesWritten() const { return linesWritten; }
     std::size_t otherWindowsOpened() const { return windowsOpened; }
 
@@ -55,6 +57,7 @@ private:
     const std::size_t events;
     const std::uint64_t seed;
     const bool trace;
+    const bool keyboard;
 
     MonkeyHome home; // where the file dialogs start
     MonkeyInput input;

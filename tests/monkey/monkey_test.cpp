@@ -176,3 +176,18 @@ TEST(MonkeyRuns, aSeedGivesTheSameRunAgain)
     EXPECT_EQ(play(7), first);
     EXPECT_NE(play(8), first);
 }
+
+TEST(MonkeyRuns, evenSeedsPlayInKeyboardModeAndRepeatToo)
+{
+    ASSERT_EQ(chdir(TAMSEL_RUN_DIR), 0);
+    EXPECT_FALSE(MonkeyRun(1, 7).inKeyboardMode());
+    const auto play = [](std::uint64_t seed) {
+        MonkeyRun run(800, seed);
+        EXPECT_TRUE(run.inKeyboardMode());
+        run.play();
+        releaseMonkeyClock();
+        return std::vector<std::string>(run.lastSteps().begin(), run.lastSteps().end());
+    };
+    const std::vector<std::string> first = play(2);
+    EXPECT_EQ(play(2), first);
+}

@@ -17,6 +17,7 @@
 #include "support/file_menu.h"
 #include "support/player_fixture.h"
 #include "support/points.h"
+#include "text/gui_search_ctrl.h"
 
 #include <SDL_image.h>
 
@@ -492,6 +493,9 @@ const FailureCase failureCases[] = {
      "Zeile 1: Zeitüberschreitung bei Schließen von Fenster \"Test\""},
     {"waitCommandTimeOut", "wait_command button 0.2", "Zeile 1: Zeitüberschreitung beim Warten auf Kommando button"},
     {"waitValueTimeOut", "wait_value valued 2 0.2", "Zeile 1: Zeitüberschreitung: \"valued\" hat \"1\" statt \"2\""},
+    {"expectFocusWithoutFocus", "expect_focus valued", "Zeile 1: Fokus auf \"\" statt \"valued\""},
+    {"waitFocusTimeOut", "move_to plain 0\nclick\nwait_focus valued 0.2",
+     "Zeile 3: Zeitüberschreitung: Fokus auf \"plain\" statt \"valued\""},
     {"screenshotUnwritable", "screenshot /nonexistent-dir/bild.png",
      "Zeile 1: Bildschirmfoto \"/nonexistent-dir/bild.png\" nicht speicherbar: ", true},
 };
@@ -516,6 +520,24 @@ TEST_F(DemoPlayerTest, waitingCommandsCompleteWhenTheirConditionHolds)
     step();
     EXPECT_EQ(player->commandIndex, 7u);
     EXPECT_EQ(player->playerState, DemoPlayer::Playing);
+}
+
+TEST_F(DemoPlayerTest, focusCommandsNameTheFocusedControlOrWhatItBelongsTo)
+{
+    addWidget("named", 10, 40, 30, 30);
+    auto* search = static_cast<GuiSearchCtrl*>(
+        root()->addChild(new GuiSearchCtrl(nullptr, -1, 10, 100, 200, 24, background, defaultFace)));
+    search->name = "suche";
+    play("expect_focus \"\"\nmove_to named 0\nclick\nexpect_focus named\nmove_to suche 0\nclick\n"
+         "wait_focus suche 2\nlist_controls\nwait 10");
+    ::testing::internal::CaptureStdout();
+    for (int i = 0; i < 200 && player->commandIndex < 8; ++i)
+        step();
+    const std::string listed = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(player->playerState, DemoPlayer::Playing) << player->errorText;
+    EXPECT_EQ(root()->focusObject, search->editor.get()) << "the search field's editor has it";
+    EXPECT_NE(listed.find("  suche GuiSearchCtrl 10,100 200x24 = \"\" (Fokus)\n"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("  named TestWidget 10,40 30x30\n"), std::string::npos) << listed;
 }
 
 TEST_F(DemoPlayerTest, moveToAControlScrolledOutOfItsPanelIsUnreachable)
@@ -1128,13 +1150,22 @@ TEST_F(ScriptRunnerTest, scriptAndSpeedAttachThePlayer)
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(ScriptRunnerTest, keyboardTurnsOnTheEnginesKeyboardMode)
+{
+    EXPECT_EQ(apply({"--speed", "2"}), std::nullopt);
+    EXPECT_FALSE(engine->keyboardNavigation);
+    EXPECT_EQ(apply({"--keyboard", "--speed", "2"}), std::nullopt);
+    EXPECT_TRUE(engine->keyboardNavigation);
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(ScriptRunnerTest, helpTellsOptionsEnvironmentAndExitCodesAndEndsWithZero)
 {
     EXPECT_EQ(apply({"--speed", "0", "--help", "--script", "/nonexistent/x.script"}), 0) << "help goes first";
     EXPECT_EQ(engine->scriptPlayer, nullptr);
-    for (const char* part :
-         {"--script", "--speed", "--timeout", "--list-controls", "GUI_DEMO_FAIL_SCREENSHOT", "ohne finish",
-          "Exit-Codes", "3 Zeitlimit", "--junit", "--update-images", "4 Verbindung zum Display verloren"})
+    for (const char* part : {"--script", "--speed", "--timeout", "--keyboard", "--list-controls",
+                             "GUI_DEMO_FAIL_SCREENSHOT", "ohne finish", "Exit-Codes", "3 Zeitlimit", "--junit",
+                             "--update-images", "4 Verbindung zum Display verloren"})
         EXPECT_NE(output.find(part), std::string::npos) << part;
     EXPECT_EQ(errors, "");
 }

@@ -143,6 +143,42 @@ TEST_F(FileDialogTest, doubleClicksEnterFoldersAndGoUpAndChooseFiles)
     EXPECT_EQ(d->chosenPath, tree.path("a.png"));
 }
 
+// As a click and a double click do, in keyboard mode only.
+TEST_F(FileDialogTest, theListsKeysPickRowsAndSpaceOpensThem)
+{
+    for (const bool keyboard : {false, true}) {
+        engine->keyboardNavigation = keyboard;
+        engine->widgetEvents.clear();
+        GuiOpenFileDialog* d = openDialog(tree.path());
+        ASSERT_NE(d, nullptr);
+        d->setFocus(d->fileList);
+        const auto key = [&](SDL_Keycode k) { send(keyDown(k, KMOD_NONE, windowOf(d)->id)); };
+        key(SDLK_END);
+        key(SDLK_UP);
+        if (!keyboard) {
+            key(SDLK_SPACE);
+            EXPECT_EQ(d->selectedEntry, -1) << "default mode";
+            EXPECT_EQ(nameField(d), "") << "default mode";
+            press(d, SDLK_ESCAPE);
+            continue;
+        }
+        EXPECT_EQ(d->selectedEntry, rowOf(d, "vorhanden.txt"));
+        EXPECT_EQ(nameField(d), "vorhanden.txt");
+        key(SDLK_HOME);
+        key(SDLK_DOWN);
+        key(SDLK_DOWN);
+        EXPECT_EQ(d->selectedEntry, rowOf(d, "[Ordner]"));
+        EXPECT_EQ(nameField(d), "vorhanden.txt") << "a folder does not fill the name field";
+        key(SDLK_SPACE);
+        EXPECT_EQ(d->currentDirectory, tree.path("Ordner"));
+        key(SDLK_DOWN);
+        key(SDLK_DOWN);
+        key(SDLK_SPACE);
+        EXPECT_EQ(closedResult(), GUI_RESULT_OK);
+        EXPECT_EQ(d->chosenPath, tree.path("Ordner/innen.txt"));
+    }
+}
+
 TEST_F(FileDialogTest, aDriveChosenInTheSelectorListsItsRootWithoutParent)
 {
     GuiOpenFileDialog* d = openDialog(tree.path());

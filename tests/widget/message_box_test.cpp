@@ -130,6 +130,30 @@ TEST_F(DialogTest, theFocusRingSurroundsTheDefaultButtonOnlyWhenThereIsAChoice)
     EXPECT_COLOUR(dialogPixel(single, only->x - 2, only->y - 2), palette::dialog);
 }
 
+// The ring already marks the default button: in keyboard mode the focus indicator is
+// drawn on the other buttons only, and the ring stays where it is.
+TEST_F(DialogTest, theRingedDefaultButtonGetsNoSecondMark)
+{
+    engine->keyboardNavigation = true;
+    const SDL_Color ring{32, 96, 208, 255};
+    GuiMessageBoxDialog* box = showMessageBox("Text", "T", GUI_MB_OK | GUI_MB_CANCEL | GUI_MB_DEFAULT_2, -1, -1);
+    ASSERT_NE(box, nullptr);
+    GuiObject* ok = box->findByName("ok");
+    GuiObject* cancel = box->findByName("cancel");
+    // The indicator's first dot lies four pixels inside a button's corner.
+    const auto dotted = [&](GuiObject* b) {
+        return colourNear(dialogPixel(box, b->x + 4, b->y + 4), palette::focusDot);
+    };
+    press(box, SDLK_TAB);
+    ASSERT_EQ(box->focusObject, ok);
+    EXPECT_TRUE(dotted(ok));
+    press(box, SDLK_TAB);
+    ASSERT_EQ(box->focusObject, cancel);
+    EXPECT_FALSE(dotted(cancel));
+    EXPECT_FALSE(dotted(ok));
+    EXPECT_COLOUR(dialogPixel(box, cancel->x - 2, cancel->y - 2), ring);
+}
+
 TEST_F(DialogTest, conflictingIconBitsDrawTheStrongerIcon)
 {
     const SDL_Color orange{242, 179, 25, 255}, red{204, 31, 31, 255}, blue{38, 102, 204, 255};
