@@ -15,7 +15,8 @@ GuiApp::GuiApp(int argc, char** argv) : fixedOutputBefore(fixedOutput())
     // Before the engine: it may print the default font's character-map error.
     setFixedOutput(FixedOutput::Off);
     appEngine = std::make_unique<GuiAppEngine>();
-    // Keyboard mode goes on here, for every application on this class, once the engine has the switch.
+    // Every control reachable from the keyboard, as users of desktop toolkits expect.
+    appEngine->keyboardNavigation = true;
     player = std::make_unique<DemoPlayer>(appEngine.get());
     runner = std::make_unique<ScriptRunner>(*appEngine, *player);
     if (const std::optional<int> exitCode = runner->applyCommandLine(argc, argv))

@@ -346,4 +346,21 @@ TEST_F(GuiAppTest, theInputFilterSeesInputFirstAndMayKeepItFromTheControls)
     EXPECT_EQ(text, "x");
 }
 
+TEST_F(GuiAppTest, keyboardModeIsOnSoTabWalksTheControlsAndSpacePresses)
+{
+    GuiFrame& frame = app->createWindow("Fenster", 400, 300);
+    GuiTextCtrl* field = frame.place(frame.textField("field"));
+    int pressed = 0;
+    GuiButton* button = frame.place(frame.button("ok", "OK", [&pressed] { ++pressed; }));
+    frame.setFocus(field);
+    start();
+    turn();
+    // A text field keeps Tab for its tab character; Ctrl+Tab leaves it.
+    send(keyDown(SDLK_TAB, KMOD_LCTRL, idOf(frame)));
+    EXPECT_EQ(frame.focusObject, button);
+    send(keyDown(SDLK_SPACE, KMOD_NONE, idOf(frame)));
+    send(keyUp(SDLK_SPACE, KMOD_NONE, idOf(frame)));
+    EXPECT_EQ(pressed, 1);
+}
+
 } // namespace
