@@ -3,48 +3,57 @@
 #include "controls/gui_button.h"
 #include "controls/gui_color_swatch.h"
 #include "controls/gui_image_panel.h"
-#include "core/gui_menu.h"
+#include "controls/gui_slider.h"
 #include "core/gui_window.h"
-#include "layout/gui_notebook.h"
+#include "html/gui_html_box.h"
+#include "layout/gui_splitter_window.h"
 #include "lists/gui_combo_box.h"
+#include "lists/gui_property_grid.h"
 
 namespace {
-
-bool containsPoint(const SDL_Rect& r, SDL_Point p) { return SDL_PointInRect(&p, &r) == SDL_TRUE; }
-
-// The named sub-item of the object under the point, with its rectangle.
-bool subItemAt(GuiObject* object, SDL_Point at, std::string& name, SDL_Rect& rect)
-{
-    if (auto* menu = dynamic_cast<GuiMenu*>(object)) {
-        for (const auto& item : menu->items)
-            if (item && !item->name.empty() && menu->itemRect(item->name, rect) && containsPoint(rect, at)) {
-                name = item->name;
-                return true;
-            }
-        return false;
-    }
-    if (auto* bar = dynamic_cast<GuiMenuBar*>(object)) {
-        const int title = bar->titleAt(at.x, at.y);
-        if (title < 0 || !bar->entries[static_cast<std::size_t>(title)].menu)
-            return false;
-        name = bar->entries[static_cast<std::size_t>(title)].menu->name;
-        return !name.empty() && bar->itemRect(name, rect);
-    }
-    if (auto* notebook = dynamic_cast<GuiNotebook*>(object)) {
-        const int tab = notebook->tabAt(at.x, at.y);
-        if (tab < 0)
-            return false;
-        name = notebook->pages[static_cast<std::size_t>(tab)].name;
-        return !name.empty() && notebook->itemRect(name, rect);
-    }
-    return false;
-}
 
 // A press anywhere on these does what a press at their centre does.
 bool pressActsAlikeEverywhere(GuiObject* object)
 {
     return dynamic_cast<GuiButton*>(object) || dynamic_cast<GuiComboBox*>(object) ||
            dynamic_cast<GuiColorSwatch*>(object) || dynamic_cast<GuiImagePanel*>(object);
+}
+
+// A left press on the value cell opens the in-place editor with its caret under the press.
+bool editsOnPress(const PropertyRow& row)
+{
+    return !row.readOnly && row.kind != GUI_PROPERTY_BOOL && row.kind != GUI_PROPERTY_CHOICE;
+}
+
+// How a press on a sub-item of the owner, at the point, plays back. Rows, boxes, arrows,
+// menus and tabs act alike all over; the exceptions are here.
+PressAim itemAim(GuiObject* owner, SDL_Point at)
+{
+    // The press puts the thumb's middle under the pointer, and a drag follows the pointer.
+    if (dynamic_cast<GuiSlider*>(owner))
+        return PressAim::point;
+    // The sash moves by the distance from the press.
+    if (dynamic_cast<GuiSplitterWindow*>(owner))
+        return PressAim::handle;
+    // A link opens from anywhere on it, but a selection begins where the press lands.
+    if (auto* html = dynamic_cast<GuiHtmlBox*>(owner)) {
+        std::string link;
+        return html->linkAt(at.x, at.y, link) ? PressAim::clickName : PressAim::point;
+    }
+    if (auto* grid = dynamic_cast<GuiPropertyGrid*>(owner)) {
+        const PropertyRow* row = grid->row(grid->rowAt(at.y - grid->y));
+        return row && editsOnPress(*row) ? PressAim::point : PressAim::name;
+    }
+    return PressAim::name;
+}
+
+// The centre move_to NAME goes to, when the name leads to the object (to any object
+// for a sub-item's name, which the window has already checked) and the centre is free.
+bool reachableByName(GuiWindow* root, const std::string& name, const GuiObject* object, MoveTarget& found,
+                     SDL_Point& centre)
+{
+    return findMoveTarget(root, name, found) && (!object || found.object == object) &&
+           reachablePoint(root, found, centre);
 }
 
 } // namespace
@@ -87,26 +96,26 @@ bool reachablePoint(GuiWindow* root, const MoveTarget& target, SDL_Point& point)
     return false;
 }
 
-std::string moveToNameAt(GuiWindow* root, SDL_Point at, SDL_Point& centre)
+PressTarget pressTargetAt(GuiWindow* root, SDL_Point at)
 {
     if (!root)
         return {};
-    for (GuiObject* object = root->hitTest(at.x, at.y); object && object != root; object = object->parent) {
-        std::string name;
-        MoveTarget pointed{object, object->rect()};
-        if (!subItemAt(object, at, name, pointed.rect)) {
-            if (object->name.empty())
-                continue;
-            if (!pressActsAlikeEverywhere(object))
-                return {};
-            name = object->name;
-        }
-        // The name must lead back here: another object of the same name comes first.
-        MoveTarget found;
-        if (!findMoveTarget(root, name, found) || found.object != object ||
-            !SDL_RectEquals(&found.rect, &pointed.rect) || !reachablePoint(root, found, centre))
+    PressTarget target;
+    MoveTarget found;
+    if (root->itemNameAt(at.x, at.y, target.name)) {
+        if (!reachableByName(root, target.name, nullptr, found, target.centre))
             return {};
-        return name;
+        target.aim = itemAim(found.object, at);
+        return target.aim == PressAim::point ? PressTarget{} : target;
+    }
+    for (GuiObject* object = root->hitTest(at.x, at.y); object && object != root; object = object->parent) {
+        if (object->name.empty())
+            continue;
+        if (!pressActsAlikeEverywhere(object) || !reachableByName(root, object->name, object, found, target.centre))
+            return {};
+        target.name = object->name;
+        target.aim = PressAim::name;
+        return target;
     }
     return {};
 }

@@ -9,8 +9,9 @@
 class GuiObject;
 class GuiWindow;
 
-// A move_to target: the object, or for a sub-item (menu entry, menu title, tab) the
-// object that owns it, and the rectangle of the object or sub-item, window coordinates.
+// A move_to target: the object, or for a sub-item (a menu entry, a row, a part of a
+// control) the object that owns it, and the rectangle of the object or sub-item, window
+// coordinates.
 struct MoveTarget {
     GuiObject* object = nullptr;
     SDL_Rect rect{0, 0, 0, 0};
@@ -24,9 +25,22 @@ bool findMoveTarget(GuiWindow* root, const std::string& name, MoveTarget& target
 // not in the window or covered.
 bool reachablePoint(GuiWindow* root, const MoveTarget& target, SDL_Point& point);
 
-// The innermost name under the point that move_to can stand for: a sub-item, or a
-// control that does the same wherever a press lands on it (buttons, check and radio
-// boxes, combo boxes, colour swatches, pictures). Empty when the innermost named thing
-// there is another control, the name leads elsewhere or its centre is not reachable;
-// otherwise the name and the point move_to goes to.
-std::string moveToNameAt(GuiWindow* root, SDL_Point at, SDL_Point& centre);
+// How a press on what lies under a point can be played back; point comes first, as a
+// PressAim initialised empty is.
+enum class PressAim {
+    point,     // where the press lands on it matters: only the point itself will do
+    name,      // a press anywhere on it does the same, and a drag from it goes by points
+    clickName, // as name for a press released in place; a drag from it starts at its point
+    handle,    // as name, and a drag moves it by the distance the pointer goes
+};
+
+// What a press at a point can be aimed at by name: the innermost named thing there, a
+// sub-item (itemNameAt) or a control where a press acts alike anywhere (buttons, check
+// and radio boxes, combo boxes, colour swatches, pictures), provided the name leads back
+// to it and its centre is reachable. Without such a name the aim is point.
+struct PressTarget {
+    std::string name;
+    SDL_Point centre{0, 0}; // where move_to NAME goes
+    PressAim aim = PressAim::point;
+};
+PressTarget pressTargetAt(GuiWindow* root, SDL_Point at);

@@ -306,8 +306,10 @@ void ScriptRecorder::holdPress()
         pendingClick.reset();
         command("click" + buttonSuffix(p.button));
     }
-    movePointer(p.move);
+    // A name that stands for a click only gives way to the press's point.
+    movePointer(p.move.aim == PressAim::clickName ? PointerMove{{}, p.at} : p.move);
     command("mouse_down" + buttonSuffix(p.button));
+    dragByDistance = p.move.aim == PressAim::handle;
     heldButtons |= buttonBit(p.button);
     heldAt = p.at;
     heldEvent = p.since;
@@ -343,12 +345,19 @@ void ScriptRecorder::movePointer(const PointerMove& move)
     pointer = move.point;
 }
 
-// Each motion the application saw while a button was down, in one step.
+// Each motion the application saw while a button was down, in one step: to the point, or
+// from a handle taken at its centre by the distance the person's pointer went.
 void ScriptRecorder::dragTo(SDL_Point point, Uint32 ticks)
 {
     waitWhileHeld(ticks);
-    command("move " + pointText(point) + " 0");
-    pointer = point;
+    if (dragByDistance && pointer) {
+        const SDL_Point by{point.x - heldAt.x, point.y - heldAt.y};
+        command("move_by " + pointText(by) + " 0");
+        pointer = SDL_Point{pointer->x + by.x, pointer->y + by.y};
+    } else {
+        command("move " + pointText(point) + " 0");
+        pointer = point;
+    }
     heldAt = point;
 }
 
@@ -368,12 +377,11 @@ GuiWindow* ScriptRecorder::rootOf(Uint32 window) const
 
 ScriptRecorder::PointerMove ScriptRecorder::pointerMoveAt(Uint32 window, SDL_Point point) const
 {
-    SDL_Point centre{0, 0};
-    const std::string name = moveToNameAt(rootOf(window), point, centre);
+    const PressTarget target = pressTargetAt(rootOf(window), point);
     std::string token;
-    if (name.empty() || !scriptToken(name, token))
+    if (target.aim == PressAim::point || !scriptToken(target.name, token))
         return {{}, point};
-    return {token, centre};
+    return {token, target.centre, target.aim};
 }
 
 bool ScriptRecorder::PopupState::operator==(const PopupState& other) const

@@ -19,6 +19,7 @@
 class GuiObject;
 class GuiWindow;
 class VezIravav;
+enum class PressAim; // move_target.h
 
 class ScriptRecorder {
 public:
@@ -47,10 +48,12 @@ public:
 
 private:
     // Where the pointer goes before a press: to a name, written as a token (move_to,
-    // landing on the centre), or with no name to the point itself (move).
+    // landing on the centre), or with no name to the point itself (move); and how a press
+    // there plays back.
     struct PointerMove {
         std::string name;
         SDL_Point point{0, 0};
+        PressAim aim{}; // point
     };
     struct Press {
         int button = 0;
@@ -127,6 +130,7 @@ private:
     std::optional<Text> pendingText;
     int heldButtons = 0;            // written as mouse_down and not yet released: bit n - 1 for button n
     SDL_Point heldAt{0, 0};         // where the person's pointer was last while a button was held
+    bool dragByDistance = false;    // the held press is on a handle: its drag is written as move_by
     Uint32 heldEvent = 0;           // when the last thing happened while a button was held
     std::optional<Hover> hover;     // the motion of this turn, while no button is down
     std::optional<Hover> restingAt; // the last such motion: where the person's pointer rests

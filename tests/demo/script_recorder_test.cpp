@@ -1,10 +1,15 @@
 // The script recorder on the demo's main window: real SDL events put into SDL's queue
-// with their times, taken and routed turn by turn, and the script lines they give.
+// with their times, taken and routed turn by turn, and the script lines they give; where
+// a press is aimed by name or by point, the recording also played back on a fresh demo.
 #include "core/gui_menu.h"
+#include "demo_player/control_listing.h"
+#include "demo_player/demo_player.h"
 #include "demo_player/demo_script.h"
 #include "demo_player/move_target.h"
 #include "demo_player/script_recorder.h"
+#include "html/gui_html_box.h"
 #include "support/demo_fixture.h"
+#include "support/quiet_player.h"
 
 #include <sstream>
 
@@ -72,6 +77,51 @@ public:
         return {target.rect.x + target.rect.w / 4, target.rect.y + target.rect.h / 4};
     }
 
+    // What a replay must come to as well: the event log, the value of every named control
+    // but the animated gauges, and the HTML view's selection.
+    std::string state() const
+    {
+        std::string text;
+        eventLog->getValue(text);
+        for (const std::string& reference : listedReferences(main)) {
+            std::string value;
+            if (!reference.starts_with("gauge") && valueOf(reference, value))
+                text += "\n" + reference + " = " + value;
+        }
+        auto* html = dynamic_cast<GuiHtmlBox*>(root()->findByName("html"));
+        return text + "\nselected: " + (html ? html->selectionText() : "");
+    }
+    // A control's value, or a property's for GRID.ROW.
+    bool valueOf(const std::string& reference, std::string& value) const
+    {
+        if (GuiObject* object = root()->findByName(reference))
+            return object->getValue(value);
+        const std::size_t dot = reference.find('.');
+        GuiObject* grid = dot == std::string::npos ? nullptr : root()->findByName(reference.substr(0, dot));
+        return grid && grid->getItemValue(reference.substr(dot + 1), value);
+    }
+    // The recording played on a fresh demo, which keeps running so that its state can be
+    // read: that state.
+    std::string replayed()
+    {
+        recorder->finish();
+        std::string script = out.str();
+        script.erase(script.rfind("finish\n"));
+        recorder.reset();
+        demo.reset();
+        DemoTest::SetUp();
+        DemoPlayer player(demo.get());
+        quietPlayer(player);
+        player.speedFactor = 20;
+        EXPECT_TRUE(player.parseScript(script)) << player.errorText;
+        demo->scriptPlayer = &player;
+        for (int turns = 0; turns < 10000 && player.playerState <= DemoPlayer::Playing; ++turns)
+            demo->loopTurn();
+        demo->scriptPlayer = nullptr;
+        EXPECT_TRUE(player.finished()) << player.errorText << "\n" << script;
+        return state();
+    }
+
     // The commands written, without the comments.
     std::vector<std::string> lines() const
     {
@@ -110,32 +160,32 @@ struct RecordCase {
 void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
 
 const RecordCase recordCases[] = {
-    // Presses: by name where a press acts alike all over the control, else by point
+    // Presses: by name where a press acts alike all over the control or row, else by point
     {"clickOnAButtonByName",
      [](RecorderTest& t) {
          t.clickAt({20, 60});
      },
      {"move_to button1", "click"}},
-    {"clickInAListByPoint",
+    {"clickInATextFieldByPoint",
      [](RecorderTest& t) {
-         t.clickAt({400, 100});
+         t.clickAt({700, 60});
      },
-     {"move 400 100", "click"}},
+     {"move 700 60", "click"}},
     {"rightClick",
      [](RecorderTest& t) {
          t.feed({t.down(400, 100, SDL_BUTTON_RIGHT), t.up(400, 100, SDL_BUTTON_RIGHT)});
      },
-     {"move 400 100", "click right"}},
-    {"doubleClick",
-     [](RecorderTest& t) {
-         t.feed({t.down(400, 100), t.up(400, 100), t.down(400, 100, 1, 2), t.up(400, 100, 1, 2)});
-     },
-     {"move 400 100", "double_click"}},
-    {"doubleClickAPixelOrTwoOff",
+     {"move_to \"list.Eintrag 2\"", "click right"}},
+    {"doubleClickOnARow",
      [](RecorderTest& t) {
          t.feed({t.down(400, 100), t.up(400, 100), t.down(402, 99, 1, 2), t.up(402, 99, 1, 2)});
      },
-     {"move 400 100", "double_click"}},
+     {"move_to \"list.Eintrag 2\"", "double_click"}},
+    {"doubleClickAPixelOrTwoOff",
+     [](RecorderTest& t) {
+         t.feed({t.down(700, 60), t.up(700, 60), t.down(702, 59, 1, 2), t.up(702, 59, 1, 2)});
+     },
+     {"move 700 60", "double_click"}},
     {"secondPressOnAnotherControlIsNoDoubleClick",
      [](RecorderTest& t) {
          t.clickAt(t.inside("file"));
@@ -145,9 +195,9 @@ const RecordCase recordCases[] = {
      {"move_to file", "click", "move_to file_new", "click"}},
     {"twoClicksThatAreNoDoubleClick",
      [](RecorderTest& t) {
-         t.feed({t.down(400, 100), t.up(400, 100), t.down(400, 100), t.up(400, 100)});
+         t.feed({t.down(700, 60), t.up(700, 60), t.down(700, 60), t.up(700, 60)});
      },
-     {"move 400 100", "click", "click"}},
+     {"move 700 60", "click", "click"}},
     {"longPressWaitsWhileHeld",
      [](RecorderTest& t) {
          t.feed({t.at(t.down(30, 120), 2000), t.at(t.up(30, 120), 2800)});
@@ -186,8 +236,11 @@ const RecordCase recordCases[] = {
 
     // The wheel turns where the pointer is
     {"wheelAtAPoint",
+     [](RecorderTest& t) { t.feed({mouseWheel(700, 120, -3, t.main->id)}); },
+     {"move 700 120", "wheel -3"}},
+    {"wheelOverARow",
      [](RecorderTest& t) { t.feed({mouseWheel(400, 100, -3, t.main->id)}); },
-     {"move 400 100", "wheel -3"}},
+     {"move_to \"list.Eintrag 2\"", "wheel -3"}},
     {"wheelOverAButton",
      [](RecorderTest& t) { t.feed({mouseWheel(20, 60, 2, t.main->id)}); },
      {"move_to button1", "wheel 2"}},
@@ -258,10 +311,10 @@ const RecordCase recordCases[] = {
          AppWindow* box = t.dialogWindow();
          ASSERT_NE(box, nullptr);
          t.clickAt(t.inside("ok", box), box);
-         t.clickAt({400, 100});
+         t.clickAt({700, 60});
      },
      {"key F4", "wait_window Caption 10", "window Caption", "move_to ok", "click", "wait_window_closed Caption 10",
-      "window VezIravav", "move 400 100", "click"}},
+      "window VezIravav", "move 700 60", "click"}},
 };
 
 class RecordCases : public RecorderTest, public ::testing::WithParamInterface<RecordCase> {};
@@ -278,22 +331,138 @@ TEST_P(RecordCases, giveTheirLines)
 INSTANTIATE_TEST_SUITE_P(Input, RecordCases, ::testing::ValuesIn(recordCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A press on a named thing, a quarter into it unless it says how far from its left edge,
+// after clicks on others, as a click or a drag, with text and Return typed after it when
+// it says so.
+struct AimCase {
+    const char* name;
+    std::vector<const char*> first; // clicked before, a quarter into each
+    const char* target;
+    SDL_Point drag{0, 0};        // {0, 0}: a click
+    const char* typed = nullptr; // then this text, perhaps none, and Return
+    // "@" stands for the press's point, "#" for where the drag ends.
+    std::vector<std::string> lines;
+    int left = 0; // pixels from the target's left edge; 0: a quarter of its width
+};
+
+void PrintTo(const AimCase& c, std::ostream* out) { *out << c.name; }
+
+const AimCase aimCases[] = {
+    // A press anywhere on these does what it does at their centre.
+    {"listRow", {}, "list.Eintrag 2", {}, nullptr, {"move_to \"list.Eintrag 2\"", "click"}},
+    {"dropDownRow",
+     {"combo"},
+     "combo.Eintrag 3",
+     {},
+     nullptr,
+     {"move_to combo", "click", "move_to \"combo.Eintrag 3\"", "click"}},
+    {"treeRow", {}, "tree.Bilder", {}, nullptr, {"move_to tree.Bilder", "click"}},
+    {"treeBox", {}, "tree.expander:Dokumente", {}, nullptr, {"move_to tree.expander:Dokumente", "click"}},
+    {"spinArrow", {}, "spin.down", {}, nullptr, {"move_to spin.down", "click"}},
+    {"propertyThatToggles",
+     {},
+     "properties.Show Position",
+     {},
+     "",
+     {"move_to \"properties.Show Position\"", "click", "key Return"}},
+    {"tab", {}, "tab_advanced", {}, nullptr, {"move_to tab_advanced", "click"}},
+    {"link", {}, "html.link:Link", {}, nullptr, {"move_to html.link:Link", "click"}},
+    {"dragOffAButtonGoesByPoints",
+     {},
+     "button1",
+     {0, 40},
+     nullptr,
+     {"move_to button1", "mouse_down", "move # 0", "mouse_up"}},
+    // A sash moves by the distance from the press, wherever on it that was.
+    {"sashDraggedByDistance",
+     {},
+     "splitter.sash",
+     {40, 0},
+     nullptr,
+     {"move_to splitter.sash", "mouse_down", "move_by 40 0 0", "mouse_up"}},
+    {"sashOfASplitterOnAPage",
+     {"tab_split"},
+     "splitter_horizontal.sash",
+     {0, -20},
+     nullptr,
+     {"move_to tab_split", "click", "move_to splitter_horizontal.sash", "mouse_down", "move_by 0 -20 0", "mouse_up"}},
+
+    // Where on them the press lands matters.
+    {"sliderThumb", {}, "slider.thumb", {}, nullptr, {"move @", "click"}},
+    {"sliderThumbDragged", {}, "slider.thumb", {30, 0}, nullptr, {"move @", "mouse_down", "move # 0", "mouse_up"}},
+    {"propertyEditedInPlace", // the caret goes between the value's first letters
+     {},
+     "properties.Name",
+     {},
+     "X",
+     {"move @", "click", "type \"X\"", "key Return"},
+     12},
+    {"htmlTextPlace", {}, "html.text:Text mit der", {60, 0}, nullptr, {"move @", "mouse_down", "move # 0", "mouse_up"}},
+    {"dragFromALink", {}, "html.link:Link", {30, 0}, nullptr, {"move @", "mouse_down", "move # 0", "mouse_up"}},
+};
+
+class AimCases : public RecorderTest, public ::testing::WithParamInterface<AimCase> {};
+
+TEST_P(AimCases, recordAndPlayBackToTheSameState)
+{
+    const AimCase& c = GetParam();
+    for (const char* name : c.first)
+        clickAt(inside(name));
+    SDL_Point at = inside(c.target);
+    if (c.left > 0) {
+        MoveTarget target;
+        ASSERT_TRUE(findMoveTarget(root(), c.target, target));
+        at.x = target.rect.x + c.left;
+    }
+    std::string named;
+    if (!root()->findByName(c.target)) {
+        ASSERT_TRUE(root()->itemNameAt(at.x, at.y, named) && named == c.target) << named;
+    }
+    const SDL_Point end{at.x + c.drag.x, at.y + c.drag.y};
+    if (c.drag.x == 0 && c.drag.y == 0) {
+        clickAt(at);
+    } else {
+        feed({down(at.x, at.y)});
+        feed({motion(end.x, end.y)});
+        feed({up(end.x, end.y)});
+    }
+    if (c.typed) {
+        if (*c.typed)
+            feed({textInput(c.typed, main->id)});
+        feed({keyDown(SDLK_RETURN, KMOD_NONE, main->id)});
+    }
+    const std::string recorded = state();
+
+    std::vector<std::string> lines = c.lines;
+    for (std::string& line : lines) {
+        if (const std::size_t mark = line.find('@'); mark != std::string::npos)
+            line.replace(mark, 1, std::to_string(at.x) + " " + std::to_string(at.y));
+        if (const std::size_t mark = line.find('#'); mark != std::string::npos)
+            line.replace(mark, 1, std::to_string(end.x) + " " + std::to_string(end.y));
+    }
+    EXPECT_EQ(body(), lines) << out.str();
+    EXPECT_EQ(replayed(), recorded) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Aim, AimCases, ::testing::ValuesIn(aimCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DemoTest, recordingOpensWithCommentsAndTheWindowAndEndsWithFinishWhenTheLoopEnds)
 {
     std::ostringstream out;
     ScriptRecorder recorder(*demo, out);
     recorder.writeComments({"Aufgezeichnet am heute mit tamsel-demo", "Abspielen: so"});
-    SDL_Event press = mouseButton(SDL_MOUSEBUTTONDOWN, 400, 100, SDL_BUTTON_LEFT, main->id);
-    SDL_Event release = mouseButton(SDL_MOUSEBUTTONUP, 400, 100, SDL_BUTTON_LEFT, main->id);
+    SDL_Event press = mouseButton(SDL_MOUSEBUTTONDOWN, 700, 60, SDL_BUTTON_LEFT, main->id);
+    SDL_Event release = mouseButton(SDL_MOUSEBUTTONUP, 700, 60, SDL_BUTTON_LEFT, main->id);
     SDL_PushEvent(&press);
     SDL_PushEvent(&release);
     ASSERT_TRUE(recorder.turn());
     ASSERT_TRUE(recorder.turn());
-    EXPECT_EQ(out.str(), "# Aufgezeichnet am heute mit tamsel-demo\n# Abspielen: so\nwindow VezIravav\nmove 400 100\n")
+    EXPECT_EQ(out.str(), "# Aufgezeichnet am heute mit tamsel-demo\n# Abspielen: so\nwindow VezIravav\nmove 700 60\n")
         << "the click waits: it may become a double click";
     demo->requestQuit();
     for (int i = 0; i < 10 && recorder.turn(); ++i) {}
-    EXPECT_EQ(out.str(), "# Aufgezeichnet am heute mit tamsel-demo\n# Abspielen: so\nwindow VezIravav\nmove 400 100\n"
+    EXPECT_EQ(out.str(), "# Aufgezeichnet am heute mit tamsel-demo\n# Abspielen: so\nwindow VezIravav\nmove 700 60\n"
                          "click\nfinish\n");
     EXPECT_EQ(recorder.commandCount(), 4u);
     EXPECT_TRUE(recorder.good());

@@ -1,8 +1,9 @@
 // A person's session recorded and played back: the demo driven with real X input
 // (xdotool) through menus, a message box, typing in an input dialog, double clicks in
-// the file dialog, a combo box's list and a slider drag, while the recorder writes the
-// script; then the script played on a fresh demo, whose event log must come out the
-// same, line for line. Runs under Xvfb; every step waits for what it caused.
+// the file dialog, a combo box's list, a slider drag, a tree's box and row, a property,
+// a spin arrow, a tab, a link and a sash drag, while the recorder writes the script;
+// then the script played on a fresh demo, whose event log and the values the log does
+// not show must come out the same. Runs under Xvfb; every step waits for what it caused.
 #include "core/gui_menu.h"
 #include "core/gui_window.h"
 #include "demo/demo.h"
@@ -15,6 +16,7 @@
 #include "engine/app_window.h"
 #include "lists/gui_combo_box.h"
 #include "lists/gui_list_ctrl.h"
+#include "support/quiet_player.h"
 #include "support/temp_tree.h"
 #include "text/gui_text_ctrl.h"
 
@@ -22,6 +24,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +49,25 @@ std::unique_ptr<Demo> startDemo()
 }
 
 std::vector<std::string> eventLogLines() { return {eventHistory.begin(), eventHistory.end()}; }
+
+// What the session changes that the event log does not show.
+std::vector<std::string> unloggedValues()
+{
+    std::vector<std::string> values;
+    for (const char* name : {"spin", "notebook", "splitter"}) {
+        std::string value;
+        if (GuiObject* object = mainWindow ? mainWindow->root->findByName(name) : nullptr)
+            object->getValue(value);
+        values.push_back(std::string(name) + " = " + value);
+    }
+    return values;
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 bool logEndsWith(const std::string& line) { return !eventHistory.empty() && eventHistory.back() == line; }
 
@@ -253,15 +275,45 @@ protected:
                person.clickAt(main, pointIn(main, "combo"), "the combo box", [=] { return !root->popups.empty(); }) &&
                person.clickAt(main, rowPoint(comboList(), 3), "Eintrag 3",
                               [] { return logEndsWith("combo = Eintrag 3"); }) &&
-               // A drag.
+               // A drag to points.
                person.pointAt(main, {40, 390}, "the slider") &&
                person.does({"mousedown", "1"}, "the press on the slider", [=] { return root->pressedChild; }) &&
                person.pointAt(main, {100, 392}, "the slider further on") &&
                person.pointAt(main, {150, 395}, "the slider's end") &&
                person.does({"mouseup", "1"}, "the slider released", [=] { return !root->pressedChild; }) &&
+               // Rows and parts of controls: a tree's box and row, a property's cell, a spin
+               // arrow, a tab, a link, and a sash dragged by a distance.
+               person.clickAt(main, pointIn(main, "tree.expander:Bilder"), "the box of Bilder",
+                              [] { return logEndsWith("Bilder: eingeklappt"); }) &&
+               person.clickAt(main, pointIn(main, "tree.Dokumente/Archiv"), "Archiv",
+                              [] { return logEndsWith("tree = Dokumente/Archiv"); }) &&
+               person.pointAt(main, pointIn(main, "properties.Show Position"), "Show Position") &&
+               person.does({"click", "3"}, "Show Position toggled",
+                           [] { return logEndsWith("properties.Show Position = false"); }) &&
+               person.clickAt(main, pointIn(main, "spin.up"), "the spin box's up arrow",
+                              [=] { return valueOf(main, "spin") == "43"; }) &&
+               person.clickAt(main, pointIn(main, "tab_split"), "the tab Splitter",
+                              [=] { return valueOf(main, "notebook") == "tab_split"; }) &&
+               person.clickAt(main, pointIn(main, "html.link:Link"), "the link",
+                              [] { return logEndsWith("Link: https://www.example.org/tamsel"); }) &&
+               dragBy(person, main, "splitter.sash", 40, [=] { return valueOf(main, "splitter") == "350"; }) &&
                // The end, through the menu.
                person.clickAt(main, pointIn(main, "file"), "Datei", menuOpen(0)) &&
                person.pointAt(main, pointIn(main, "file_quit"), "Beenden") && person.ends({"click", "1"});
+    }
+
+    // A press a quarter into the named thing, moved on by dx in two steps and released.
+    static bool dragBy(Person& person, AppWindow* window, const char* name, int dx, const std::function<bool()>& done)
+    {
+        const SDL_Point from = pointIn(window, name);
+        GuiWindow* root = window->root.get();
+        return person.pointAt(window, from, name) &&
+               person.does({"mousedown", "1"}, std::string("the press on ") + name,
+                           [=] { return root->pressedChild; }) &&
+               person.pointAt(window, {from.x + dx / 2, from.y}, std::string(name) + " halfway") &&
+               person.pointAt(window, {from.x + dx, from.y}, std::string(name) + " at its end") &&
+               person.does({"mouseup", "1"}, std::string(name) + " released",
+                           [=] { return !root->pressedChild && done(); });
     }
 
     static GuiListCtrl* fileList()
@@ -285,6 +337,7 @@ TEST_F(RecordReplayTest, aRecordedSessionPlaysBackToTheSameEventLog)
 {
     const std::string recording = scratch.path("sitzung.script");
     std::vector<std::string> recordedLog;
+    std::vector<std::string> recordedValues;
     {
         std::ofstream file(recording, std::ios::binary);
         demo = startDemo();
@@ -292,6 +345,7 @@ TEST_F(RecordReplayTest, aRecordedSessionPlaysBackToTheSameEventLog)
         Person person([&] { return recorder.turn(); });
         const bool done = session(person, mainWindow);
         recordedLog = eventLogLines();
+        recordedValues = unloggedValues();
         demo.reset();
         ASSERT_TRUE(done);
         ASSERT_TRUE(recorder.good());
@@ -306,18 +360,29 @@ TEST_F(RecordReplayTest, aRecordedSessionPlaysBackToTheSameEventLog)
                                             "GuiOpenFileDialog: " + home.path("Ordner/innen.txt"),
                                             "combo = Eintrag 3",
                                             "slider = ",
+                                            "Bilder: eingeklappt",
+                                            "tree = Dokumente/Archiv",
+                                            "properties.Show Position = false",
+                                            "Link: https://www.example.org/tamsel",
                                             "Menü: Beenden"};
     ASSERT_EQ(recordedLog.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(recordedLog[i].starts_with(expected[i])) << recordedLog[i];
+    EXPECT_EQ(recordedValues, (std::vector<std::string>{"spin = 43", "notebook = tab_split", "splitter = 350"}));
+    // Rows and parts are aimed at by name, the sash dragged by the distance; the slider,
+    // where the press's point counts, by points.
+    const std::string script = fileText(recording);
+    for (const char* line :
+         {"move_to files.[Ordner]\ndouble_click\n", "move_to files.innen.txt\ndouble_click\n",
+          "move_to \"combo.Eintrag 3\"\nclick\n", "move_to tree.expander:Bilder\nclick\n",
+          "move_to tree.Dokumente/Archiv\nclick\n", "move_to \"properties.Show Position\"\nclick right\n",
+          "move_to spin.up\nclick\n", "move_to tab_split\nclick\n", "move_to html.link:Link\nclick\n",
+          "move_to splitter.sash\nmouse_down\nmove_by 20 0 0\nmove_by 20 0 0\nmouse_up\n", "move 40 390\nmouse_down\n"})
+        EXPECT_NE(script.find(line), std::string::npos) << line << "\nin the recording:\n" << script;
 
     demo = startDemo();
     DemoPlayer player(demo.get());
-    player.traceEnabled = false;
-    player.sceneFilePath.clear();
-    player.startGatePath.clear();
-    player.windowIdFilePath.clear();
-    player.failScreenshotPath.clear();
+    quietPlayer(player);
     player.speedFactor = 4;
     ASSERT_TRUE(player.loadScriptFile(recording)) << player.errorText;
     demo->scriptPlayer = &player;
@@ -325,7 +390,8 @@ TEST_F(RecordReplayTest, aRecordedSessionPlaysBackToTheSameEventLog)
     while (demo->loopTurn())
         ASSERT_FALSE(SDL_TICKS_PASSED(SDL_GetTicks(), start + replayLimitMillis)) << "the replay did not end";
     EXPECT_EQ(player.errorText, "");
-    EXPECT_EQ(eventLogLines(), recordedLog) << "recording:\n" << std::ifstream(recording).rdbuf();
+    EXPECT_EQ(eventLogLines(), recordedLog) << "recording:\n" << script;
+    EXPECT_EQ(unloggedValues(), recordedValues);
     demo.reset();
 }
 
