@@ -75,6 +75,8 @@ void GuiApp::showFixedLines(bool on)
         setFixedOutput(runner->listsControls() ? FixedOutput::StandardError : FixedOutput::StandardOutput);
 }
 
+void GuiApp::every(Uint32 intervalMs, std::function<bool()> call) { appEngine->every(intervalMs, std::move(call)); }
+
 void GuiApp::setInputFilter(std::function<bool(AppWindow* window, const SDL_Event& event)> filter)
 {
     appEngine->onInput = std::move(filter);

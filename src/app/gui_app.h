@@ -80,6 +80,12 @@ public:
     // output (standard error with --list-controls), or off again.
     void showFixedLines(bool on);
 
+    // Calls `call` every intervalMs milliseconds from the main loop, the first time one
+    // interval from now, until it returns false: for what changes with time (a clock,
+    // progress, polling). Between calls an idle application sleeps; one that fell behind
+    // is called once, not once for every interval it missed.
+    void every(Uint32 intervalMs, std::function<bool()> call);
+
     // Sees each input event before the window's controls, unless a dialog is modal; true
     // keeps it from them. For shortcuts of the application's own.
     void setInputFilter(std::function<bool(AppWindow* window, const SDL_Event& event)> filter);

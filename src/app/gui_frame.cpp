@@ -12,6 +12,7 @@
 #include "core/gui_event.h"
 #include "core/gui_menu_bar.h"
 #include "core/palette.h"
+#include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 #include "lists/gui_combo_box.h"
 #include "lists/gui_list_ctrl.h"
@@ -133,6 +134,21 @@ GuiBoxSizer& GuiFrame::placeRow(int proportion)
     return placed;
 }
 
+GuiGridSizer& GuiFrame::placeGrid(int columns, int proportion)
+{
+    auto grid = std::make_unique<GuiGridSizer>(0, columns, spacing, spacing);
+    GuiGridSizer& placed = *grid;
+    column->add(std::move(grid), proportion, GUI_SIZER_EXPAND | GUI_SIZER_ALL, spacing);
+    layoutDue = true;
+    return placed;
+}
+
+void GuiFrame::placeStretch(GuiSizer& into, int proportion)
+{
+    into.add(std::make_unique<GuiBoxSizer>(0, 0), proportion, 0, 0);
+    layoutDue = true;
+}
+
 SDL_Rect GuiFrame::contentArea() const
 {
     const int top = menuBar ? menuBar->y + menuBar->height : y;
@@ -143,12 +159,22 @@ SDL_Rect GuiFrame::contentArea() const
 void GuiFrame::layout()
 {
     layoutDue = false;
+    std::vector<SDL_Point> before;
+    before.reserve(ownSizes.size());
     for (const auto& [object, size] : ownSizes) {
+        before.push_back({object->width, object->height});
         object->width = size.x;
         object->height = size.y;
     }
     const SDL_Rect area = contentArea();
     column->layout(area.x, area.y, area.w, area.h);
+    // A sizer only writes the bounds; what keeps state of its size learns it as from a resize.
+    SDL_Renderer* renderer = appWindow ? appWindow->renderer.get() : nullptr;
+    for (std::size_t i = 0; i < ownSizes.size(); ++i) {
+        GuiObject* object = ownSizes[i].first;
+        if (object->width != before[i].x || object->height != before[i].y)
+            object->setSize(renderer, object->width, object->height);
+    }
     requestRedraw();
 }
 

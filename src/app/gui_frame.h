@@ -9,6 +9,7 @@
 #include "controls/gui_label.h"
 #include "core/gui_window.h"
 #include "layout/gui_box_sizer.h"
+#include "layout/gui_grid_sizer.h"
 
 #include <functional>
 #include <memory>
@@ -72,8 +73,16 @@ public:
     }
     // A row of the column, across its width, for place(row, ...).
     GuiBoxSizer& placeRow(int proportion = 0);
+    // A grid of that many columns in the column, filled row by row through place(grid, ...);
+    // its columns share the spare width evenly.
+    GuiGridSizer& placeGrid(int columns, int proportion = 0);
+    // Empty room in a row or column that takes its share of the spare room, so that what
+    // follows it keeps to the far end (buttons to the right).
+    void placeStretch(GuiSizer& into, int proportion = 1);
     // Lays the sizer out now. Objects placed through place shrink back to their own size
-    // first, so that a smaller window gives them less room again.
+    // first, so that a smaller window gives them less room again; one that ends at another
+    // size is told through setSize, so that a panel lays out its own sizer and a cairo
+    // panel's canvas takes the new size.
     void layout();
     // Below the menu bar and above the status bar.
     SDL_Rect contentArea() const;
