@@ -140,6 +140,24 @@ TEST_F(GuiAppTest, theWindowsSizerLaysOutBeforeTheFirstFrameAndOnEveryResize)
     EXPECT_EQ(list->height, listHeight);
 }
 
+// A script's first command comes before the window's first tick: what it aims at must be
+// where the first frame will show it, and a removed control's neighbour where it moves.
+TEST_F(GuiAppTest, placingAndRemovingLayOutAtOnceSoThatNothingAimsAtAnOldPlace)
+{
+    GuiFrame& frame = app->createWindow("Fenster", 400, 300);
+    frame.addMenus({{"&Datei", "file", {{"&Neu", "file_new", {}}}}});
+    GuiBoxSizer& row = frame.placeRow();
+    GuiButton* first = frame.place(row, frame.button("first", "Eins"));
+    GuiButton* second = frame.place(row, frame.button("second", "Zwei"));
+    const int s = frame.spacing;
+    EXPECT_EQ(first->y, menuBarHeight + s);
+    EXPECT_EQ(second->x, first->x + first->width + s);
+
+    first->deleteLater();
+    frame.flushDeletes();
+    EXPECT_EQ(second->x, s) << "moved into the gap before any tick";
+}
+
 TEST_F(GuiAppTest, gridsAndStretchesOfTheWindowsSizerKeepTheirPlaces)
 {
     GuiFrame& frame = app->createWindow("Fenster", 400, 300);
