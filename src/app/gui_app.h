@@ -13,6 +13,7 @@
 //     return app.run();
 #include "app/gui_frame.h"
 #include "engine/fixed_output.h"
+#include "engine/sdl_handles.h"
 
 #include <SDL.h>
 
@@ -75,6 +76,14 @@ public:
     // flags: GUI_INPUT_MULTILINE for a field of several lines.
     void showInputDialog(const std::string& prompt, const std::string& title, const std::string& text,
                          std::function<void(std::optional<std::string> text)> done, int flags = 0);
+
+    // The default font at another size: for labels, buttons, lists and menus (SDL_ttf, in
+    // points) and for text fields (FreeType, in pixels, Unicode character map). None when
+    // there is no default font. Controls only borrow them: the application keeps them
+    // from before the first frame that draws with them until after run returns, and lets
+    // them go before the GuiApp goes (declared after it, they do).
+    TtfFontPtr openFont(int points) const;
+    FtFacePtr openFace(int pixels) const;
 
     // The toolkit's fixed lines ("BUTTON DOWN", "MENU UP", "Charmap ...") on standard
     // output (standard error with --list-controls), or off again.

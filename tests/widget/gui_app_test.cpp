@@ -233,6 +233,19 @@ TEST_F(GuiAppTest, aTimerIsCalledFromTheLoopUntilItReturnsFalse)
     EXPECT_LE(engine().wakeUps.msUntil(now, 120000), 60000u);
 }
 
+TEST_F(GuiAppTest, theDefaultFontOpensAtOtherSizesForBothKindsOfControl)
+{
+    const TtfFontPtr font = app->openFont(28);
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(TTF_FontHeight(font.get()), TTF_FontHeight(defaultFont));
+    const FtFacePtr face = app->openFace(20);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->size->metrics.y_ppem, 20);
+    ASSERT_NE(face->charmap, nullptr);
+    EXPECT_EQ(face->charmap->encoding, FT_ENCODING_UNICODE);
+    EXPECT_NE(face.get(), defaultFace) << "a face of its own";
+}
+
 TEST_F(GuiAppTest, theStatusBarIsDrawnAtTheBottomInTheFirstFrame)
 {
     GuiFrame& frame = app->createWindow("Fenster", 400, 300);
