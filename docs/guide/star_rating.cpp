@@ -15,7 +15,7 @@ constexpr int ring = 2;         // the ring's distance from the star's square
 constexpr Uint32 lightMs = 300; // how long a new rating lights up
 constexpr SDL_Color gold{230, 170, 0, 255};
 constexpr SDL_Color light{255, 225, 110, 255};
-constexpr SDL_Color empty{205, 205, 205, 255};
+constexpr SDL_Color empty{150, 150, 150, 255};
 
 // A five-pointed star filling the square: ten points round the centre, joined to it in
 // triangles.
