@@ -6,6 +6,7 @@
 #include "demo_player/demo_player.h"
 #include "demo_player/script_runner.h"
 #include "engine/app_window.h"
+#include "engine/default_font.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -68,6 +69,24 @@ VezIravav& GuiApp::engine() const { return *appEngine; }
 
 void GuiApp::quit() { appEngine->requestQuit(); }
 
+TtfFontPtr GuiApp::openFont(int points) const { return TtfFontPtr(openDefaultFont(points)); }
+
+// From the bytes the engine keeps, as its own face: a face opened from the file would
+// read it for as long as it lives.
+FtFacePtr GuiApp::openFace(int pixels) const
+{
+    const MemoryFont font = defaultFontData();
+    FT_Face face = nullptr;
+    if (!font.data || !freetypeLibrary ||
+        FT_New_Memory_Face(freetypeLibrary, static_cast<const FT_Byte*>(font.data), static_cast<FT_Long>(font.size), 0,
+                           &face) != 0)
+        return nullptr;
+    FtFacePtr owned(face);
+    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 || FT_Set_Pixel_Sizes(face, 0, pixels) != 0)
+        return nullptr;
+    return owned;
+}
+
 void GuiApp::showFixedLines(bool on)
 {
     if (!on)
@@ -75,6 +94,8 @@ void GuiApp::showFixedLines(bool on)
     else
         setFixedOutput(runner->listsControls() ? FixedOutput::StandardError : FixedOutput::StandardOutput);
 }
+
+void GuiApp::every(Uint32 intervalMs, std::function<bool()> call) { appEngine->every(intervalMs, std::move(call)); }
 
 void GuiApp::setInputFilter(std::function<bool(AppWindow* window, const SDL_Event& event)> filter)
 {

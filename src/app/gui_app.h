@@ -13,6 +13,7 @@
 //     return app.run();
 #include "app/gui_frame.h"
 #include "engine/fixed_output.h"
+#include "engine/sdl_handles.h"
 
 #include <SDL.h>
 
@@ -76,9 +77,23 @@ public:
     void showInputDialog(const std::string& prompt, const std::string& title, const std::string& text,
                          std::function<void(std::optional<std::string> text)> done, int flags = 0);
 
+    // The default font at another size: for labels, buttons, lists and menus (SDL_ttf, in
+    // points) and for text fields (FreeType, in pixels, Unicode character map). None when
+    // there is no default font. Controls only borrow them: the application keeps them
+    // from before the first frame that draws with them until after run returns, and lets
+    // them go before the GuiApp goes (declared after it, they do).
+    TtfFontPtr openFont(int points) const;
+    FtFacePtr openFace(int pixels) const;
+
     // The toolkit's fixed lines ("BUTTON DOWN", "MENU UP", "Charmap ...") on standard
     // output (standard error with --list-controls), or off again.
     void showFixedLines(bool on);
+
+    // Calls `call` every intervalMs milliseconds from the main loop, the first time one
+    // interval from now, until it returns false: for what changes with time (a clock,
+    // progress, polling). Between calls an idle application sleeps; one that fell behind
+    // is called once, not once for every interval it missed.
+    void every(Uint32 intervalMs, std::function<bool()> call);
 
     // Sees each input event before the window's controls, unless a dialog is modal; true
     // keeps it from them. For shortcuts of the application's own.

@@ -5,10 +5,14 @@
 #include "dialogs/modal_routing.h"
 #include "engine/app_window.h"
 
+#include <cstddef>
+
 GuiAppEngine::GuiAppEngine() { redrawOnDemand = true; }
 
 void GuiAppEngine::onFrame(AppWindow* window)
 {
+    // Before the windows tick and draw, so that they show what the timers changed.
+    runTimers(SDL_GetTicks());
     GuiWindow* root = window->root.get();
     if (!root)
         return;
@@ -49,6 +53,36 @@ void GuiAppEngine::onGuiEvent(AppWindow* window, GuiEvent& event)
         return;
     if (window->root)
         window->root->handleEvent(event);
+}
+
+void GuiAppEngine::every(Uint32 intervalMs, std::function<bool()> call)
+{
+    if (call)
+        timers.push_back({intervalMs, SDL_GetTicks() + intervalMs, std::move(call)});
+}
+
+void GuiAppEngine::runTimers(Uint32 now)
+{
+    // By index: a timer may start others.
+    for (std::size_t i = 0; i < timers.size();) {
+        if (static_cast<Sint32>(now - timers[i].due) < 0) {
+            ++i;
+            continue;
+        }
+        const std::function<bool()> call = timers[i].call;
+        if (!call()) {
+            timers.erase(timers.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        Timer& timer = timers[i];
+        timer.due += timer.interval;
+        // A loop that fell behind calls once, not once for every interval it missed.
+        if (timer.interval > 0 && static_cast<Sint32>(now - timer.due) >= 0)
+            timer.due = now + timer.interval;
+        ++i;
+    }
+    for (const Timer& timer : timers)
+        wakeAt(timer.due);
 }
 
 // Text fields show their caret only while one of the application's windows has the focus.

@@ -12,6 +12,7 @@
 #include "core/gui_event.h"
 #include "core/gui_menu_bar.h"
 #include "core/palette.h"
+#include "engine/app_window.h"
 #include "engine/vez_iravav.h"
 #include "lists/gui_combo_box.h"
 #include "lists/gui_list_ctrl.h"
@@ -118,10 +119,10 @@ GuiComboBox* GuiFrame::comboBox(const std::string& name, const std::vector<std::
 
 void GuiFrame::remember(GuiObject* object)
 {
-    layoutDue = true;
     const auto known = [object](const auto& entry) { return entry.first == object; };
     if (std::none_of(ownSizes.begin(), ownSizes.end(), known))
         ownSizes.emplace_back(object, SDL_Point{object->width, object->height});
+    layout();
 }
 
 GuiBoxSizer& GuiFrame::placeRow(int proportion)
@@ -129,8 +130,23 @@ GuiBoxSizer& GuiFrame::placeRow(int proportion)
     auto row = std::make_unique<GuiBoxSizer>(0, spacing);
     GuiBoxSizer& placed = *row;
     column->add(std::move(row), proportion, GUI_SIZER_EXPAND | GUI_SIZER_ALL, spacing);
-    layoutDue = true;
+    layout();
     return placed;
+}
+
+GuiGridSizer& GuiFrame::placeGrid(int columns, int proportion)
+{
+    auto grid = std::make_unique<GuiGridSizer>(0, columns, spacing, spacing);
+    GuiGridSizer& placed = *grid;
+    column->add(std::move(grid), proportion, GUI_SIZER_EXPAND | GUI_SIZER_ALL, spacing);
+    layout();
+    return placed;
+}
+
+void GuiFrame::placeStretch(GuiSizer& into, int proportion)
+{
+    into.add(std::make_unique<GuiBoxSizer>(0, 0), proportion, 0, 0);
+    layout();
 }
 
 SDL_Rect GuiFrame::contentArea() const
@@ -142,21 +158,23 @@ SDL_Rect GuiFrame::contentArea() const
 
 void GuiFrame::layout()
 {
-    layoutDue = false;
+    std::vector<SDL_Point> before;
+    before.reserve(ownSizes.size());
     for (const auto& [object, size] : ownSizes) {
+        before.push_back({object->width, object->height});
         object->width = size.x;
         object->height = size.y;
     }
     const SDL_Rect area = contentArea();
     column->layout(area.x, area.y, area.w, area.h);
+    // A sizer only writes the bounds; what keeps state of its size learns it as from a resize.
+    SDL_Renderer* renderer = appWindow ? appWindow->renderer.get() : nullptr;
+    for (std::size_t i = 0; i < ownSizes.size(); ++i) {
+        GuiObject* object = ownSizes[i].first;
+        if (object->width != before[i].x || object->height != before[i].y)
+            object->setSize(renderer, object->width, object->height);
+    }
     requestRedraw();
-}
-
-void GuiFrame::tick(Uint32 ticks)
-{
-    if (layoutDue)
-        layout();
-    GuiWindow::tick(ticks);
 }
 
 void GuiFrame::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
@@ -168,12 +186,22 @@ void GuiFrame::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
 std::unique_ptr<GuiObject> GuiFrame::detach(GuiObject* doomed)
 {
     column->detach(doomed);
+    const std::size_t placed = ownSizes.size();
     std::erase_if(ownSizes, [doomed](const auto& entry) { return entry.first->isPartOf(doomed); });
-    if (menuBar && menuBar->isPartOf(doomed))
+    bool moved = ownSizes.size() != placed;
+    if (menuBar && menuBar->isPartOf(doomed)) {
         menuBar = nullptr;
-    if (bottomBar && bottomBar->isPartOf(doomed))
+        moved = true;
+    }
+    if (bottomBar && bottomBar->isPartOf(doomed)) {
         bottomBar = nullptr;
-    return GuiWindow::detach(doomed);
+        moved = true;
+    }
+    std::unique_ptr<GuiObject> owned = GuiWindow::detach(doomed);
+    // The others close up at once, before anything can aim at the gap.
+    if (moved)
+        layout();
+    return owned;
 }
 
 // ---------------------------------------------------------------------------
@@ -184,7 +212,7 @@ GuiMenuBar* GuiFrame::addMenus(const std::vector<GuiMenuTitle>& titles)
     if (!menuBar)
         menuBar = addChild(new GuiMenuBar(nullptr, -1, palette::face, "MenuBar", defaultFont));
     addMenuTable(*menuBar, titles, nextCommandId);
-    layoutDue = true;
+    layout();
     return menuBar;
 }
 
@@ -194,7 +222,7 @@ GuiStatusBar* GuiFrame::statusBar(const std::string& text)
         bottomBar = own("statusbar", new GuiStatusBar(nullptr, -1, statusBarColour, defaultFont));
         // The class starts at the top; a window made here has its bar at the bottom at once.
         bottomBar->y = y + height - bottomBar->height;
-        layoutDue = true;
+        layout();
     }
     bottomBar->setFieldText(text, 0);
     return bottomBar;

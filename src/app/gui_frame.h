@@ -2,13 +2,14 @@
 // GuiFrame: the root of a window that GuiApp makes. A GuiWindow with what an application
 // otherwise builds by hand: controls made from a name and their text or items in the
 // default font, a sizer of the window's own that places them in the area between the
-// menu bar and the status bar (laid out before the first frame and on every resize;
-// absolute positions still work for controls left out of it), a menu bar from one table
-// and a status bar that sits at the bottom from the start.
+// menu bar and the status bar (laid out at once whenever something is placed or removed,
+// and on every resize; absolute positions still work for controls left out of it), a
+// menu bar from one table and a status bar that sits at the bottom from the start.
 #include "app/gui_menu_table.h"
 #include "controls/gui_label.h"
 #include "core/gui_window.h"
 #include "layout/gui_box_sizer.h"
+#include "layout/gui_grid_sizer.h"
 
 #include <functional>
 #include <memory>
@@ -72,8 +73,17 @@ public:
     }
     // A row of the column, across its width, for place(row, ...).
     GuiBoxSizer& placeRow(int proportion = 0);
-    // Lays the sizer out now. Objects placed through place shrink back to their own size
-    // first, so that a smaller window gives them less room again.
+    // A grid of that many columns in the column, filled row by row through place(grid, ...);
+    // its columns share the spare width evenly.
+    GuiGridSizer& placeGrid(int columns, int proportion = 0);
+    // Empty room in a row or column that takes its share of the spare room, so that what
+    // follows it keeps to the far end (buttons to the right).
+    void placeStretch(GuiSizer& into, int proportion = 1);
+    // Lays the sizer out now, as placing, removing and resizing do; for changes made to
+    // the sizer or the objects' sizes by hand. Objects placed through place shrink back to their own size
+    // first, so that a smaller window gives them less room again; one that ends at another
+    // size is told through setSize, so that a panel lays out its own sizer and a cairo
+    // panel's canvas takes the new size.
     void layout();
     // Below the menu bar and above the status bar.
     SDL_Rect contentArea() const;
@@ -84,7 +94,6 @@ public:
     // window's bottom edge.
     GuiStatusBar* statusBar(const std::string& text = {});
 
-    void tick(Uint32 ticks) override;
     void setSize(SDL_Renderer* renderer, int newWidth, int newHeight) override;
     std::unique_ptr<GuiObject> detach(GuiObject* doomed) override;
 
@@ -99,5 +108,4 @@ private:
     GuiMenuBar* menuBar = nullptr;
     GuiStatusBar* bottomBar = nullptr;
     int nextCommandId = 1;
-    bool layoutDue = true;
 };

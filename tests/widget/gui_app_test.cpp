@@ -8,6 +8,7 @@
 
 #include "app/gui_app.h"
 #include "controls/gui_button.h"
+#include "controls/gui_cairo_panel.h"
 #include "controls/gui_check_box.h"
 #include "controls/gui_status_bar.h"
 #include "core/gui_dialog.h"
@@ -19,10 +20,12 @@
 #include "dialogs/gui_message_box.h"
 #include "engine/app_window.h"
 #include "engine/vez_iravav.h"
+#include "layout/gui_panel.h"
 #include "lists/gui_combo_box.h"
 #include "lists/gui_list_ctrl.h"
 #include "text/gui_text_ctrl.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -135,6 +138,112 @@ TEST_F(GuiAppTest, theWindowsSizerLaysOutBeforeTheFirstFrameAndOnEveryResize)
     turn();
     checkLayout(400, 300);
     EXPECT_EQ(list->height, listHeight);
+}
+
+// A script's first command comes before the window's first tick: what it aims at must be
+// where the first frame will show it, and a removed control's neighbour where it moves.
+TEST_F(GuiAppTest, placingAndRemovingLayOutAtOnceSoThatNothingAimsAtAnOldPlace)
+{
+    GuiFrame& frame = app->createWindow("Fenster", 400, 300);
+    frame.addMenus({{"&Datei", "file", {{"&Neu", "file_new", {}}}}});
+    GuiBoxSizer& row = frame.placeRow();
+    GuiButton* first = frame.place(row, frame.button("first", "Eins"));
+    GuiButton* second = frame.place(row, frame.button("second", "Zwei"));
+    const int s = frame.spacing;
+    EXPECT_EQ(first->y, menuBarHeight + s);
+    EXPECT_EQ(second->x, first->x + first->width + s);
+
+    first->deleteLater();
+    frame.flushDeletes();
+    EXPECT_EQ(second->x, s) << "moved into the gap before any tick";
+}
+
+TEST_F(GuiAppTest, gridsAndStretchesOfTheWindowsSizerKeepTheirPlaces)
+{
+    GuiFrame& frame = app->createWindow("Fenster", 400, 300);
+    GuiGridSizer& form = frame.placeGrid(2);
+    GuiLabel* nameLabel = frame.place(form, frame.label("name_label", "Name"));
+    GuiTextCtrl* name = frame.place(form, frame.textField("name"));
+    GuiLabel* placeLabel = frame.place(form, frame.label("place_label", "Wohnort, lang"));
+    GuiTextCtrl* place = frame.place(form, frame.textField("place"));
+    GuiBoxSizer& buttons = frame.placeRow();
+    frame.placeStretch(buttons);
+    GuiButton* ok = frame.place(buttons, frame.button("ok", "OK"));
+    GuiButton* cancel = frame.place(buttons, frame.button("cancel", "Abbrechen"));
+    start();
+
+    const int s = frame.spacing;
+    for (const int width : {400, 640}) {
+        SCOPED_TRACE(width);
+        SDL_SetWindowSize(frame.appWindow->sdlWindow.get(), width, 300);
+        turn();
+        EXPECT_EQ(name->x, place->x) << "one column of fields";
+        EXPECT_EQ(nameLabel->x, placeLabel->x);
+        EXPECT_EQ(place->y, name->y + name->height + s) << "the second row below the first";
+        EXPECT_EQ(name->x + name->width, width - s);
+        EXPECT_EQ(cancel->x + cancel->width, width - s) << "the buttons keep to the right";
+        EXPECT_EQ(ok->x + ok->width + s, cancel->x);
+    }
+}
+
+TEST_F(GuiAppTest, aPanelPlacedInTheWindowsSizerLaysOutItsInsideForTheSizeItGets)
+{
+    GuiFrame& frame = app->createWindow("Fenster", 400, 300);
+    auto* box = frame.own("box", new GuiPanel(nullptr, -1, 0, 0, 100, 80, {200, 200, 200, 255}, "Optionen", defaultFont));
+    auto* inside = box->addChild(new GuiTextCtrl(nullptr, -1, 0, 0, 50, 24, {255, 255, 255, 255}, defaultFace, 0));
+    auto column = std::make_unique<GuiBoxSizer>(1, 0);
+    column->add(inside, 0, GUI_SIZER_EXPAND | GUI_SIZER_LEFT | GUI_SIZER_RIGHT, 8);
+    box->setSizer(std::move(column));
+    frame.place(box, 1);
+    auto* canvas = frame.place(frame.own("canvas", new GuiCairoPanel(nullptr, -1, 0, 0, 60, 40, {255, 255, 255, 255},
+                                                                       frame.appWindow->renderer.get())));
+    start();
+
+    for (const int width : {400, 560, 300}) {
+        SCOPED_TRACE(width);
+        SDL_SetWindowSize(frame.appWindow->sdlWindow.get(), width, 300);
+        turn();
+        EXPECT_EQ(box->width, width - 2 * frame.spacing);
+        EXPECT_EQ(inside->x, box->x + 8);
+        EXPECT_EQ(inside->width, box->width - 16) << "the panel's own sizer follows the panel";
+        EXPECT_GT(inside->y, box->y) << "below the caption";
+        EXPECT_EQ(cairo_image_surface_get_width(canvas->cairoSurface.get()), canvas->width)
+            << "the canvas has the panel's size";
+    }
+}
+
+TEST_F(GuiAppTest, aTimerIsCalledFromTheLoopUntilItReturnsFalse)
+{
+    GuiFrame& frame = app->createWindow("Fenster", 300, 200);
+    int everyTurn = 0;
+    int later = 0;
+    app->every(0, [&everyTurn] { return ++everyTurn < 3; });
+    app->every(60000, [&later] { return ++later > 0; });
+    start();
+    turn(5);
+    EXPECT_EQ(everyTurn, 3) << "called each turn until it said no more";
+    EXPECT_EQ(later, 0);
+
+    // A turn asks to be woken for the next timer that is due, so that an idle loop does
+    // not sleep through it.
+    engine().wakeUps.clear();
+    engine().onFrame(frame.appWindow);
+    const Uint32 now = SDL_GetTicks();
+    EXPECT_GT(engine().wakeUps.msUntil(now, 120000), 50000u);
+    EXPECT_LE(engine().wakeUps.msUntil(now, 120000), 60000u);
+}
+
+TEST_F(GuiAppTest, theDefaultFontOpensAtOtherSizesForBothKindsOfControl)
+{
+    const TtfFontPtr font = app->openFont(28);
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(TTF_FontHeight(font.get()), TTF_FontHeight(defaultFont));
+    const FtFacePtr face = app->openFace(20);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->size->metrics.y_ppem, 20);
+    ASSERT_NE(face->charmap, nullptr);
+    EXPECT_EQ(face->charmap->encoding, FT_ENCODING_UNICODE);
+    EXPECT_NE(face.get(), defaultFace) << "a face of its own";
 }
 
 TEST_F(GuiAppTest, theStatusBarIsDrawnAtTheBottomInTheFirstFrame)
