@@ -15,9 +15,9 @@
 // Input: a header (style flags, face, x and y a byte each, width and height two bytes
 // each), then steps: an opcode byte and its arguments; a text argument is a length byte
 // followed by that many bytes.
+#include "core/utf8_decode.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
-#include "text/utf8_decode.h"
 
 #include "core/gui_event.h"
 #include "engine/texture_release_ring.h"
