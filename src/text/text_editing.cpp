@@ -123,6 +123,8 @@ std::pair<int, int> GuiTextCtrl::wordBoundsAt(int index) const
 
 void GuiTextCtrl::replaceText(int from, int to, const std::string& inserted, TextEditKind kind)
 {
+    // The composition stood at the old caret; what the input method still holds it drops.
+    endComposition(true);
     const TextCursor before = cursorState();
     const bool replacesSelection = hasSelection();
     const auto start = static_cast<std::size_t>(byteOffsetOf(from));

@@ -292,7 +292,13 @@ void GuiTextCtrl::clampSingleLineScroll()
 
 int GuiTextCtrl::indexAt(int px, int py) const
 {
-    const int characters = charCount();
+    // While composing, the glyphs hold the composition too: the hit is found among them
+    // and given as an index of the text, a point on the composition as the caret.
+    const int composed = static_cast<int>(utf8CharCount(composition));
+    const int characters = charCount() + composed;
+    const auto ofText = [this, composed](int shown) {
+        return shown < caretIndex ? shown : std::max(caretIndex, shown - composed);
+    };
     const FontMetrics fm = metrics();
     const int qx = px + scrollX;
     const int qy = py + scrollY;
@@ -305,7 +311,7 @@ int GuiTextCtrl::indexAt(int px, int py) const
         }
     }
     if (first == glyphs.size())
-        return characters;
+        return ofText(characters);
 
     const int baseline = glyphs[first].baseline;
     std::size_t last = first;
@@ -315,12 +321,12 @@ int GuiTextCtrl::indexAt(int px, int py) const
         const bool nextOnLine = i + 1 < glyphs.size() && glyphs[i + 1].baseline == baseline;
         const int mid = nextOnLine ? (g.x + glyphs[i + 1].x) / 2 : g.x + g.cellWidth / 2;
         if (qx < mid)
-            return static_cast<int>(i);
+            return ofText(static_cast<int>(i));
     }
     // Right of the line: after its last glyph, but before a line break and, on a
     // wrapped line, before the trailing space.
     const bool stayBefore = glyphs[last].codePoint == 10 || (wordWrap && last + 1 != glyphs.size());
-    return std::min(static_cast<int>(last) + (stayBefore ? 0 : 1), characters);
+    return ofText(std::min(static_cast<int>(last) + (stayBefore ? 0 : 1), characters));
 }
 
 // ---------------------------------------------------------------------------
