@@ -1,8 +1,8 @@
 // Any bytes on their way to a terminal: what printableText and quotedText give holds no
 // control byte and no byte that is not part of well-formed UTF-8, and escaping it again
 // changes nothing.
+#include "core/utf8_decode.h"
 #include "demo_player/printable_text.h"
-#include "text/utf8_decode.h"
 
 #include <cstddef>
 #include <cstdint>

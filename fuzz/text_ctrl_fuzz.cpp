@@ -1,23 +1,26 @@
 // Sequences of edits on a text control in any style: any bytes set, appended, typed and
-// pasted (malformed UTF-8 and NUL included), keys with and without Shift and Ctrl,
-// presses, drags and releases anywhere, the wheel, new sizes and positions (wrap at any
-// width), focus changes and drawing. After every step:
+// pasted (malformed UTF-8 and NUL included), an input method's compositions, keys with and
+// without Shift and Ctrl, presses, drags and releases anywhere, the wheel, new sizes and
+// positions (wrap at any width), focus changes and drawing. After every step:
 // - the caret and both selection ends lie inside the text, and the byte offsets of the
 //   ends are those of their characters;
-// - the glyphs are the text's characters in order (or the mask), on lines one line height
-//   apart, and a glyph that ends past the wrap limit begins its line;
+// - the glyphs are the text's characters in order, a composition at the caret among them
+//   (or the mask), on lines one line height apart, and a glyph that ends past the wrap
+//   limit begins its line;
+// - a composition changes no text; keys while it shows change nothing either;
 // - the scroll offsets of a multi-line field stay within its content;
 // - typing, pasting, Tab, Return, Backspace and Delete change the text as the caret and
-//   the visible selection say; copy and cut act on the visible selection only;
+//   the visible selection say (undo, Ctrl+Z, as its history says, which its own tests
+//   check); copy and cut act on the visible selection only;
 // - drawing paints nothing outside the control.
 // At the end the layout equals a fresh one of the same text, made without the glyph cache.
 //
 // Input: a header (style flags, face, x and y a byte each, width and height two bytes
 // each), then steps: an opcode byte and its arguments; a text argument is a length byte
 // followed by that many bytes.
+#include "core/utf8_decode.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
-#include "text/utf8_decode.h"
 
 #include "core/gui_event.h"
 #include "engine/texture_release_ring.h"
@@ -147,9 +150,17 @@ GlyphMetrics metricsOf(FT_Face face, char32_t codePoint)
     return image.loaded ? GlyphMetrics{image.advance, image.bitmapLeft} : GlyphMetrics{};
 }
 
+// The text as it is laid out: a composition stands at the caret.
+std::string shownText(const GuiTextCtrl& c)
+{
+    std::string shown = c.text;
+    shown.insert(static_cast<std::size_t>(byteOf(c.text, c.caretIndex)), c.composition);
+    return shown;
+}
+
 void checkLayout(const GuiTextCtrl& c)
 {
-    const std::string& text = c.text;
+    const std::string text = shownText(c);
     const bool endMarker = !c.password && !text.empty() && text.back() == '\n';
     CHECK(c.glyphs.size() == utf8CharCount(text) + (endMarker ? 1 : 0));
     if (c.glyphs.empty())
@@ -215,7 +226,7 @@ void checkSameLayout(const GuiTextCtrl& edited, FT_Face face, unsigned flags)
     setGlyphCacheEnabled(false);
     GuiTextCtrl fresh(nullptr, 2, edited.x, edited.y, edited.width, edited.height, SDL_Color{255, 255, 255, 255}, face,
                       flags);
-    fresh.setText(edited.text);
+    fresh.setText(shownText(edited));
     setGlyphCacheEnabled(true);
     CHECK(fresh.glyphs.size() == edited.glyphs.size());
     for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
@@ -304,7 +315,7 @@ std::string visibleSelection(const GuiTextCtrl& c)
 std::string textAfterKey(const GuiTextCtrl& c, SDL_Keycode key, bool ctrl, const std::string& clip)
 {
     const std::string& text = c.text;
-    if (!c.focused || c.readOnly)
+    if (!c.focused || c.readOnly || c.composing())
         return text;
     const auto without = [&text](int index) {
         std::string shorter = text;
@@ -347,7 +358,7 @@ void pressKey(GuiTextCtrl& c, SDL_Keycode key, Uint16 mod)
     const bool ctrl = mod & KMOD_CTRL;
     const std::string clipBefore = clipboard();
     const std::string expected = textAfterKey(c, key, ctrl, clipBefore);
-    const bool copies = c.focused && ctrl && (key == SDLK_c || (key == SDLK_x && !c.readOnly));
+    const bool copies = c.focused && !c.composing() && ctrl && (key == SDLK_c || (key == SDLK_x && !c.readOnly));
     const std::string selection = visibleSelection(c);
     const std::string expectedClip = copies && !selection.empty() ? selection : clipBefore;
 
@@ -355,9 +366,10 @@ void pressKey(GuiTextCtrl& c, SDL_Keycode key, Uint16 mod)
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mod;
+    const bool undoes = c.focused && !c.readOnly && !c.composing() && ctrl && key == SDLK_z;
     deliver(c, e);
 
-    CHECK(c.text == expected);
+    CHECK(undoes || c.text == expected);
     CHECK(clipboard() == expectedClip);
 }
 
@@ -374,6 +386,23 @@ void typeText(GuiTextCtrl& c, const std::string& bytes, bool ctrlHeld)
     deliver(c, e);
     SDL_SetModState(KMOD_NONE);
     CHECK(c.text == expected);
+}
+
+// A step of an input method: the text stays, the composition is the event's text where
+// the field takes typing.
+void compose(GuiTextCtrl& c, const std::string& bytes, int cursor)
+{
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    const std::size_t length = std::min(bytes.size(), sizeof e.edit.text - 1);
+    std::memcpy(e.edit.text, bytes.data(), length);
+    e.edit.start = cursor;
+    const std::string input = e.edit.text;
+    const std::string before = c.text;
+    const bool takes = c.focused && !c.readOnly && !c.password;
+    deliver(c, e);
+    CHECK(c.text == before);
+    CHECK(c.composition == (takes ? input : std::string()));
 }
 
 struct Session {
@@ -468,8 +497,13 @@ void step(Session& s, Reader& in)
         c.appendText(in.text());
         break;
     case 2: {
-        const bool ctrl = in.byte() == 0xFF;
-        typeText(c, in.text(), ctrl);
+        const unsigned how = in.byte();
+        if (how == 0xFE) {
+            const std::string bytes = in.text();
+            compose(c, bytes, static_cast<int>(in.byte()) - 2);
+        } else {
+            typeText(c, in.text(), how == 0xFF);
+        }
         break;
     }
     case 3: {

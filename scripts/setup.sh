@@ -4,10 +4,13 @@
 
 tamsel_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libcairo2-dev libfreetype-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libcairo2-dev libfreetype-dev libfontconfig-dev
   libutfcpp-dev libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
-  ttf-bitstream-vera fonts-dejavu-core
+  ttf-bitstream-vera
+  # Fallback fonts for what Vera lacks: symbols and most scripts (DejaVu), and Chinese,
+  # Japanese kana and Korean in one small font (WenQuanYi Micro Hei, 5 MB).
+  fonts-dejavu-core fonts-wqy-microhei
   python3
 )
 # The fuzz targets need clang and its libFuzzer runtime.

@@ -1,5 +1,6 @@
 #include "controls/gui_label.h"
 
+#include "core/draw_text.h"
 #include "core/palette.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ const std::string& GuiLabel::displayText()
     elideWidth = width;
     TTF_Font* measured = font;
     const TextMeasure measure = [measured](const std::string& candidate, int& w) {
-        return TTF_SizeUTF8(measured, candidate.c_str(), &w, nullptr) == 0;
+        return measureText(measured, candidate, &w, nullptr);
     };
     elideText = (elide & GUI_LABEL_ELIDE_PATH) ? shortenPath(text, width, measure) : shortenEnd(text, width, measure);
     return elideText;

@@ -82,6 +82,7 @@ bool GuiWindow::handlePopupEvent(GuiEvent& event, const SDL_Event& s)
         [[fallthrough]];
     case SDL_KEYUP:
     case SDL_TEXTEDITING:
+    case SDL_TEXTEDITING_EXT:
     case SDL_TEXTINPUT:
     case SDL_MOUSEWHEEL:
         deliver(event, activePopup, false);

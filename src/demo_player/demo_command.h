@@ -39,6 +39,9 @@ enum DemoCommandKind : int {
     // The keyboard focus.
     DEMO_EXPECT_FOCUS = 27,
     DEMO_WAIT_FOCUS = 28,
+    // An input method's composition in the text control that takes typed text.
+    DEMO_COMPOSE = 29,
+    DEMO_COMPOSE_END = 30,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

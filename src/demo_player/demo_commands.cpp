@@ -13,6 +13,7 @@
 #include "core/gui_object.h"
 #include "core/gui_window.h"
 #include "demo_player/control_listing.h"
+#include "demo_player/composition_commands.h"
 #include "demo_player/demo_check_handlers.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/pointer_commands.h"
@@ -399,6 +400,8 @@ struct DemoPlayer::CommandHandlers {
         {DEMO_DOUBLE_CLICK, PointerCommands::doubleClick, PointerCommands::doubleClickStep},
         {DEMO_EXPECT_FOCUS, expectFocus, nullptr},
         {DEMO_WAIT_FOCUS, waitWithTimeOut, focusReached},
+        {DEMO_COMPOSE, CompositionCommands::compose, nullptr},
+        {DEMO_COMPOSE_END, CompositionCommands::composeEnd, nullptr},
     };
 
     static constexpr bool inKindOrder()

@@ -144,6 +144,8 @@ private:
     struct CommandHandlers;
     // pointer_commands.h: the handlers of double_click.
     struct PointerCommands;
+    // composition_commands.h: the handlers of compose and compose_end.
+    struct CompositionCommands;
     void startCommand(const DemoCommand& command);
     bool commandComplete(const DemoCommand& command);
     void completeImmediately();

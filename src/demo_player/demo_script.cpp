@@ -9,6 +9,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_object.h"
+#include "core/utf8_decode.h"
 #include "demo_player/nearest_words.h"
 
 #include <algorithm>
@@ -219,6 +220,16 @@ std::string checkText(const std::vector<std::string>& args)
     return args[0].size() > longestTextBytes ? "Text zu lang" : std::string();
 }
 
+// The cursor of a composition lies within its text.
+std::string checkComposition(const std::vector<std::string>& args)
+{
+    int cursor = 0;
+    if (args.size() > 1 && (!parseWholeNumber(args[1], cursor) || cursor < 0 ||
+                            static_cast<std::size_t>(cursor) > utf8CharCount(args[0])))
+        return "ungültige Cursorposition";
+    return {};
+}
+
 std::string checkWaitCommand(const std::vector<std::string>& args)
 {
     if (std::string timeError = checkTime(args); !timeError.empty())
@@ -295,6 +306,9 @@ constexpr CommandEntry commandTable[] = {
     // The keyboard focus; an empty name stands for none.
     {"expect_focus", 1, 1, noCheck},
     {"wait_focus", 2, 2, checkTime},
+    // An input method's composition; its commit is "type".
+    {"compose", 1, 2, checkComposition},
+    {"compose_end", 0, 0, noCheck},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

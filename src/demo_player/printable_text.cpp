@@ -1,6 +1,6 @@
 #include "demo_player/printable_text.h"
 
-#include "text/utf8_decode.h"
+#include "core/utf8_decode.h"
 
 #include <cstdio>
 

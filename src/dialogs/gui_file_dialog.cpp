@@ -5,13 +5,13 @@
 #include "core/gui_event.h"
 #include "core/key_event.h"
 #include "core/palette.h"
+#include "core/utf8_decode.h"
 #include "dialogs/dialog_layout.h"
 #include "engine/vez_iravav.h"
 #include "lists/gui_combo_box.h"
 #include "lists/gui_list_ctrl.h"
 #include "platform/platform.h"
 #include "text/gui_text_ctrl.h"
-#include "text/utf8_decode.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,5 +1,6 @@
 #include "engine/default_font.h"
 
+#include "engine/fallback_fonts.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
@@ -77,10 +78,14 @@ DefaultFontBytes::~DefaultFontBytes()
 
 TTF_Font* openDefaultFont(int pointSize)
 {
-    if (!memoryFont.data)
-        return TTF_OpenFont(defaultFontPath().c_str(), pointSize);
-    SDL_RWops* stream = SDL_RWFromConstMem(memoryFont.data, static_cast<int>(memoryFont.size));
-    if (!stream)
-        return nullptr;
-    return TTF_OpenFontRW(stream, 1, pointSize);
+    TTF_Font* font = nullptr;
+    if (!memoryFont.data) {
+        font = TTF_OpenFont(defaultFontPath().c_str(), pointSize);
+    } else if (SDL_RWops* stream = SDL_RWFromConstMem(memoryFont.data, static_cast<int>(memoryFont.size))) {
+        font = TTF_OpenFontRW(stream, 1, pointSize);
+    }
+    // Its fallback fonts are opened at the same size.
+    if (FallbackFonts* fallbacks = activeFallbackFonts())
+        fallbacks->notePointSize(font, pointSize);
+    return font;
 }

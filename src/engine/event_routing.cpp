@@ -10,6 +10,8 @@ Uint32 eventWindowId(const SDL_Event& event)
         return event.key.windowID;
     case SDL_TEXTEDITING:
         return event.edit.windowID;
+    case SDL_TEXTEDITING_EXT:
+        return event.editExt.windowID;
     case SDL_TEXTINPUT:
         return event.text.windowID;
     case SDL_MOUSEMOTION:
@@ -27,4 +29,12 @@ Uint32 eventWindowId(const SDL_Event& event)
     default:
         return 0;
     }
+}
+
+void releaseEventText(SDL_Event& event)
+{
+    if (event.type != SDL_TEXTEDITING_EXT)
+        return;
+    SDL_free(event.editExt.text);
+    event.editExt.text = nullptr;
 }

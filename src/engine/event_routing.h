@@ -4,3 +4,8 @@
 #include <SDL.h>
 
 Uint32 eventWindowId(const SDL_Event& event);
+
+// A long composition of an input method (SDL_TEXTEDITING_EXT) carries its text on the
+// heap; whoever takes such an event from SDL or injects one hands that to the engine,
+// which frees it here once the event has been routed or dropped.
+void releaseEventText(SDL_Event& event);

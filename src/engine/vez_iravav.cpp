@@ -8,6 +8,7 @@
 #include "engine/app_window.h"
 #include "engine/default_font.h"
 #include "engine/event_routing.h"
+#include "engine/fallback_fonts.h"
 #include "engine/fixed_output.h"
 #include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
@@ -73,7 +74,7 @@ void requestRedraw()
 // ---------------------------------------------------------------------------
 // Construction and destruction
 
-VezIravav::VezIravav()
+VezIravav::VezIravav() : fallbackFonts(std::make_unique<FallbackFonts>())
 {
     SDL_Init(SDL_INIT_VIDEO);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -105,6 +106,8 @@ VezIravav::VezIravav()
     } else {
         defaultFace = nullptr;
     }
+    // Compositions longer than a text-editing event holds come whole, not cut off.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_StartTextInput();
 }
 
@@ -115,6 +118,8 @@ VezIravav::~VezIravav()
         destroyWindow(windows.begin()->first);
     if (scriptPlayer)
         scriptPlayer->engineClosing();
+    for (SDL_Event& pending : injectedEvents)
+        releaseEventText(pending);
 
     // Released here rather than left to the process end, so that an engine can be
     // constructed again in the same process (the old handles die with TTF_Quit).
@@ -124,6 +129,7 @@ VezIravav::~VezIravav()
     if (defaultFace)
         FT_Done_Face(defaultFace);
     defaultFace = nullptr;
+    fallbackFonts->release();
     if (freetypeLibrary)
         FT_Done_FreeType(freetypeLibrary);
     freetypeLibrary = nullptr;
@@ -173,6 +179,7 @@ bool VezIravav::loopTurn()
     if (pumpEvent(event)) {
         requestRedraw();
         routeEvent(event);
+        releaseEventText(event);
         flushWindowsToClose();
     }
 
@@ -257,6 +264,7 @@ bool VezIravav::pumpEvent(SDL_Event& event)
             return false;
         if (!scriptPlayer || scriptPlayer->filterInput(event))
             break;
+        releaseEventText(event);
     }
     // Only the motion that directly follows is collapsed: taking motion from behind a
     // press or release would route it out of order and lose the drag in between.
@@ -315,6 +323,25 @@ void VezIravav::routeEvent(SDL_Event& event)
     } else if (event.type == SDL_QUIT) {
         quitRequested = true;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Text input
+
+void VezIravav::showTextInputAt(AppWindow* window, const SDL_Rect& area)
+{
+    SDL_Rect shown = area;
+    if (window && window->renderer) {
+        int right = 0, bottom = 0;
+        SDL_RenderLogicalToWindow(window->renderer.get(), static_cast<float>(area.x), static_cast<float>(area.y),
+                                  &shown.x, &shown.y);
+        SDL_RenderLogicalToWindow(window->renderer.get(), static_cast<float>(area.x + area.w),
+                                  static_cast<float>(area.y + area.h), &right, &bottom);
+        shown.w = right - shown.x;
+        shown.h = bottom - shown.y;
+    }
+    textInputRect = shown;
+    SDL_SetTextInputRect(&shown);
 }
 
 // ---------------------------------------------------------------------------

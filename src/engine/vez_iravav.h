@@ -19,6 +19,7 @@
 #include <vector>
 
 class AppWindow;
+class FallbackFonts;
 class GuiWindow;
 class IEditable;
 class ScriptHooks;
@@ -79,6 +80,13 @@ public:
     // Modal protocol: the dialog becomes the one window that takes input.
     void openModal(GuiWindow* dialog);
 
+    // Where an input method opens its candidate window: beside the caret of the control
+    // that takes typed text. The area is in the window's drawing coordinates; SDL gets
+    // it in the window's own, which differ while the drawing is scaled.
+    void showTextInputAt(AppWindow* window, const SDL_Rect& area);
+    // What SDL was given last.
+    SDL_Rect textInputRect{0, 0, 0, 0};
+
     bool quitRequested = false;
     bool quitting = false;
     bool hasFocus = false;
@@ -108,6 +116,8 @@ private:
     // The default font's bytes, read at start-up; every default font and face is opened
     // from them, and they outlive them all.
     DefaultFontBytes fontBytes;
+    // For the characters the default font lacks; opened as they are needed.
+    std::unique_ptr<FallbackFonts> fallbackFonts;
 };
 
 // Window size option: "fullscreen" or WIDTHxHEIGHT with sides from 1 to 8192.

@@ -4,6 +4,7 @@
 // A band is a stretch of at most maxBandHeight document rows, never taller than the
 // renderer's largest texture. Only the bands in view are kept: every document shows
 // completely, and texture memory follows the view, not the document's length.
+#include "core/draw_text.h"
 #include "core/palette.h"
 #include "engine/texture_release_ring.h"
 #include "html/gui_html_box.h"
@@ -116,7 +117,7 @@ void GuiHtmlBox::drawFragments(SDL_Surface* band, int top)
         if (fragment.text.empty() || !fragment.font || !rowsMeet(r.y, r.h, top, band->h) || r.x >= band->w)
             continue;
         applyStyle(fragment.font, fragment.style);
-        const SdlSurfacePtr text(TTF_RenderUTF8_Blended(fragment.font, fragment.text.c_str(), fragment.colour));
+        const SdlSurfacePtr text = renderTextSurface(fragment.font, fragment.text, fragment.colour);
         ++counters.textRenders;
         if (text)
             blitAt(text.get(), band, r.x, r.y - top);

@@ -1,9 +1,9 @@
 // GuiHtmlBox: laying the blocks out for the box's width (fragments, bullets, pictures,
 // table rules and link boxes in document coordinates).
 #include "core/draw_text.h"
+#include "core/utf8_decode.h"
 #include "html/gui_html_box.h"
 #include "html/html_image.h"
-#include "text/utf8_decode.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 // GuiHtmlBox: hit tests, the selection and its text, and the input that drives them.
 #include "core/gui_event.h"
+#include "core/utf8_decode.h"
 #include "html/gui_html_box.h"
-#include "text/utf8_decode.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,7 @@
 #include "lists/clipped_text_cell.h"
 
+#include "core/draw_text.h"
+
 #include <vector>
 
 namespace {
@@ -49,7 +51,7 @@ void drawClippedText(SDL_Renderer* renderer, ClippedTextCell& cell, TTF_Font* fo
         return;
     if (cell.font != font || cell.maxWidth != maxWidth || cell.source != text) {
         cell.shown = clipText(text, maxWidth, [font](const std::string& candidate, int& width) {
-            return TTF_SizeUTF8(font, candidate.c_str(), &width, nullptr) == 0;
+            return measureText(font, candidate, &width, nullptr);
         });
         cell.source = text;
         cell.font = font;

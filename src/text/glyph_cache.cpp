@@ -9,6 +9,7 @@
 // [SECTION] Textures
 #include "text/glyph_cache.h"
 
+#include "engine/fallback_fonts.h"
 #include "engine/renderer_release.h"
 #include "engine/sdl_handles.h"
 #include "engine/texture_release_ring.h"
@@ -280,6 +281,22 @@ FT_UInt GlyphSource::charIndex(char32_t codePoint)
     if (inserted)
         it->second = FT_Get_Char_Index(face_, codePoint);
     return it->second;
+}
+
+FoundGlyph GlyphSource::find(char32_t codePoint)
+{
+    const FT_UInt own = charIndex(codePoint);
+    FallbackFonts* fallbacks = activeFallbackFonts();
+    if (own != 0 || !fallbacks || !face_)
+        return {this, own};
+    FT_Face other = fallbacks->faceFor(codePoint, face_);
+    if (!other)
+        return {this, 0};
+    auto it = std::find_if(fallbacks_.begin(), fallbacks_.end(),
+                           [other](const std::unique_ptr<GlyphSource>& source) { return source->face() == other; });
+    if (it == fallbacks_.end())
+        it = fallbacks_.insert(fallbacks_.end(), std::make_unique<GlyphSource>(other));
+    return {it->get(), (*it)->charIndex(codePoint)};
 }
 
 const GlyphImage& GlyphSource::image(FT_UInt glyphIndex)

@@ -6,12 +6,16 @@
 // one texture). With the cache switched off every request goes to FreeType again and
 // every glyph gets a texture of its own for one drawing, which is what the benchmark
 // compares with.
+//
+// A character the face lacks is taken from the first fallback face that has it (see
+// FallbackFonts), at the face's size: find says which face draws it.
 #include <SDL.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +39,13 @@ struct GlyphSprite {
 
 struct GlyphSizeCache;
 struct GlyphAtlas;
+class GlyphSource;
+
+// A glyph and the source of the face that has it.
+struct FoundGlyph {
+    GlyphSource* source;
+    FT_UInt index; // 0: no face has the character, the face's missing-glyph box
+};
 
 // The glyphs of one face at the size it has when the source is made. A source is
 // short-lived: one layout pass or one drawing.
@@ -44,7 +55,10 @@ public:
 
     FT_Face face() const { return face_; }
     bool hasKerning() const;
+    // The face's own glyph index; 0 when it lacks the character.
     FT_UInt charIndex(char32_t codePoint);
+    // The glyph of the face, or of the fallback face that has the character.
+    FoundGlyph find(char32_t codePoint);
     // The rendered glyph; the reference stays valid until the next call of image.
     const GlyphImage& image(FT_UInt glyphIndex);
     // Default kerning between two glyphs, whole pixels.
@@ -60,6 +74,7 @@ private:
     GlyphAtlas* atlas_ = nullptr;
     SDL_Renderer* rendererOfAtlas_ = nullptr;
     GlyphImage scratch_;
+    std::vector<std::unique_ptr<GlyphSource>> fallbacks_; // opened by find, one per fallback face
 };
 
 void setGlyphCacheEnabled(bool enabled);

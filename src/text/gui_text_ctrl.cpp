@@ -52,6 +52,12 @@ GuiTextCtrl::GuiTextCtrl(GuiObject* parent, int id, int x, int y, int width, int
         updateScrollMetrics();
 }
 
+GuiTextCtrl::~GuiTextCtrl()
+{
+    if (composing())
+        SDL_ClearComposition();
+}
+
 bool GuiTextCtrl::getValue(std::string& value)
 {
     value = text;
@@ -86,7 +92,7 @@ bool GuiTextCtrl::setValue(const std::string& value)
 
 void GuiTextCtrl::relayout()
 {
-    layoutGlyphs(fontFace, text);
+    layoutShown();
     markDirty();
     if (multiLine)
         updateScrollMetrics();
@@ -122,7 +128,9 @@ void GuiTextCtrl::tick(Uint32 ticks)
             tickAgainAt(focusPendingSince + focusSettle);
         }
     }
-    if (!focusShown || hasSelection())
+    // Scrolling, a resize or the application's own edits move the caret as well.
+    followCaretWithInputMethod();
+    if (!caretShown())
         return;
     const bool recentInput = ticks - lastInputTime < blinkPause;
     if (!recentInput) {
@@ -167,6 +175,12 @@ void GuiTextCtrl::handleInput(GuiEvent&, const SDL_Event& s)
     case SDL_MOUSEWHEEL:
         handleWheel(s.wheel);
         break;
+    case SDL_TEXTEDITING:
+        handleComposition(s.edit.text, s.edit.start, s.edit.length);
+        break;
+    case SDL_TEXTEDITING_EXT:
+        handleComposition(s.editExt.text, s.editExt.start, s.editExt.length);
+        break;
     case SDL_TEXTINPUT:
         handleTextInput(s.text.text);
         break;
@@ -176,6 +190,7 @@ void GuiTextCtrl::handleInput(GuiEvent&, const SDL_Event& s)
     default:
         break;
     }
+    followCaretWithInputMethod();
     // Once per event, after the edit; the callback may delete this control later.
     if (text != before && onChange)
         onChange();

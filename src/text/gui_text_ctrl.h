@@ -2,12 +2,14 @@
 // GuiTextCtrl: the toolkit's text field, single- or multi-line, optionally read-only,
 // password-masked or word-wrapped. It keeps its text as UTF-8, lays it out glyph by
 // glyph with FreeType, edits it with keys, mouse and clipboard, undoes and redoes the
-// user's edits, scrolls, and calls onChange after every edit that changed the text.
+// user's edits, scrolls, and calls onChange after every edit that changed the text. An
+// input method's composition is shown at the caret, underlined, until it is committed.
 //
 // The class is split by concern: construction, values, the focus look and the event
 // dispatch in gui_text_ctrl.cpp, the editing model in text_editing.cpp, mouse input in
-// text_mouse.cpp, keys in text_keys.cpp, layout and scrolling in text_layout.cpp,
-// drawing in text_drawing.cpp.
+// text_mouse.cpp, keys in text_keys.cpp, the input method's composition in
+// text_composition.cpp, layout and scrolling in text_layout.cpp, drawing in
+// text_drawing.cpp.
 #include "core/gui_object.h"
 #include "core/ieditable.h"
 #include "layout/gui_scroll_bar.h"
@@ -48,6 +50,8 @@ class GuiTextCtrl : public GuiObject, public IEditable {
 public:
     GuiTextCtrl(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, FT_Face face,
                 unsigned flags);
+    // Tells the input method to drop a composition still shown here.
+    ~GuiTextCtrl() override;
 
     bool getValue(std::string& value) override;
     bool setValue(const std::string& value) override;
@@ -100,6 +104,19 @@ public:
     // Drawing (text_drawing.cpp).
     void drawSelection(SDL_Renderer* renderer);
 
+    // Input method (text_composition.cpp). While the user composes a word, the input
+    // method's composition stands at the caret: laid out and drawn with the text (the
+    // glyphs from caretIndex on are the composition's, then the rest of the text), but
+    // not part of the value, the selection or the undo history until SDL_TEXTINPUT
+    // commits it. Keys go to the input method meanwhile; a press on the text, a change
+    // of focus, setText and appendText end the composition.
+    bool composing() const { return !composition.empty(); }
+    // Drops the composition; tellInputMethod: the input method drops it too.
+    void endComposition(bool tellInputMethod);
+    // The caret as the input method's candidate window is placed beside it: window
+    // coordinates, scrolled, one line high.
+    SDL_Rect caretArea() const;
+
     static constexpr int scrollBarThickness = 12;
     static constexpr int caretWidth = 2;
     // From the field's left edge to the pen, and from its top edge to the first line's ascender.
@@ -108,6 +125,7 @@ public:
     // the selection and scrolling begin at its drawn top.
     static constexpr int lineLift = 3;
     static constexpr int contentBottom = 10;     // blank below the last line in the content height
+    static constexpr int underlineDrop = 2;      // a composition's underline below the drawn baseline
     static constexpr int pageOverlap = 40;       // a page (key or track click) keeps this much of the view
     static constexpr int sideStep = 40;          // pixels a sideways wheel step scrolls
     static constexpr Uint32 blinkPause = 1000;   // no blinking this long after input
@@ -143,6 +161,9 @@ public:
     // The user's edits, for Ctrl+Z and Ctrl+Y; cleared by every change the application
     // makes. Read-only and password fields keep none.
     TextUndoHistory undoHistory;
+    std::string composition;     // UTF-8; empty: none
+    int compositionCursor = 0;   // characters into the composition
+    int compositionSelected = 0; // characters from the cursor on that the input method marks
 
 private:
     // Geometry helpers (text_layout.cpp).
@@ -201,8 +222,24 @@ private:
     // The current tick (gui_text_ctrl.cpp).
     Uint32 now() const;
 
+    // Input method (text_composition.cpp).
+    void handleComposition(const char* input, int start, int length);
+    // The text with the composition at the caret, as it is laid out.
+    std::string shownText() const;
+    void layoutShown();
+    // Glyph index of a character index of the text, past the composition where it follows.
+    int shownIndex(int index) const;
+    int shownCaret() const;
+    // The caret is drawn: focus shown, and no selection unless a composition is.
+    bool caretShown() const;
+    // Hands the caret's area to the engine when it moved while this field takes the text.
+    void followCaretWithInputMethod();
+    SDL_Rect shownCaretArea{0, 0, 0, 0};  // the area the engine got last from here
+    SDL_Rect handedInputRect{0, 0, 0, 0}; // and what the engine handed SDL for it
+
     // Drawing steps (text_drawing.cpp).
     void drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int firstTop, int lastTop);
+    void drawCompositionUnderline(SDL_Renderer* renderer, const SDL_Rect& view);
     void drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop);
     void advanceBlink();
 };

@@ -1,6 +1,8 @@
-// GuiTextCtrl: drawing the field, the selection, the glyphs, the caret and the bars.
+// GuiTextCtrl: drawing the field, the selection, the glyphs, the composition's
+// underline, the caret and the bars.
 #include "core/clip_scope.h"
 #include "core/palette.h"
+#include "core/utf8_decode.h"
 #include "engine/texture_release_ring.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
@@ -27,6 +29,7 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
                 if (focused)
                     drawSelection(renderer);
                 drawGlyphs(renderer, view, firstTop, lastTop);
+                drawCompositionUnderline(renderer, view);
                 drawCaret(renderer, firstTop, lastTop);
             }
         }
@@ -47,8 +50,9 @@ void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
         return;
     const FontMetrics fm = metrics();
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
-    const std::size_t from = static_cast<std::size_t>(std::min(selectionStart, selectionEnd));
-    const std::size_t to = std::min(static_cast<std::size_t>(std::max(selectionStart, selectionEnd)), glyphs.size());
+    const std::size_t from = static_cast<std::size_t>(shownIndex(std::min(selectionStart, selectionEnd)));
+    const std::size_t to =
+        std::min(static_cast<std::size_t>(shownIndex(std::max(selectionStart, selectionEnd))), glyphs.size());
     for (std::size_t i = from; i < to; ++i) {
         const GuiGlyph& g = glyphs[i];
         const SDL_Rect cell{g.x - scrollX, g.baseline - scrollY - fm.ascender - lineLift, glyphSpan(i), fm.lineHeight};
@@ -63,8 +67,10 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
 {
     const FontMetrics fm = metrics();
     const bool selected = hasSelection();
-    const std::size_t selectedFrom = selected ? static_cast<std::size_t>(std::min(selectionStart, selectionEnd)) : 0;
-    const std::size_t selectedTo = selected ? static_cast<std::size_t>(std::max(selectionStart, selectionEnd)) : 0;
+    const std::size_t selectedFrom =
+        selected ? static_cast<std::size_t>(shownIndex(std::min(selectionStart, selectionEnd))) : 0;
+    const std::size_t selectedTo =
+        selected ? static_cast<std::size_t>(shownIndex(std::max(selectionStart, selectionEnd))) : 0;
     const auto lineTop = [&fm](const GuiGlyph& g) { return g.baseline - fm.ascender - lineLift; };
 
     // Baselines never decrease along the glyphs, so the visible lines are one run.
@@ -79,8 +85,8 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
         const SDL_Rect cell{g.x - scrollX, lineTop(g) - scrollY, glyphSpan(i), fm.lineHeight};
         if (!SDL_HasIntersection(&cell, &view))
             continue;
-        const FT_UInt glyphIndex = fontGlyphs.charIndex(g.codePoint);
-        const GlyphImage& image = fontGlyphs.image(glyphIndex);
+        const FoundGlyph glyph = fontGlyphs.find(g.codePoint);
+        const GlyphImage& image = glyph.source->image(glyph.index);
         if (!image.loaded || !image.grey || image.width == 0 || image.rows == 0)
             continue;
         const SDL_Rect target{g.x - scrollX, g.baseline - scrollY - image.bitmapTop - lineLift, image.width,
@@ -89,7 +95,7 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
             continue;
         // Selected glyphs are white, on the blue selection.
         const Uint8 shade = selected && i >= selectedFrom && i < selectedTo ? 255 : 0;
-        const GlyphSprite sprite = fontGlyphs.sprite(renderer, glyphIndex, image, shade);
+        const GlyphSprite sprite = glyph.source->sprite(renderer, glyph.index, image, shade);
         if (!sprite.texture)
             continue;
         SDL_RenderCopy(renderer, sprite.texture, &sprite.source, &target);
@@ -98,15 +104,35 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
     }
 }
 
+// The composition is underlined with a thin line, and the part the input method marks
+// (the clause it converts) with a thick one, as input methods show them everywhere.
+void GuiTextCtrl::drawCompositionUnderline(SDL_Renderer* renderer, const SDL_Rect& view)
+{
+    if (!composing())
+        return;
+    const std::size_t from = static_cast<std::size_t>(caretIndex);
+    const std::size_t to = std::min(glyphs.size(), from + utf8CharCount(composition));
+    const std::size_t markedFrom = from + static_cast<std::size_t>(compositionCursor);
+    const std::size_t markedTo = markedFrom + static_cast<std::size_t>(compositionSelected);
+    for (std::size_t i = from; i < to; ++i) {
+        const GuiGlyph& g = glyphs[i];
+        const int thickness = i >= markedFrom && i < markedTo ? 2 : 1;
+        const SDL_Rect line{g.x - scrollX, g.baseline - lineLift + underlineDrop - scrollY, glyphSpan(i), thickness};
+        if (SDL_HasIntersection(&line, &view))
+            fillRect(renderer, line, palette::black);
+    }
+}
+
 void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
 {
-    if (!focusShown || hasSelection())
+    if (!caretShown())
         return;
     const FontMetrics fm = metrics();
+    const int caret = shownCaret();
     SDL_Point position{x + textInset, y + textInset};
     if (!glyphs.empty()) {
-        const bool onGlyph = caretIndex >= 0 && static_cast<std::size_t>(caretIndex) < glyphs.size();
-        const GuiGlyph& g = onGlyph ? glyphs[static_cast<std::size_t>(caretIndex)] : glyphs.back();
+        const bool onGlyph = caret >= 0 && static_cast<std::size_t>(caret) < glyphs.size();
+        const GuiGlyph& g = onGlyph ? glyphs[static_cast<std::size_t>(caret)] : glyphs.back();
         position = {onGlyph ? g.x : g.x + g.cellWidth, g.baseline - fm.ascender};
     }
     const int top = position.y - lineLift;
@@ -121,7 +147,7 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
 // for a drawing until it has, so a phase left behind would redraw the field every frame.
 void GuiTextCtrl::advanceBlink()
 {
-    if (!focusShown || hasSelection())
+    if (!caretShown())
         return;
     const Uint32 ticks = now();
     if (ticks - lastInputTime >= blinkPause) {

@@ -2,7 +2,7 @@
 // with their undo history.
 #include "text/gui_text_ctrl.h"
 
-#include "text/utf8_decode.h"
+#include "core/utf8_decode.h"
 #include "text/word_chars.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 void GuiTextCtrl::setText(const std::string& value)
 {
+    endComposition(true);
     undoHistory.clear();
     const bool changed = value != text;
     text = value;
@@ -26,6 +27,7 @@ void GuiTextCtrl::appendText(const std::string& value)
 {
     if (value.empty())
         return;
+    endComposition(true);
     undoHistory.clear();
     const std::size_t oldSize = text.size();
     text += value;
@@ -92,6 +94,8 @@ void GuiTextCtrl::clearSelection()
 
 void GuiTextCtrl::focusLost(GuiObject*)
 {
+    endComposition(true);
+    shownCaretArea = handedInputRect = SDL_Rect{0, 0, 0, 0};
     selectionStart = selectionEnd = selectionByteStart = selectionByteEnd = -1;
     markDirty();
 }
@@ -119,6 +123,8 @@ std::pair<int, int> GuiTextCtrl::wordBoundsAt(int index) const
 
 void GuiTextCtrl::replaceText(int from, int to, const std::string& inserted, TextEditKind kind)
 {
+    // The composition stood at the old caret; what the input method still holds it drops.
+    endComposition(true);
     const TextCursor before = cursorState();
     const bool replacesSelection = hasSelection();
     const auto start = static_cast<std::size_t>(byteOffsetOf(from));

@@ -20,6 +20,8 @@ constexpr int keyScrollMargin = 19;
 
 void GuiTextCtrl::handleTextInput(const char* input)
 {
+    // The commit of a composition: its text comes here, as typed text does.
+    endComposition(false);
     if (readOnly || !focused || (SDL_GetModState() & KMOD_CTRL))
         return;
     replaceSelection(input, TextEditKind::typing);
@@ -30,7 +32,9 @@ void GuiTextCtrl::handleTextInput(const char* input)
 
 void GuiTextCtrl::handleKey(const SDL_Keysym& key)
 {
-    if (!focused)
+    // Where the system hands on the keys an input method uses while composing, they are
+    // its own (Backspace, the arrows, Return), not edits of the text.
+    if (!focused || composing())
         return;
     markDirty();
     if (key.mod & KMOD_CTRL) {

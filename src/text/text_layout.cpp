@@ -4,9 +4,9 @@
 // [SECTION] Layout
 // [SECTION] Hit testing
 // [SECTION] Scroll bars and scrolling
+#include "core/utf8_decode.h"
 #include "text/glyph_cache.h"
 #include "text/gui_text_ctrl.h"
-#include "text/utf8_decode.h"
 
 #include <algorithm>
 #include <climits>
@@ -122,13 +122,15 @@ int GuiTextCtrl::lowestScrollByKeys() const
     return glyphs.back().baseline - metrics().descender - height - y + contentBottom;
 }
 
-// Caret as (x, baseline): the glyph at caretIndex, or just right of the last glyph.
+// Caret as (x, baseline): the glyph at the caret (inside a composition, at its cursor),
+// or just right of the last glyph.
 SDL_Point GuiTextCtrl::caretPoint() const
 {
     if (glyphs.empty())
         return {x + textInset, y + metrics().ascender + textInset};
-    if (caretIndex >= 0 && static_cast<std::size_t>(caretIndex) < glyphs.size())
-        return {glyphs[caretIndex].x, glyphs[caretIndex].baseline};
+    const int caret = shownCaret();
+    if (caret >= 0 && static_cast<std::size_t>(caret) < glyphs.size())
+        return {glyphs[caret].x, glyphs[caret].baseline};
     const GuiGlyph& last = glyphs.back();
     return {last.x + last.cellWidth, last.baseline};
 }
@@ -187,7 +189,6 @@ void GuiTextCtrl::layoutFrom(FT_Face face, const std::string& source, std::size_
     const int lineStart = x + textInset;
     const int wrapLimit = lineStart + std::max(1, width - wrapMargin);
     const char32_t mask = face && fontGlyphs.charIndex(maskBullet) != 0 ? maskBullet : U'*';
-    const bool kerning = fontGlyphs.hasKerning();
 
     int pen = lineStart;
     int baseline = startBaseline;
@@ -195,7 +196,7 @@ void GuiTextCtrl::layoutFrom(FT_Face face, const std::string& source, std::size_
     int lastSpaceIndex = -1;
     int lineStartIndex = static_cast<int>(glyphs.size());
     bool afterBreak = false;
-    FT_UInt previous = 0;
+    FoundGlyph previous{nullptr, 0};
     const auto count = [this] { return static_cast<int>(glyphs.size()); };
 
     for (std::size_t pos = fromByte; pos < source.size();) {
@@ -210,7 +211,7 @@ void GuiTextCtrl::layoutFrom(FT_Face face, const std::string& source, std::size_
             lastSpaceEnd = pen;
             lastSpaceIndex = count();
             afterBreak = true;
-            previous = 0;
+            previous = {nullptr, 0};
             continue;
         } else if (c == U'\n') {
             glyphs.push_back({pen, baseline, 0, 10});
@@ -219,14 +220,15 @@ void GuiTextCtrl::layoutFrom(FT_Face face, const std::string& source, std::size_
             lineStartIndex = count();
             pen = lineStart;
             afterBreak = true;
-            previous = 0;
+            previous = {nullptr, 0};
             continue;
         }
         const bool isSpace = c == U' ';
-        const FT_UInt glyphIndex = fontGlyphs.charIndex(c);
-        if (previous && kerning && !isSpace && !afterBreak)
-            pen += fontGlyphs.kerningX(previous, glyphIndex);
-        const GlyphImage& image = fontGlyphs.image(glyphIndex);
+        // Kerning pairs lie within one face.
+        const FoundGlyph glyph = fontGlyphs.find(c);
+        if (previous.index && previous.source == glyph.source && glyph.source->hasKerning() && !isSpace && !afterBreak)
+            pen += glyph.source->kerningX(previous.index, glyph.index);
+        const GlyphImage& image = glyph.source->image(glyph.index);
         const int advance = image.loaded ? image.advance : 0;
         const int cellWidth = image.loaded ? std::max(advance, image.width) : 0;
         const int bearing = image.loaded ? image.bitmapLeft : 0;
@@ -260,7 +262,7 @@ void GuiTextCtrl::layoutFrom(FT_Face face, const std::string& source, std::size_
             lastSpaceIndex = count();
         }
         afterBreak = isSpace;
-        previous = glyphIndex;
+        previous = glyph;
         pen += advance;
     }
     // The end marker lets the caret stand on the empty line after a final line break.
@@ -290,7 +292,13 @@ void GuiTextCtrl::clampSingleLineScroll()
 
 int GuiTextCtrl::indexAt(int px, int py) const
 {
-    const int characters = charCount();
+    // While composing, the glyphs hold the composition too: the hit is found among them
+    // and given as an index of the text, a point on the composition as the caret.
+    const int composed = static_cast<int>(utf8CharCount(composition));
+    const int characters = charCount() + composed;
+    const auto ofText = [this, composed](int shown) {
+        return shown < caretIndex ? shown : std::max(caretIndex, shown - composed);
+    };
     const FontMetrics fm = metrics();
     const int qx = px + scrollX;
     const int qy = py + scrollY;
@@ -303,7 +311,7 @@ int GuiTextCtrl::indexAt(int px, int py) const
         }
     }
     if (first == glyphs.size())
-        return characters;
+        return ofText(characters);
 
     const int baseline = glyphs[first].baseline;
     std::size_t last = first;
@@ -313,12 +321,12 @@ int GuiTextCtrl::indexAt(int px, int py) const
         const bool nextOnLine = i + 1 < glyphs.size() && glyphs[i + 1].baseline == baseline;
         const int mid = nextOnLine ? (g.x + glyphs[i + 1].x) / 2 : g.x + g.cellWidth / 2;
         if (qx < mid)
-            return static_cast<int>(i);
+            return ofText(static_cast<int>(i));
     }
     // Right of the line: after its last glyph, but before a line break and, on a
     // wrapped line, before the trailing space.
     const bool stayBefore = glyphs[last].codePoint == 10 || (wordWrap && last + 1 != glyphs.size());
-    return std::min(static_cast<int>(last) + (stayBefore ? 0 : 1), characters);
+    return ofText(std::min(static_cast<int>(last) + (stayBefore ? 0 : 1), characters));
 }
 
 // ---------------------------------------------------------------------------

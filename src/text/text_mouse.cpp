@@ -48,6 +48,7 @@ void GuiTextCtrl::handleMouseDown(const SDL_MouseButtonEvent& button)
     if (horizontalBar.visible && pressScrollBar(horizontalBar, px, py, scrollX, std::max(1, viewWidth() - pageOverlap)))
         return;
     barPressed = false;
+    endComposition(true);
 
     // The press's own time where the event has one: the gap the user made, not the
     // gap at which the presses were handled.

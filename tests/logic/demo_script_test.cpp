@@ -146,6 +146,15 @@ const ParseCase parseCases[] = {
     {"typeLimitCountsBytes", "type " + umlauts(16), {}, "Zeile 1: Text zu lang"},
     {"typeOf15Umlauts", "type " + umlauts(15), {{DEMO_TYPE, {umlauts(15)}, 1}}, ""},
 
+    // Compositions of an input method: the cursor counts characters, not bytes.
+    {"composeWithAndWithoutCursor",
+     "compose \"かんじ\" 3\ncompose " + thirtyTwo + "\ncompose_end",
+     {{DEMO_COMPOSE, {"かんじ", "3"}, 1}, {DEMO_COMPOSE, {thirtyTwo}, 2}, {DEMO_COMPOSE_END, {}, 3}},
+     ""},
+    {"composeCursorPastItsText", "compose \"かんじ\" 4", {}, "Zeile 1: ungültige Cursorposition"},
+    {"composeNegativeCursor", "compose x -1", {}, "Zeile 1: ungültige Cursorposition"},
+    {"composeEndTakesNothing", "compose_end x", {}, "Zeile 1: falsche Anzahl Argumente für compose_end"},
+
     // Commands to wait for
     {"waitCommandByName", "wait_command button 2", {{DEMO_WAIT_COMMAND, {"button", "2"}, 1}}, ""},
     {"waitCommandByCodeAndSource",

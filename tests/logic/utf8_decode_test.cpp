@@ -1,4 +1,4 @@
-#include "text/utf8_decode.h"
+#include "core/utf8_decode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
-// UTF-8 stepping for the text control: one character per well-formed sequence and one
-// character U+FFFD per byte of anything else, so that every byte of any text belongs to
-// exactly one character. Overlong forms and surrogates are accepted as they come.
+// UTF-8 stepping for every text the toolkit lays out: one character per well-formed
+// sequence and one character U+FFFD per byte of anything else, so that every byte of any
+// text belongs to exactly one character. Overlong forms and surrogates are accepted as
+// they come.
 #include <cstddef>
 #include <string>
 #include <string_view>

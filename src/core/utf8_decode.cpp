@@ -1,4 +1,4 @@
-#include "text/utf8_decode.h"
+#include "core/utf8_decode.h"
 
 std::size_t utf8CharCount(std::string_view text)
 {
