@@ -9,6 +9,8 @@ tamsel_packages=(
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
   ttf-bitstream-vera fonts-dejavu-core
   python3
+  # msgfmt and xgettext for the message catalogs; the locale sources the language tests build from.
+  gettext locales
 )
 # The fuzz targets need clang and its libFuzzer runtime.
 tamsel_fuzz_packages=(clang libclang-rt-14-dev)
