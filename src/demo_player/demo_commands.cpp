@@ -204,7 +204,8 @@ struct DemoPlayer::CommandHandlers {
         if (player.findWindowByTitle(command.args[0]))
             return true;
         if (p >= 1)
-            player.failScript(formatMessage(tr("Time-out at opening of window %s"), inQuotes(command.args[0]).c_str()));
+            player.failScript(
+                formatMessage(tr("Time-out waiting for window %s to open"), inQuotes(command.args[0]).c_str()));
         return false;
     }
 
@@ -213,7 +214,8 @@ struct DemoPlayer::CommandHandlers {
         if (!player.findWindowByTitle(command.args[0]))
             return true;
         if (p >= 1)
-            player.failScript(formatMessage(tr("Time-out at closing of window %s"), inQuotes(command.args[0]).c_str()));
+            player.failScript(
+                formatMessage(tr("Time-out waiting for window %s to close"), inQuotes(command.args[0]).c_str()));
         return false;
     }
 

@@ -252,7 +252,7 @@ void DemoPlayer::CheckHandlers::expectField(DemoPlayer& player, const DemoComman
         return;
     auto* bar = dynamic_cast<GuiStatusBar*>(control);
     if (!bar) {
-        player.failScript(formatMessage(tr("Control %s is no status bar"), inQuotes(reference).c_str()));
+        player.failScript(formatMessage(tr("Control %s is not a status bar"), inQuotes(reference).c_str()));
         return;
     }
     const int index = numberArgument(command, 1, 0);

@@ -89,7 +89,7 @@ bool DemoPlayer::loadScriptFile(const std::string& path)
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // No text holds a NUL byte: a binary file is named as such rather than parsed.
     if (text.find('\0') != std::string::npos)
-        return refuse(formatMessage(tr("Script is no text file: %s"), path.c_str()));
+        return refuse(formatMessage(tr("Script is not a text file: %s"), path.c_str()));
     // Editors that save UTF-8 with a byte-order mark put it before the first command.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(byteOrderMark))
