@@ -4,6 +4,7 @@
 #   lib/cmake/Tamsel/        the CMake package: find_package(Tamsel) gives Tamsel::tamsel, Tamsel::player, Tamsel::app
 #   lib/pkgconfig/           tamsel.pc, tamsel-player.pc, tamsel-app.pc
 #   share/tamsel/            the default font (data/fonts/Vera.ttf); with the demo its picture
+#   share/locale/            the message catalogs but German, which is in the library (TamselTranslations.cmake)
 #   share/doc/tamsel/        README.md, docs/ (the script language, the guide, their pictures)
 #                            and, when the docs target has built it, reference/ (the API reference)
 #   bin/                     tamsel-xvfb-run (an application's tests without a display); the demo

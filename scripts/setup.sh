@@ -12,6 +12,8 @@ tamsel_packages=(
   # Japanese kana and Korean in one small font (WenQuanYi Micro Hei, 5 MB).
   fonts-dejavu-core fonts-wqy-microhei
   python3
+  # msgfmt and xgettext for the message catalogs; the locale sources the language tests build from.
+  gettext locales
 )
 # The fuzz targets need clang and its libFuzzer runtime.
 tamsel_fuzz_packages=(clang libclang-rt-14-dev)

@@ -11,8 +11,12 @@
 #include <cstdlib>
 #include <stdexcept>
 
-GuiApp::GuiApp(int argc, char** argv) : fixedOutputBefore(fixedOutput())
+GuiApp::GuiApp(int argc, char** argv)
+    : fixedOutputBefore(fixedOutput()), followsUserLanguage(languageSource() == LanguageSource::Default)
 {
+    // Before anything is printed: --help, a wrong option, the font's error.
+    if (followsUserLanguage)
+        followUserLanguage();
     // Before the engine: it may print the default font's character-map error.
     setFixedOutput(FixedOutput::Off);
     appEngine = std::make_unique<GuiAppEngine>();
@@ -34,6 +38,8 @@ GuiApp::~GuiApp()
     runner.reset();
     player.reset();
     setFixedOutput(fixedOutputBefore);
+    if (followsUserLanguage)
+        resetLanguage();
 }
 
 GuiFrame& GuiApp::createWindow(const std::string& title, int width, int height)

@@ -14,6 +14,7 @@
 #include "app/gui_frame.h"
 #include "engine/fixed_output.h"
 #include "engine/sdl_handles.h"
+#include "engine/translation.h"
 
 #include <SDL.h>
 
@@ -32,7 +33,7 @@ struct FileDialogOptions {
     std::string directory{};            // where it starts; empty: the working directory
     std::vector<std::string> filters{}; // endings such as ".png", any case; empty: every file
     std::string name{};                 // the save dialog's proposed name
-    std::string title{};                // empty: "Datei öffnen" or "Datei speichern"
+    std::string title{};                // empty: "Open file" or "Save file", in the toolkit's language
 };
 
 class GuiApp {
@@ -40,7 +41,9 @@ public:
     // Takes the player's command line: --script, --speed, --timeout, --window-size,
     // --list-controls and --help (docs/scripting.md). After --help the process ends here
     // with 0, after a wrong command line with 2, before any window opens. The toolkit's
-    // fixed diagnostic lines are off while the application lives (showFixedLines).
+    // fixed diagnostic lines are off while the application lives (showFixedLines). Its
+    // texts (dialogs, --help, the player's messages) follow the user's locale first,
+    // unless the application chose a language before (setLanguage, engine/translation.h).
     GuiApp(int argc, char** argv);
     ~GuiApp();
     GuiApp(const GuiApp&) = delete;
@@ -104,6 +107,7 @@ public:
 
 private:
     FixedOutput fixedOutputBefore;
+    bool followsUserLanguage; // this object chose the language, and gives the choice back
     std::unique_ptr<DemoPlayer> player;
     std::unique_ptr<ScriptRunner> runner;
     std::unique_ptr<GuiAppEngine> appEngine;

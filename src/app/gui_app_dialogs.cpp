@@ -13,6 +13,7 @@
 #include "dialogs/gui_message_box.h"
 #include "dialogs/gui_open_file_dialog.h"
 #include "dialogs/gui_save_file_dialog.h"
+#include "engine/translation.h"
 #include "text/gui_text_ctrl.h"
 
 #include <utility>
@@ -61,7 +62,7 @@ void whenFileChosen(GuiFileDialog* dialog, std::function<void(std::optional<std:
 void GuiApp::showOpenFileDialog(std::function<void(std::optional<std::string> path)> done,
                                 const FileDialogOptions& options)
 {
-    const std::string title = options.title.empty() ? "Datei öffnen" : options.title;
+    const std::string title = options.title.empty() ? tr("Open file") : options.title;
     whenFileChosen(openDialogWindow<GuiOpenFileDialog>(*appEngine, title, fileDialogWidth, fileDialogHeight,
                                                        options.directory, options.filters),
                    std::move(done));
@@ -70,7 +71,7 @@ void GuiApp::showOpenFileDialog(std::function<void(std::optional<std::string> pa
 void GuiApp::showSaveFileDialog(std::function<void(std::optional<std::string> path)> done,
                                 const FileDialogOptions& options)
 {
-    const std::string title = options.title.empty() ? "Datei speichern" : options.title;
+    const std::string title = options.title.empty() ? tr("Save file") : options.title;
     whenFileChosen(openDialogWindow<GuiSaveFileDialog>(*appEngine, title, fileDialogWidth, fileDialogHeight,
                                                        options.directory, options.filters, options.name),
                    std::move(done));
@@ -78,7 +79,7 @@ void GuiApp::showSaveFileDialog(std::function<void(std::optional<std::string> pa
 
 void GuiApp::showColourPicker(std::function<void(std::optional<SDL_Color> colour)> done, SDL_Color initial)
 {
-    auto* picker = openDialogWindow<GuiColorPickerDialog>(*appEngine, "Farbe wählen", colourPickerWidth,
+    auto* picker = openDialogWindow<GuiColorPickerDialog>(*appEngine, tr("Choose colour"), colourPickerWidth,
                                                           colourPickerHeight, packedColour(initial));
     done = orNothing(std::move(done));
     whenClosed(picker, [picker, done](int result) {

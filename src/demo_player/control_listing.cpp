@@ -6,6 +6,7 @@
 #include "demo_player/focus_name.h"
 #include "demo_player/printable_text.h"
 #include "engine/app_window.h"
+#include "engine/translation.h"
 #include "layout/gui_container.h"
 #include "layout/gui_notebook.h"
 #include "layout/gui_splitter_window.h"
@@ -43,7 +44,8 @@ public:
             std::string value;
             const bool hasValue = object->getValue(value);
             line(depth, object->name, object->className(), rectText(object->rect()),
-                 (hasValue ? " = " + valueText(value) : std::string()) + (object == focus ? " (Fokus)" : ""));
+                 (hasValue ? " = " + valueText(value) : std::string()) +
+                     (object == focus ? " (" + std::string(tr("focus")) + ")" : ""));
         }
         const int inner = named ? depth + 1 : depth;
         if (auto* bar = dynamic_cast<GuiMenuBar*>(object)) {
@@ -147,8 +149,9 @@ std::string listControls(AppWindow* window)
     if (!window || !window->root)
         return {};
     Lister lister(window->root.get());
-    lister.text = "Fenster " + quotedText(window->title) + " " + std::to_string(window->logicalWidth) + "x" +
-                  std::to_string(window->logicalHeight) + "\n";
+    lister.text = formatMessage(tr("Window %s %dx%d"), quotedText(window->title).c_str(), window->logicalWidth,
+                                window->logicalHeight) +
+                  "\n";
     lister.window();
     return lister.text;
 }

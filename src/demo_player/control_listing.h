@@ -6,7 +6,7 @@
 // pages (at their tabs) with their controls, below a property grid its rows: scripts
 // reach all of them by name. What has no place to point at now (an entry of a closed
 // menu, a grid row) shows "-" for its rectangle. The line of the control with the
-// keyboard focus ends in " (Fokus)".
+// keyboard focus ends in " (focus)", in the toolkit's language.
 #include <string>
 #include <vector>
 

@@ -16,11 +16,12 @@
 #include "demo_player/composition_commands.h"
 #include "demo_player/demo_check_handlers.h"
 #include "demo_player/demo_player.h"
-#include "demo_player/pointer_commands.h"
 #include "demo_player/focus_name.h"
+#include "demo_player/pointer_commands.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
 #include "engine/app_window.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ struct DemoPlayer::CommandHandlers {
     static void scene(DemoPlayer& player, const DemoCommand& command)
     {
         const std::string& title = command.args[0];
-        SDL_Log("Demo-Szene: %s", printableText(title).c_str());
+        SDL_Log(tr("Demo scene: %s"), printableText(title).c_str());
         if (!player.sceneFilePath.empty()) {
             player.writeSceneLine(title);
         } else {
@@ -75,7 +76,7 @@ struct DemoPlayer::CommandHandlers {
             player.trackWindow();
             player.completeImmediately();
         } else {
-            player.failScript("Fenster " + inQuotes(command.args[0]) + " nicht gefunden");
+            player.failScript(formatMessage(tr("Window %s not found"), inQuotes(command.args[0]).c_str()));
         }
     }
 
@@ -87,7 +88,7 @@ struct DemoPlayer::CommandHandlers {
     {
         AppWindow* window = player.currentWindow();
         if (!window) {
-            player.failScript("kein Fenster ausgewählt");
+            player.failScript(tr("no window selected"));
             return;
         }
         player.trackWindow();
@@ -166,7 +167,7 @@ struct DemoPlayer::CommandHandlers {
     {
         SDL_Point p{0, 0};
         if (!player.cursorInWindow(p)) {
-            player.failScript("kein Fenster ausgewählt");
+            player.failScript(tr("no window selected"));
             return;
         }
         int steps = 0;
@@ -204,7 +205,8 @@ struct DemoPlayer::CommandHandlers {
         if (player.findWindowByTitle(command.args[0]))
             return true;
         if (p >= 1)
-            player.failScript("Zeitüberschreitung bei Öffnen von Fenster " + inQuotes(command.args[0]));
+            player.failScript(
+                formatMessage(tr("Time-out waiting for window %s to open"), inQuotes(command.args[0]).c_str()));
         return false;
     }
 
@@ -213,7 +215,8 @@ struct DemoPlayer::CommandHandlers {
         if (!player.findWindowByTitle(command.args[0]))
             return true;
         if (p >= 1)
-            player.failScript("Zeitüberschreitung bei Schließen von Fenster " + inQuotes(command.args[0]));
+            player.failScript(
+                formatMessage(tr("Time-out waiting for window %s to close"), inQuotes(command.args[0]).c_str()));
         return false;
     }
 
@@ -227,7 +230,7 @@ struct DemoPlayer::CommandHandlers {
             if (seenCode == code && (!bySource || seenName == command.args[1]))
                 return true;
         if (p >= 1)
-            player.failScript("Zeitüberschreitung beim Warten auf Kommando " + command.args[0]);
+            player.failScript(formatMessage(tr("Time-out waiting for command %s"), command.args[0].c_str()));
         return false;
     }
 
@@ -240,8 +243,8 @@ struct DemoPlayer::CommandHandlers {
         if (actual == args[1])
             return true;
         if (p >= 1)
-            player.failScript("Zeitüberschreitung: " + inQuotes(args[0]) + " hat " + inQuotes(actual) + " statt " +
-                              inQuotes(args[1]));
+            player.failScript(formatMessage(tr("Time-out: %s has %s instead of %s"), inQuotes(args[0]).c_str(),
+                                            inQuotes(actual).c_str(), inQuotes(args[1]).c_str()));
         return false;
     }
 
@@ -263,7 +266,8 @@ struct DemoPlayer::CommandHandlers {
         if (accepted)
             player.completeImmediately();
         else
-            player.failScript("ungültiger Wert " + inQuotes(value) + " für Control " + inQuotes(reference));
+            player.failScript(formatMessage(tr("invalid value %s for control %s"), inQuotes(value).c_str(),
+                                            inQuotes(reference).c_str()));
     }
 
     static void expect(DemoPlayer& player, const DemoCommand& command)
@@ -274,7 +278,8 @@ struct DemoPlayer::CommandHandlers {
         if (!player.readControlValue(reference, actual))
             return;
         if (actual != expected)
-            player.failScript(inQuotes(reference) + " hat " + inQuotes(actual) + " statt " + inQuotes(expected));
+            player.failScript(formatMessage(tr("%s has %s instead of %s"), inQuotes(reference).c_str(),
+                                            inQuotes(actual).c_str(), inQuotes(expected).c_str()));
         else
             player.completeImmediately();
     }
@@ -286,7 +291,7 @@ struct DemoPlayer::CommandHandlers {
     static void startScreenshot(DemoPlayer& player, const DemoCommand& command)
     {
         if (!player.currentWindow()) {
-            player.failScript("kein Fenster ausgewählt");
+            player.failScript(tr("no window selected"));
             return;
         }
         player.requestScreenshot(player.screenshot, resolvePath(command.args[0], player.scriptDirectory),
@@ -305,14 +310,14 @@ struct DemoPlayer::CommandHandlers {
             return true;
         }
         if (!player.currentWindow())
-            player.failScript("kein Fenster ausgewählt");
+            player.failScript(tr("no window selected"));
         return false;
     }
 
     static void listWindowControls(DemoPlayer& player, const DemoCommand&)
     {
         if (!player.currentWindow()) {
-            player.failScript("kein Fenster ausgewählt");
+            player.failScript(tr("no window selected"));
             return;
         }
         std::fputs(listControls(player.currentWindow()).c_str(), stdout);
@@ -333,12 +338,13 @@ struct DemoPlayer::CommandHandlers {
     {
         GuiWindow* root = player.currentRoot();
         if (!root) {
-            player.failScript("kein Fenster ausgewählt");
+            player.failScript(tr("no window selected"));
             return;
         }
         const std::string actual = focusName(root);
         if (actual != command.args[0])
-            player.failScript("Fokus auf " + inQuotes(actual) + " statt " + inQuotes(command.args[0]));
+            player.failScript(formatMessage(tr("Focus on %s instead of %s"), inQuotes(actual).c_str(),
+                                            inQuotes(command.args[0]).c_str()));
         else
             player.completeImmediately();
     }
@@ -347,15 +353,15 @@ struct DemoPlayer::CommandHandlers {
     {
         GuiWindow* root = player.currentRoot();
         if (!root) {
-            player.failScript("kein Fenster ausgewählt");
+            player.failScript(tr("no window selected"));
             return false;
         }
         const std::string actual = focusName(root);
         if (actual == command.args[0])
             return true;
         if (p >= 1)
-            player.failScript("Zeitüberschreitung: Fokus auf " + inQuotes(actual) + " statt " +
-                              inQuotes(command.args[0]));
+            player.failScript(formatMessage(tr("Time-out: focus on %s instead of %s"), inQuotes(actual).c_str(),
+                                            inQuotes(command.args[0]).c_str()));
         return false;
     }
 

@@ -12,6 +12,7 @@
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
 #include "engine/app_window.h"
+#include "engine/translation.h"
 
 #include <filesystem>
 
@@ -30,10 +31,9 @@ std::string colourText(SDL_Color c)
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
 }
 
-std::string counted(long long count, const char* one, const char* many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
+std::string itemsText(long long count) { return formatMessage(trPlural("%lld item", "%lld items", count), count); }
+
+std::string fieldsText(long long count) { return formatMessage(trPlural("%lld field", "%lld fields", count), count); }
 
 // An optional number of a command; the parser has checked it.
 int numberArgument(const DemoCommand& command, std::size_t index, int fallback)
@@ -73,12 +73,13 @@ void DemoPlayer::capturePicture(AppWindow* window, SDL_Renderer* renderer)
     if (capture.reference != wholeWindow) {
         GuiObject* control = window->root ? window->root->findByName(capture.reference) : nullptr;
         if (!control) {
-            capture.error = "Control " + inQuotes(capture.reference) + " nicht gefunden";
+            capture.error = formatMessage(tr("Control %s not found"), inQuotes(capture.reference).c_str());
             return;
         }
         const SDL_Rect bounds = control->rect();
         if (!SDL_IntersectRect(&bounds, &output, &area)) {
-            capture.error = "Bild von " + inQuotes(capture.reference) + " liegt außerhalb des Fensters";
+            capture.error =
+                formatMessage(tr("Picture of %s lies outside the window"), inQuotes(capture.reference).c_str());
             return;
         }
     }
@@ -89,7 +90,7 @@ void DemoPlayer::CheckHandlers::expectImage(DemoPlayer& player, const DemoComman
 {
     const std::string& reference = command.args[0];
     if (!player.currentWindow()) {
-        player.failScript("kein Fenster ausgewählt");
+        player.failScript(tr("no window selected"));
         return;
     }
     if (reference != wholeWindow && !checkedControl(player, reference))
@@ -102,7 +103,7 @@ bool DemoPlayer::CheckHandlers::imageCompared(DemoPlayer& player, const DemoComm
     PictureCapture& capture = player.pictureCapture;
     if (capture.pending) {
         if (!player.registeredWindow(capture.windowId))
-            player.failScript("kein Fenster ausgewählt");
+            player.failScript(tr("no window selected"));
         return false;
     }
     const SdlSurfacePtr actual = std::move(capture.picture);
@@ -122,19 +123,22 @@ bool DemoPlayer::CheckHandlers::matchesReference(DemoPlayer& player, const DemoC
     const std::string& reference = command.args[0];
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) {
-        player.failScript("Referenzbild " + inQuotes(path) + " fehlt (--update-images schreibt es)");
+        player.failScript(
+            formatMessage(tr("Reference picture %s is missing (--update-images writes it)"), inQuotes(path).c_str()));
         return false;
     }
     std::string error;
     const SdlSurfacePtr expected = loadPicture(path, error);
     if (!expected) {
-        player.failScript("Referenzbild " + inQuotes(path) + " nicht lesbar: " + error);
+        player.failScript(
+            formatMessage(tr("Reference picture %s not readable: %s"), inQuotes(path).c_str(), error.c_str()));
         return false;
     }
     if (expected->w != actual->w || expected->h != actual->h) {
         writeBeside(player, actual, besideReference(path, "actual"));
-        player.failScript("Bild von " + inQuotes(reference) + " ist " + sizeText(actual) + " Pixel groß, " +
-                          inQuotes(path) + " " + sizeText(expected.get()));
+        player.failScript(formatMessage(tr("Picture of %s is %s pixels, %s %s"), inQuotes(reference).c_str(),
+                                        sizeText(actual).c_str(), inQuotes(path).c_str(),
+                                        sizeText(expected.get()).c_str()));
         return false;
     }
     const int tolerance = numberArgument(command, 2, 0);
@@ -146,21 +150,25 @@ bool DemoPlayer::CheckHandlers::matchesReference(DemoPlayer& player, const DemoC
     const SdlSurfacePtr marks = differencePicture(actual, expected.get(), tolerance);
     writeBeside(player, marks.get(), besideReference(path, "diff"));
     const long long n = difference.differing;
-    player.failScript("Bild von " + inQuotes(reference) + " weicht in " + std::to_string(n) +
-                      (n == 1 ? " Pixel" : " Pixeln") + " von " + inQuotes(path) + " ab (Toleranz " +
-                      std::to_string(tolerance) + ", erlaubt " + std::to_string(allowed) + "); das erste bei " +
-                      std::to_string(difference.first.x) + "," + std::to_string(difference.first.y) + ": " +
-                      colourText(difference.actual) + " statt " + colourText(difference.expected));
+    player.failScript(formatMessage(
+        trPlural("Picture of %s differs in %lld pixel from %s (tolerance %d, allowed %d); the first at %d,%d: %s "
+                 "instead of %s",
+                 "Picture of %s differs in %lld pixels from %s (tolerance %d, allowed %d); the first at %d,%d: %s "
+                 "instead of %s",
+                 n),
+        inQuotes(reference).c_str(), n, inQuotes(path).c_str(), tolerance, allowed, difference.first.x,
+        difference.first.y, colourText(difference.actual).c_str(), colourText(difference.expected).c_str()));
     return false;
 }
 
 bool DemoPlayer::CheckHandlers::updateReference(DemoPlayer& player, SDL_Surface* actual, const std::string& path)
 {
     if (const std::string reason = savePicture(actual, path); !reason.empty()) {
-        player.failScript("Referenzbild " + inQuotes(path) + " nicht speicherbar: " + reason);
+        player.failScript(
+            formatMessage(tr("Reference picture %s cannot be saved: %s"), inQuotes(path).c_str(), reason.c_str()));
         return false;
     }
-    SDL_Log("Demo: Referenzbild %s geschrieben", printableText(path).c_str());
+    SDL_Log(tr("Demo: reference picture %s written"), printableText(path).c_str());
     return true;
 }
 
@@ -170,10 +178,10 @@ void DemoPlayer::CheckHandlers::writeBeside(DemoPlayer& player, SDL_Surface* pic
     if (!picture)
         return;
     if (const std::string reason = savePicture(picture, path); !reason.empty()) {
-        SDL_Log("Demo: Bild %s nicht speicherbar: %s", printableText(path).c_str(), reason.c_str());
+        SDL_Log(tr("Demo: picture %s cannot be saved: %s"), printableText(path).c_str(), reason.c_str());
         return;
     }
-    SDL_Log("Demo: Bild %s geschrieben", printableText(path).c_str());
+    SDL_Log(tr("Demo: picture %s written"), printableText(path).c_str());
     player.failurePictures.push_back(path);
 }
 
@@ -198,7 +206,7 @@ GuiObject* DemoPlayer::CheckHandlers::itemsControl(DemoPlayer& player, const std
 {
     GuiObject* control = checkedControl(player, reference);
     if (control && !controlItemCount(control, count)) {
-        player.failScript("Control " + inQuotes(reference) + " hat keine Einträge");
+        player.failScript(formatMessage(tr("Control %s has no items"), inQuotes(reference).c_str()));
         return nullptr;
     }
     return control;
@@ -212,8 +220,8 @@ void DemoPlayer::CheckHandlers::expectCount(DemoPlayer& player, const DemoComman
         return;
     const int expected = numberArgument(command, 1, 0);
     if (count != expected) {
-        player.failScript(inQuotes(reference) + " hat " + counted(count, "Eintrag", "Einträge") + " statt " +
-                          std::to_string(expected));
+        player.failScript(formatMessage(tr("%s has %s instead of %s"), inQuotes(reference).c_str(),
+                                        itemsText(count).c_str(), std::to_string(expected).c_str()));
         return;
     }
     player.completeImmediately();
@@ -229,11 +237,11 @@ void DemoPlayer::CheckHandlers::expectItem(DemoPlayer& player, const DemoCommand
     const int index = numberArgument(command, 1, 0);
     std::string text;
     if (!controlItemText(control, index, text)) {
-        player.failScript(inQuotes(reference) + " hat keinen Eintrag " + std::to_string(index) + " (" +
-                          counted(count, "Eintrag", "Einträge") + ")");
+        player.failScript(
+            formatMessage(tr("%s has no item %d (%s)"), inQuotes(reference).c_str(), index, itemsText(count).c_str()));
         return;
     }
-    expectText(player, "Eintrag " + std::to_string(index), command, text);
+    expectText(player, formatMessage(tr("Item %d"), index), command, text);
 }
 
 void DemoPlayer::CheckHandlers::expectField(DemoPlayer& player, const DemoCommand& command)
@@ -244,27 +252,28 @@ void DemoPlayer::CheckHandlers::expectField(DemoPlayer& player, const DemoComman
         return;
     auto* bar = dynamic_cast<GuiStatusBar*>(control);
     if (!bar) {
-        player.failScript("Control " + inQuotes(reference) + " ist keine Statusleiste");
+        player.failScript(formatMessage(tr("Control %s is not a status bar"), inQuotes(reference).c_str()));
         return;
     }
     const int index = numberArgument(command, 1, 0);
     const auto count = static_cast<long long>(bar->fields.size());
     if (index >= count) {
-        player.failScript(inQuotes(reference) + " hat kein Feld " + std::to_string(index) + " (" +
-                          counted(count, "Feld", "Felder") + ")");
+        player.failScript(formatMessage(tr("%s has no field %d (%s)"), inQuotes(reference).c_str(), index,
+                                        fieldsText(count).c_str()));
         return;
     }
-    expectText(player, "Feld " + std::to_string(index), command, bar->fieldText(index));
+    expectText(player, formatMessage(tr("Field %d"), index), command, bar->fieldText(index));
 }
 
-// The text of an item or a field ("Eintrag 2") against the command's last argument.
+// The text of an item or a field ("Item 2") against the command's last argument.
 void DemoPlayer::CheckHandlers::expectText(DemoPlayer& player, const std::string& what, const DemoCommand& command,
                                            const std::string& actual)
 {
     const std::string& expected = command.args[2];
     if (actual != expected) {
-        player.failScript(what + " von " + inQuotes(command.args[0]) + " ist " + inQuotes(actual) + " statt " +
-                          inQuotes(expected));
+        player.failScript(formatMessage(tr("%s of %s is %s instead of %s"), what.c_str(),
+                                        inQuotes(command.args[0]).c_str(), inQuotes(actual).c_str(),
+                                        inQuotes(expected).c_str()));
         return;
     }
     player.completeImmediately();

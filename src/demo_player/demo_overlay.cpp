@@ -16,6 +16,7 @@
 #include "demo_player/x11_window_id.h"
 #include "engine/app_window.h"
 #include "engine/texture_release_ring.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ std::string DemoPlayer::describeObject(GuiWindow* root, GuiObject* object) const
     if (!object->name.empty())
         text += " \"" + object->name + "\"";
     if (root && root->isOpenPopup(object))
-        text += ", offenes Popup";
+        text += tr(", open popup");
     return text;
 }
 
@@ -93,7 +94,7 @@ void DemoPlayer::traceCommand(const DemoCommand& command)
     AppWindow* window = currentWindow();
     SDL_Point pointer{0, 0};
     if (!window || !cursorInWindow(pointer)) {
-        SDL_Log("Demo-Trace Zeile %d: %s | kein Fenster", command.line, text.c_str());
+        SDL_Log(tr("Demo trace line %d: %s | no window"), command.line, text.c_str());
         return;
     }
     const SDL_Point pos = windowPosition(window);
@@ -102,7 +103,7 @@ void DemoPlayer::traceCommand(const DemoCommand& command)
     GuiWindow* root = window->root.get();
     GuiObject* hit = root ? root->hitTest(pointer.x, pointer.y) : nullptr;
     const std::string under = hit ? describeObject(root, hit) : "-";
-    SDL_Log("Demo-Trace Zeile %d: %s | Frame %u, %u ms | Fenster %d,%d %dx%d | Cursor %d,%d auf %s", command.line,
+    SDL_Log(tr("Demo trace line %d: %s | frame %u, %u ms | window %d,%d %dx%d | cursor %d,%d on %s"), command.line,
             text.c_str(), static_cast<unsigned>(frameCount), static_cast<unsigned>(lastTicks), pos.x, pos.y, w, h,
             pointer.x, pointer.y, under.c_str());
 }
@@ -122,7 +123,7 @@ void DemoPlayer::writeSceneLine(const std::string& title)
     out << static_cast<Uint32>(lastTicks - startTicks) << '\t' << title << '\n';
     out.close();
     if (!out)
-        SDL_Log("Demo: Szenendatei %s nicht schreibbar", sceneFilePath.c_str());
+        SDL_Log(tr("Demo: scene file %s not writable"), sceneFilePath.c_str());
 }
 
 bool DemoPlayer::startGateHolds() const
@@ -146,14 +147,14 @@ void DemoPlayer::reportWindowId()
     windowIdReported = true;
     unsigned long id = 0;
     if (!x11WindowId(window->sdlWindow.get(), id)) {
-        SDL_Log("Demo: X11-Fenster-ID nicht verfügbar (%s)", windowIdFilePath.c_str());
+        SDL_Log(tr("Demo: X11 window id not available (%s)"), windowIdFilePath.c_str());
         return;
     }
     std::ofstream out(windowIdFilePath, std::ios::out | std::ios::trunc);
     out << id << '\n';
     out.close();
     if (!out)
-        SDL_Log("Demo: Fenster-ID-Datei %s nicht schreibbar", windowIdFilePath.c_str());
+        SDL_Log(tr("Demo: window id file %s not writable"), windowIdFilePath.c_str());
 }
 
 // ---------------------------------------------------------------------------
@@ -176,14 +177,15 @@ void DemoPlayer::takeScreenshots(AppWindow* window, SDL_Renderer* renderer)
         screenshot.pending = false;
         screenshot.done = true;
         if (const std::string reason = saveRendererPicture(renderer, screenshot.path); !reason.empty())
-            screenshot.error = "Bildschirmfoto \"" + screenshot.path + "\" nicht speicherbar: " + reason;
+            screenshot.error = formatMessage(tr("Screenshot %s cannot be saved: %s"), inQuotes(screenshot.path).c_str(),
+                                             reason.c_str());
     }
     // Window 0: the failed script had no window; the first window drawn serves.
     if (failScreenshot.pending && (failScreenshot.windowId == window->id || failScreenshot.windowId == 0)) {
         failScreenshot.pending = false;
         drawFailureNotice(window, renderer);
         if (const std::string reason = saveRendererPicture(renderer, failScreenshot.path); !reason.empty())
-            SDL_Log("Demo: Fehlerbild %s nicht speicherbar: %s", failScreenshot.path.c_str(), reason.c_str());
+            SDL_Log(tr("Demo: failure picture %s cannot be saved: %s"), failScreenshot.path.c_str(), reason.c_str());
         else
             failurePictures.push_back(failScreenshot.path);
     }

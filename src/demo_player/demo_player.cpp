@@ -14,6 +14,7 @@
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
 #include "engine/app_window.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
@@ -34,7 +35,10 @@ std::string environmentPath(const char* variable)
     return value ? value : "";
 }
 
-std::string lineError(int line, const std::string& message) { return "Zeile " + std::to_string(line) + ": " + message; }
+std::string lineError(int line, const std::string& message)
+{
+    return formatMessage(tr("Line %d: %s"), line, message.c_str());
+}
 
 } // namespace
 
@@ -80,12 +84,12 @@ bool DemoPlayer::loadScriptFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     // A directory opens like a file and reads as empty: that is no script.
     if (!in || std::filesystem::is_directory(path, ignored))
-        return refuse("Drehbuch nicht lesbar: " + path);
+        return refuse(formatMessage(tr("Script not readable: %s"), path.c_str()));
     scriptDirectory = std::filesystem::absolute(path, ignored).parent_path().string();
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     // No text holds a NUL byte: a binary file is named as such rather than parsed.
     if (text.find('\0') != std::string::npos)
-        return refuse("Drehbuch ist keine Textdatei: " + path);
+        return refuse(formatMessage(tr("Script is not a text file: %s"), path.c_str()));
     // Editors that save UTF-8 with a byte-order mark put it before the first command.
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(byteOrderMark))
@@ -110,10 +114,14 @@ void DemoPlayer::timeOut(const std::string& message)
 {
     if (playerState != Waiting && playerState != Playing)
         return;
-    std::string where;
-    if (commandIndex < commands.size())
-        where = " bei " + demoCommandText(commands[commandIndex]);
-    failScript(message + where, TimedOut);
+    if (commandIndex >= commands.size()) {
+        failScript(message, TimedOut);
+        return;
+    }
+    // TRANSLATORS: the time limit's message, and the command that was playing.
+    failScript(
+        formatMessage(trIn("time limit", "%s at %s"), message.c_str(), demoCommandText(commands[commandIndex]).c_str()),
+        TimedOut);
 }
 
 // ---------------------------------------------------------------------------
@@ -226,7 +234,7 @@ bool DemoPlayer::filterInput(const SDL_Event& event)
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_MOUSEBUTTONDOWN:
-        SDL_Log("Demo durch Benutzereingabe unterbrochen");
+        SDL_Log("%s", tr("Demo interrupted by user input"));
         stopScript(Interrupted);
         return true;
     default:
@@ -254,7 +262,7 @@ void DemoPlayer::failScript(const std::string& message, int state)
     const int line = commandIndex < commands.size() ? commands[commandIndex].line : 0;
     errorText = lineError(line, message);
     scriptError = {line, message, {}};
-    SDL_Log("Demo-Fehler in %s", printableText(errorText).c_str());
+    SDL_Log(tr("Demo failure in %s"), printableText(errorText).c_str());
     if (!failScreenshotPath.empty()) {
         requestScreenshot(failScreenshot, failScreenshotPath, currentWindow() ? windowId : 0);
         SDL_Point pointer{0, 0};

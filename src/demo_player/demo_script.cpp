@@ -11,6 +11,7 @@
 #include "core/gui_object.h"
 #include "core/utf8_decode.h"
 #include "demo_player/nearest_words.h"
+#include "engine/translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -149,7 +150,7 @@ bool tokenizeLine(const std::string& line, std::vector<std::string>& tokens, std
             ++i;
         }
         if (!closed) {
-            error = "Anführungszeichen nicht geschlossen";
+            error = tr("quotation mark not closed");
             return false;
         }
         tokens.push_back(std::move(token));
@@ -164,21 +165,19 @@ namespace {
 // Returns the error message of a failed check, or "" when the arguments pass.
 using ArgumentCheck = std::string (*)(const std::vector<std::string>& args);
 
-const char* const badTime = "ungültige Zeit";
-
 std::string noCheck(const std::vector<std::string>&) { return {}; }
 
 std::string checkTime(const std::vector<std::string>& args)
 {
     double t = 0;
-    return parseTime(args.back(), t) ? std::string() : badTime;
+    return parseTime(args.back(), t) ? std::string() : tr("invalid time");
 }
 
 std::string checkMove(const std::vector<std::string>& args)
 {
     int coordinate = 0;
     if (!parseWholeNumber(args[0], coordinate) || !parseWholeNumber(args[1], coordinate))
-        return "ungültige Koordinate";
+        return tr("invalid coordinate");
     return args.size() == 3 ? checkTime(args) : std::string();
 }
 
@@ -190,26 +189,27 @@ std::string checkOptionalTime(const std::vector<std::string>& args)
 std::string checkSpeed(const std::vector<std::string>& args)
 {
     double speed = 0;
-    return parseTime(args[0], speed) && speed > 0 ? std::string() : "ungültige Geschwindigkeit";
+    return parseTime(args[0], speed) && speed > 0 ? std::string() : tr("invalid speed");
 }
 
 std::string checkButton(const std::vector<std::string>& args)
 {
     int button = 0;
-    return parseMouseButton(args, button) ? std::string() : "unbekannte Maustaste " + args[0];
+    return parseMouseButton(args, button) ? std::string()
+                                          : formatMessage(tr("unknown mouse button %s"), args[0].c_str());
 }
 
 std::string checkSteps(const std::vector<std::string>& args)
 {
     int steps = 0;
-    return parseWholeNumber(args[0], steps) ? std::string() : "ungültige Schrittzahl";
+    return parseWholeNumber(args[0], steps) ? std::string() : tr("invalid number of steps");
 }
 
 std::string checkKey(const std::vector<std::string>& args)
 {
     SDL_Keycode key = 0;
     Uint16 modifiers = 0;
-    return parseKeySpec(args[0], key, modifiers) ? std::string() : "unbekannte Taste " + args[0];
+    return parseKeySpec(args[0], key, modifiers) ? std::string() : formatMessage(tr("unknown key %s"), args[0].c_str());
 }
 
 // One text-input event carries the text with its terminating zero.
@@ -217,7 +217,7 @@ constexpr std::size_t longestTextBytes = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
 
 std::string checkText(const std::vector<std::string>& args)
 {
-    return args[0].size() > longestTextBytes ? "Text zu lang" : std::string();
+    return args[0].size() > longestTextBytes ? tr("text too long") : std::string();
 }
 
 // The cursor of a composition lies within its text.
@@ -235,7 +235,8 @@ std::string checkWaitCommand(const std::vector<std::string>& args)
     if (std::string timeError = checkTime(args); !timeError.empty())
         return timeError;
     int code = 0;
-    return parseCommandCode(args[0], code) ? std::string() : "unbekanntes Kommando " + args[0];
+    return parseCommandCode(args[0], code) ? std::string()
+                                           : formatMessage(tr("unknown command code %s"), args[0].c_str());
 }
 
 // A whole number from 0, for the counts, indexes and tolerances of the checks.
@@ -247,22 +248,22 @@ std::string checkImage(const std::vector<std::string>& args)
     constexpr int largestTolerance = 255;
     int value = 0;
     if (args.size() > 2 && (!nonNegative(args[2], value) || value > largestTolerance))
-        return "ungültige Toleranz";
+        return tr("invalid tolerance");
     if (args.size() > 3 && !nonNegative(args[3], value))
-        return "ungültige Pixelzahl";
+        return tr("invalid number of pixels");
     return {};
 }
 
 std::string checkCount(const std::vector<std::string>& args)
 {
     int count = 0;
-    return nonNegative(args[1], count) ? std::string() : "ungültige Anzahl";
+    return nonNegative(args[1], count) ? std::string() : tr("invalid count");
 }
 
 std::string checkIndex(const std::vector<std::string>& args)
 {
     int index = 0;
-    return nonNegative(args[1], index) ? std::string() : "ungültiger Index";
+    return nonNegative(args[1], index) ? std::string() : tr("invalid index");
 }
 
 struct CommandEntry {
@@ -327,11 +328,11 @@ std::string parseCommand(const std::vector<std::string>& tokens, DemoCommand& co
     const std::string& keyword = tokens[0];
     const int kind = commandKind(keyword);
     if (kind < 0)
-        return "unbekannter Befehl " + keyword;
+        return formatMessage(tr("unknown command %s"), keyword.c_str());
     const CommandEntry& entry = commandTable[kind];
     const std::vector<std::string> args(tokens.begin() + 1, tokens.end());
     if (args.size() < entry.minArgs || args.size() > entry.maxArgs)
-        return "falsche Anzahl Argumente für " + keyword;
+        return formatMessage(tr("wrong number of arguments for %s"), keyword.c_str());
     if (std::string error = entry.check(args); !error.empty())
         return error;
     command.kind = kind;
@@ -405,6 +406,6 @@ bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, st
 {
     ScriptError error;
     const bool parsed = parseScript(text, commands, error);
-    errorText = parsed ? std::string() : "Zeile " + std::to_string(error.line) + ": " + error.message;
+    errorText = parsed ? std::string() : formatMessage(tr("Line %d: %s"), error.line, error.message.c_str());
     return parsed;
 }

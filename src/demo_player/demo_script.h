@@ -18,7 +18,7 @@ std::string demoCommandText(const DemoCommand& command);
 // Parses the whole script text. Success: true, commands filled, error empty.
 // Failure: false, commands empty, the error of the first failing line.
 bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, ScriptError& error);
-// The same with the error as "Zeile N: " and the message.
+// The same with the error as "Line N: " (in the toolkit's language) and the message.
 bool parseScript(const std::string& text, std::vector<DemoCommand>& commands, std::string& errorText);
 
 // Command keywords a mistyped word was probably meant as: those one slip away (two for

@@ -7,10 +7,11 @@
 #include "core/gui_window.h"
 #include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
-#include "demo_player/nearest_words.h"
 #include "demo_player/move_target.h"
+#include "demo_player/nearest_words.h"
 #include "demo_player/printable_text.h"
 #include "engine/app_window.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool DemoPlayer::moveTarget(const std::string& name, SDL_Point& point)
 {
     GuiWindow* root = currentRoot();
     if (!root) {
-        failScript("kein Fenster ausgewählt");
+        failScript(tr("no window selected"));
         return false;
     }
     MoveTarget target;
@@ -51,7 +52,8 @@ bool DemoPlayer::moveTarget(const std::string& name, SDL_Point& point)
     }
     aimAt(target.rect);
     if (!reachablePoint(root, target, point)) {
-        failScript("Control " + inQuotes(name) + " nicht erreichbar" + unreachableReason(target.rect));
+        failScript(formatMessage(tr("Control %s not reachable"), inQuotes(name).c_str()) +
+                   unreachableReason(target.rect));
         return false;
     }
     return true;
@@ -62,13 +64,11 @@ std::string DemoPlayer::unreachableReason(const SDL_Rect& rect) const
     GuiWindow* root = currentRoot();
     const int cx = rect.x + rect.w / 2;
     const int cy = rect.y + rect.h / 2;
-    std::string reason = " (Mitte " + std::to_string(cx) + "," + std::to_string(cy) + " ";
     GuiObject* hit = root ? root->hitTest(cx, cy) : nullptr;
-    if (hit)
-        reason += "trifft " + describeObject(root, hit) + ")";
-    else
-        reason += "liegt außerhalb des Fensters)";
-    return reason;
+    const std::string reason =
+        hit ? formatMessage(tr("centre %d,%d hits %s"), cx, cy, describeObject(root, hit).c_str())
+            : formatMessage(tr("centre %d,%d lies outside the window"), cx, cy);
+    return " (" + reason + ")";
 }
 
 // ---------------------------------------------------------------------------
@@ -121,7 +121,7 @@ bool DemoPlayer::findControl(const std::string& reference, ControlRef& control)
 {
     GuiWindow* root = currentRoot();
     if (!root) {
-        failScript("kein Fenster ausgewählt");
+        failScript(tr("no window selected"));
         return false;
     }
     if (GuiObject* whole = root->findByName(reference)) {
@@ -145,7 +145,7 @@ bool DemoPlayer::findControl(const std::string& reference, ControlRef& control)
 void DemoPlayer::failNotFound(const std::string& reference)
 {
     std::vector<std::string> nearest = nearestReferences(currentWindow(), reference);
-    failScript("Control " + inQuotes(reference) + " nicht gefunden");
+    failScript(formatMessage(tr("Control %s not found"), inQuotes(reference).c_str()));
     scriptError.suggestions = std::move(nearest);
 }
 
@@ -157,6 +157,6 @@ bool DemoPlayer::readControlValue(const std::string& reference, std::string& val
     const bool has =
         control.hasItem ? control.object->getItemValue(control.item, value) : control.object->getValue(value);
     if (!has)
-        failScript("Control " + inQuotes(reference) + " hat keinen Wert");
+        failScript(formatMessage(tr("Control %s has no value"), inQuotes(reference).c_str()));
     return has;
 }

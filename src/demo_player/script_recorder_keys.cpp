@@ -3,6 +3,7 @@
 #include "demo_player/demo_script.h"
 #include "demo_player/script_recorder.h"
 #include "demo_player/script_tokens.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 
 namespace {
@@ -73,7 +74,7 @@ void ScriptRecorder::key(const SDL_KeyboardEvent& event)
     settleHand();
     enterWindow(event.windowID);
     if (spec.empty() || !scriptToken(spec, token)) {
-        line("# Taste " + std::string(SDL_GetKeyName(event.keysym.sym)) + " nicht aufnehmbar");
+        line("# " + formatMessage(tr("key %s cannot be recorded"), SDL_GetKeyName(event.keysym.sym)));
         return;
     }
     // A menu highlights the entry under the pointer, and keys go on from there.

@@ -10,6 +10,7 @@
 #include "demo_player/script_recorder.h"
 #include "engine/app_window.h"
 #include "engine/fixed_output.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 #include "platform/platform.h"
 
@@ -24,40 +25,44 @@
 
 std::string scriptRunnerHelp(const std::string& program)
 {
-    return "Aufruf: " + program +
-           " [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
-           "       [--window-size BREITExHOEHE|fullscreen] [--keyboard] [--list-controls] [--help]\n"
-           "       [--junit DATEI] [--update-images] [--record DATEI]\n"
-           "\n"
-           "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
-           "                       Anwendung danach offen\n"
-           "  --speed FAKTOR       teilt Wartezeiten, Klicks und Bewegungen durch FAKTOR (> 0)\n"
-           "  --timeout SEKUNDEN   beendet die Anwendung nach SEKUNDEN; ein Drehbuch, das bis\n"
-           "                       dahin nicht zu Ende ist, scheitert mit Exit-Code 3\n"
-           "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
-           "  --keyboard           Tastaturbedienung: Tab und Strg+Tab wandern durch die Controls,\n"
-           "                       der Fokus ist zu sehen, jedes Control hat seine Tasten\n"
-           "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
-           "  --record DATEI       schreibt die Bedienung als Drehbuch in DATEI, Zeile um Zeile;\n"
-           "                       nicht zusammen mit --script\n"
-           "  --help               zeigt diese Hilfe\n"
-           "  --junit DATEI        schreibt einen JUnit-Bericht des Laufs nach DATEI\n"
-           "  --update-images      expect_image schreibt die Referenzbilder, statt zu vergleichen\n"
-           "\n"
-           "Relative Pfade zählen ab dem Startverzeichnis (GUI_DEMO_START_DIR, sonst dem\n"
-           "Arbeitsverzeichnis), Pfade in einem Drehbuch ab dessen Ordner.\n"
-           "\n"
-           "Umgebung:\n"
-           "  GUI_DEMO_TRACE            gesetzt: eine Trace-Zeile je Befehl\n"
-           "  GUI_DEMO_SCENES           Datei für die Startzeiten der Szenen\n"
-           "  GUI_DEMO_START_GATE       Datei, die das Drehbuch zurückhält, solange es sie gibt\n"
-           "  GUI_DEMO_WINDOW_ID_FILE   Datei für die X11-Fenster-ID des Hauptfensters\n"
-           "  GUI_DEMO_FAIL_SCREENSHOT  Bild des Fensters, wenn das Drehbuch scheitert\n"
-           "  GUI_DEMO_START_DIR        Startverzeichnis für relative Pfade\n"
-           "\n"
-           "Exit-Codes: 0 Drehbuch zu Ende oder Anwendung beendet, 1 Drehbuch gescheitert,\n"
-           "2 Kommandozeile falsch, Drehbuch nicht lesbar oder JUnit-Bericht nicht speicherbar,\n"
-           "3 Zeitlimit vor dem Drehbuchende, 4 Verbindung zum Display verloren.\n";
+    std::string help = formatMessage(tr("Usage: %s [--script FILE] [--speed FACTOR] [--timeout SECONDS]\n"
+                                        "       [--window-size WIDTHxHEIGHT|fullscreen] [--keyboard] [--list-controls] "
+                                        "[--help]\n"
+                                        "       [--junit FILE] [--update-images] [--record FILE]\n"),
+                                     program.c_str());
+    // TRANSLATORS: keep the option names; the descriptions start in the 24th column.
+    help += tr("\n"
+               "  --script FILE        plays the script; a script without finish leaves the\n"
+               "                       application open afterwards\n"
+               "  --speed FACTOR       divides waits, clicks and moves by FACTOR (> 0)\n"
+               "  --timeout SECONDS    ends the application after SECONDS; a script that has not\n"
+               "                       reached its end by then fails with exit code 3\n"
+               "  --window-size        size of the main window (1 to 8192) or fullscreen\n"
+               "  --keyboard           keyboard control: Tab and Ctrl+Tab walk through the controls,\n"
+               "                       the focus shows, every control has its keys\n"
+               "  --list-controls      lists the named controls of the main window and ends\n"
+               "  --record FILE        writes what the user does as a script to FILE, line by line;\n"
+               "                       not together with --script\n"
+               "  --help               shows this help\n"
+               "  --junit FILE         writes a JUnit report of the run to FILE\n"
+               "  --update-images      expect_image writes the reference pictures instead of comparing\n");
+    help += tr("\n"
+               "Relative paths count from the start directory (GUI_DEMO_START_DIR, else the\n"
+               "working directory), paths in a script from its folder.\n");
+    // TRANSLATORS: keep the variables' names; their descriptions start in the 29th column.
+    help += tr("\n"
+               "Environment:\n"
+               "  GUI_DEMO_TRACE            set: one trace line per command\n"
+               "  GUI_DEMO_SCENES           file for the start times of the scenes\n"
+               "  GUI_DEMO_START_GATE       file that holds the script back while it exists\n"
+               "  GUI_DEMO_WINDOW_ID_FILE   file for the X11 window id of the main window\n"
+               "  GUI_DEMO_FAIL_SCREENSHOT  picture of the window when the script fails\n"
+               "  GUI_DEMO_START_DIR        start directory for relative paths\n");
+    help += tr("\n"
+               "Exit codes: 0 script at its end or application ended, 1 script failed,\n"
+               "2 wrong command line, script not readable or JUnit report not writable,\n"
+               "3 time limit before the script's end, 4 connection to the display lost.\n");
+    return help;
 }
 
 namespace {
@@ -65,43 +70,56 @@ namespace {
 // The longest limit the tick counter can wait for.
 constexpr double maxTimeoutSeconds = 0x7FFFFFFF / 1000.0;
 
-// A number in the classic locale, greater than 0 and at most max (so never infinite).
+// A number with a decimal point or comma, whatever the language, greater than 0 and at
+// most max (so never infinite).
 bool positiveNumber(const char* text, double max, double& value)
 {
-    return text && parseDouble(text, value) && value > 0 && value <= max;
+    if (!text)
+        return false;
+    std::string number = text;
+    if (const std::size_t comma = number.find(','); comma != std::string::npos && number.find('.') == std::string::npos)
+        number[comma] = '.';
+    return parseDouble(number, value) && value > 0 && value <= max;
+}
+
+// The number as the user wrote it, with the language's decimal separator.
+std::string decimalAsWritten(std::string number)
+{
+    if (const std::size_t separator = number.find_first_of(".,"); separator != std::string::npos)
+        number.replace(separator, 1, decimalSeparator());
+    return number;
 }
 
 std::string suggestionText(const std::vector<std::string>& words)
 {
     if (words.empty())
         return {};
-    std::string text = " (meinten Sie ";
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == words.size() ? " oder " : ", ";
-        text += words[i];
-    }
+    std::string list = words.front();
+    for (std::size_t i = 1; i + 1 < words.size(); ++i)
+        list += ", " + words[i];
+    if (words.size() > 1)
+        list = formatMessage(tr("%s or %s"), list.c_str(), words.back().c_str());
     // Control names come from the application: they reach the terminal escaped too.
-    return printableText(text + "?)");
+    return printableText(" (" + formatMessage(tr("did you mean %s?"), list.c_str()) + ")");
 }
 
 // An option that names a file, given at most once; "" when taken, else what is wrong.
-std::string takeFileOption(const std::string& option, const char* value, const char* what,
+std::string takeFileOption(const std::string& option, const char* value, const char* missing,
                            std::optional<std::string>& file)
 {
     if (file)
-        return option + " darf nur einmal angegeben werden";
+        return formatMessage(tr("%s may be given only once"), option.c_str());
     if (!value)
-        return option + " braucht " + what;
+        return missing;
     file = value;
     return {};
 }
 
-// Seconds with one decimal and the decimal comma: 4321 ms gives "4,3".
+// Seconds with one decimal: 4321 ms gives "4.3", "4,3" in German.
 std::string secondsText(Uint32 millis)
 {
     const Uint32 tenths = (millis + 50) / 100;
-    return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10);
+    return std::to_string(tenths / 10) + decimalSeparator() + std::to_string(tenths % 10);
 }
 
 } // namespace
@@ -155,23 +173,24 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
         const std::string arg = args[i];
         const char* value = i + 1 < count ? args[i + 1] : nullptr;
         if (arg == "--script") {
-            if (const std::string wrong = takeFileOption(arg, value, "eine Drehbuchdatei", script); !wrong.empty())
+            if (const std::string wrong = takeFileOption(arg, value, tr("--script needs a script file"), script);
+                !wrong.empty())
                 return complain(wrong);
             ++i;
         } else if (arg == "--speed") {
             if (speed)
-                return complain("--speed darf nur einmal angegeben werden");
+                return complain(formatMessage(tr("%s may be given only once"), "--speed"));
             double factor = 0;
             if (!positiveNumber(value, std::numeric_limits<double>::max(), factor))
-                return complain("--speed braucht eine Zahl größer als 0");
+                return complain(tr("--speed needs a number greater than 0"));
             speed = factor;
             ++i;
         } else if (arg == "--timeout") {
             if (timeoutMillis)
-                return complain("--timeout darf nur einmal angegeben werden");
+                return complain(formatMessage(tr("%s may be given only once"), "--timeout"));
             double seconds = 0;
             if (!positiveNumber(value, maxTimeoutSeconds, seconds))
-                return complain("--timeout braucht eine Zahl von Sekunden größer als 0");
+                return complain(tr("--timeout needs a number of seconds greater than 0"));
             timeoutText = value;
             timeoutMillis = static_cast<Uint32>(std::ceil(seconds * 1000));
             ++i;
@@ -185,31 +204,34 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
         } else if (arg == "--keyboard") {
             engine.keyboardNavigation = true;
         } else if (arg == "--junit") {
-            if (const std::string wrong = takeFileOption(arg, value, "eine Datei", junitPath); !wrong.empty())
+            if (const std::string wrong = takeFileOption(arg, value, tr("--junit needs a file"), junitPath);
+                !wrong.empty())
                 return complain(wrong);
             ++i;
         } else if (arg == "--update-images") {
             updateImages = true;
         } else if (arg == "--record") {
-            if (const std::string wrong = takeFileOption(arg, value, "eine Aufnahmedatei", record); !wrong.empty())
+            if (const std::string wrong =
+                    takeFileOption(arg, value, tr("--record needs a file to record into"), record);
+                !wrong.empty())
                 return complain(wrong);
             ++i;
         } else {
-            complain("unbekanntes Argument: " + arg);
-            std::fputs("--help zeigt alle Optionen\n", stderr);
+            complain(formatMessage(tr("unknown argument: %s"), arg.c_str()));
+            std::fprintf(stderr, "%s\n", tr("--help shows all options"));
             return usageError;
         }
     }
     if (listOnly && script)
-        return complain("--list-controls spielt kein Drehbuch: --script weglassen");
+        return complain(tr("--list-controls plays no script: leave out --script"));
     if (junitPath && !script)
-        return complain("--junit berichtet über ein Drehbuch: --script fehlt");
+        return complain(tr("--junit reports on a script: --script is missing"));
     if (updateImages && !script)
-        return complain("--update-images gilt den Bildern eines Drehbuchs: --script fehlt");
+        return complain(tr("--update-images is for the pictures of a script: --script is missing"));
     if (record && script)
-        return complain("--record nimmt ein Drehbuch auf und spielt keines: --script weglassen");
+        return complain(tr("--record records a script and plays none: leave out --script"));
     if (record && listOnly)
-        return complain("--record nimmt die Bedienung auf: --list-controls weglassen");
+        return complain(tr("--record records what the user does: leave out --list-controls"));
     const std::string start = startDirectory();
     player.resolveEnvironmentPaths(start);
     if (speed)
@@ -236,12 +258,12 @@ std::optional<int> ScriptRunner::loadScript(const std::string& argument, const s
                                      ? printableText(player.errorText)
                                      : scriptLine(error.line, error.message) + suggestionText(error.suggestions);
         std::fprintf(stderr, "%s\n", line.c_str());
-        report({JunitOutcome::Error, "Drehbuch", line, {}});
+        report({JunitOutcome::Error, tr("Script"), line, {}});
         return usageError;
     }
     // Until the run ends, the report says it was cut short: a run that is killed or
     // crashes leaves a report all the same.
-    if (!report({JunitOutcome::Error, "Abbruch", scriptLine(0, "Lauf abgebrochen, bevor das Drehbuch endete"), {}}))
+    if (!report({JunitOutcome::Error, tr("Aborted"), scriptLine(0, tr("Run cut short before the script ended")), {}}))
         return usageError;
     engine.scriptPlayer = &player;
     return std::nullopt;
@@ -254,7 +276,7 @@ bool ScriptRunner::report(const JunitOutcome& outcome) const
     const std::string reason = junit->write(outcome);
     if (reason.empty())
         return true;
-    complain("JUnit-Bericht " + junit->path() + " nicht speicherbar: " + reason);
+    complain(formatMessage(tr("JUnit report %s cannot be saved: %s"), junit->path().c_str(), reason.c_str()));
     return false;
 }
 
@@ -268,11 +290,11 @@ int ScriptRunner::currentLine() const
 void ScriptRunner::endWithLostDisplay(void* runner)
 {
     const auto* self = static_cast<const ScriptRunner*>(runner);
-    const std::string message = "Verbindung zum Display verloren";
+    const std::string message = tr("Connection to the display lost");
     const std::string line = self->scriptArgument.empty() ? message : self->scriptLine(self->currentLine(), message);
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", line.c_str());
-    self->report({JunitOutcome::Error, "Display", line, {}});
+    self->report({JunitOutcome::Error, tr("Display"), line, {}});
     std::fflush(stderr);
     _exit(displayLost);
 }
@@ -294,7 +316,7 @@ void ScriptRunner::run()
             continue;
         limitReached = true;
         if (engine.scriptPlayer == &player)
-            player.timeOut("Zeitlimit von " + timeoutText + " s abgelaufen");
+            player.timeOut(formatMessage(tr("Time limit of %s s reached"), decimalAsWritten(timeoutText).c_str()));
         engine.requestQuit();
     }
 }
@@ -315,26 +337,27 @@ int ScriptRunner::finish()
         std::fprintf(stderr, "%s\n", line.c_str());
         const bool failed = player.playerState == DemoPlayer::Failed;
         code = failed ? scriptFailed : timedOut;
-        outcome = {JunitOutcome::Failed, failed ? "Fehlschlag" : "Zeitlimit", line, player.failurePictures};
+        outcome = {JunitOutcome::Failed, failed ? tr("Failure") : tr("Time limit"), line, player.failurePictures};
         break;
     }
     case DemoPlayer::Finished: {
-        const std::size_t count = player.commands.size();
-        const std::string summary = std::to_string(count) + (count == 1 ? " Befehl" : " Befehle") + " in " +
-                                    secondsText(player.playedMillis()) + " s abgespielt";
+        const unsigned long count = player.commands.size();
+        const std::string summary =
+            formatMessage(trPlural("%lu command played in %s s", "%lu commands played in %s s", count), count,
+                          secondsText(player.playedMillis()).c_str());
         std::fprintf(stderr, "%s\n", scriptLine(0, summary).c_str());
         break;
     }
     case DemoPlayer::Interrupted:
         outcome = {JunitOutcome::Error,
-                   "Unterbrechung",
-                   scriptLine(currentLine(), "Drehbuch durch Benutzereingabe unterbrochen"),
+                   tr("Interruption"),
+                   scriptLine(currentLine(), tr("Script interrupted by user input")),
                    {}};
         break;
     default: // the application ended before the script did
         outcome = {JunitOutcome::Error,
-                   "Abbruch",
-                   scriptLine(currentLine(), "Anwendung beendet, bevor das Drehbuch endete"),
+                   tr("Aborted"),
+                   scriptLine(currentLine(), tr("Application ended before the script did")),
                    {}};
         break;
     }

@@ -3,6 +3,7 @@
 #include "demo_player/relative_path.h"
 #include "demo_player/script_recorder.h"
 #include "demo_player/script_runner.h"
+#include "engine/translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,13 +13,15 @@
 
 namespace {
 
-// "2025-03-14 um 09:26:53", local time.
+// "2025-03-14 at 09:26:53", local time.
 std::string recordingTime()
 {
     const std::time_t now = std::time(nullptr);
-    char text[32] = "";
+    char text[64] = "";
+    // TRANSLATORS: a date and time as strftime writes them.
+    // xgettext:no-c-format
     if (const std::tm* local = std::localtime(&now))
-        std::strftime(text, sizeof text, "%Y-%m-%d um %H:%M:%S", local);
+        std::strftime(text, sizeof text, tr("%Y-%m-%d at %H:%M:%S"), local);
     return text;
 }
 
@@ -34,17 +37,19 @@ std::optional<int> ScriptRunner::startRecording(const std::string& argument, con
     errno = 0;
     recordFile.open(path, std::ios::binary | std::ios::trunc);
     if (!recordFile)
-        return complain("Aufnahme nicht schreibbar: " + path + reasonText(errno));
+        return complain(formatMessage(tr("Recording not writable: %s%s"), path.c_str(), reasonText(errno).c_str()));
     recorder = std::make_unique<ScriptRecorder>(engine, recordFile);
 
     const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
     std::string call = program;
     for (int i = 1; i < argc; ++i)
         call += std::string(" ") + argv[i];
-    recorder->writeComments({"Aufgezeichnet am " + recordingTime() + " mit " + printableText(call),
-                             "Abspielen: " + printableText(program + " --script " + argument)});
+    recorder->writeComments(
+        {formatMessage(tr("Recorded on %s with %s"), recordingTime().c_str(), printableText(call).c_str()),
+         formatMessage(tr("Play back: %s"), printableText(program + " --script " + argument).c_str())});
     if (!recorder->good())
-        return complain("Aufnahme nicht schreibbar: " + path + reasonText(recorder->writeError()));
+        return complain(formatMessage(tr("Recording not writable: %s%s"), path.c_str(),
+                                      reasonText(recorder->writeError()).c_str()));
     return std::nullopt;
 }
 
@@ -53,15 +58,15 @@ int ScriptRunner::finishRecording()
 {
     if (!recorder->good()) {
         std::fprintf(stderr, "%s\n",
-                     printableText(recordArgument + ": Aufnahme unvollständig, nicht schreibbar" +
-                                   reasonText(recorder->writeError()))
+                     printableText(formatMessage(tr("%s: recording incomplete, not writable%s"), recordArgument.c_str(),
+                                                 reasonText(recorder->writeError()).c_str()))
                          .c_str());
         return scriptFailed;
     }
-    const std::size_t count = recorder->commandCount();
+    const unsigned long count = recorder->commandCount();
     std::fprintf(stderr, "%s\n",
-                 printableText(recordArgument + ": " + std::to_string(count) + (count == 1 ? " Befehl" : " Befehle") +
-                               " aufgezeichnet")
+                 printableText(formatMessage(trPlural("%s: %lu command recorded", "%s: %lu commands recorded", count),
+                                             recordArgument.c_str(), count))
                      .c_str());
     return passed;
 }

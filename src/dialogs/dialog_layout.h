@@ -24,6 +24,6 @@ struct OkCancelButtons {
     GuiButton* cancel;
 };
 
-// Adds OK (named "ok", with the given label) and Cancel ("Abbrechen", named "cancel")
-// side by side in the bottom right corner, margin pixels from the dialog's edges.
+// Adds OK (named "ok", with the given label) and Cancel (named "cancel", in the toolkit's
+// language) side by side in the bottom right corner, margin pixels from the dialog's edges.
 OkCancelButtons addOkCancelButtons(GuiDialog& dialog, const std::string& okLabel, int margin);

@@ -7,6 +7,7 @@
 #include "core/gui_event.h"
 #include "core/palette.h"
 #include "dialogs/dialog_layout.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 #include "text/gui_text_ctrl.h"
 
@@ -115,20 +116,21 @@ GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, 
     const int hexLabelX = preview.x + preview.w + dialogSpacing;
     const int hexFieldX = hexLabelX + hexLabelWidth + labelGap;
     int rowY = preview.y;
-    addChild(new GuiLabel(nullptr, -1, hexLabelX, rowY, hexLabelWidth, dialogRowHeight, palette::black,
-                          "Hex:", defaultFont, 0));
+    addChild(new GuiLabel(nullptr, -1, hexLabelX, rowY, hexLabelWidth, dialogRowHeight, palette::black, tr("Hex:"),
+                          defaultFont, 0));
     hexField = addChild(new GuiTextCtrl(nullptr, -1, hexFieldX, rowY, width - hexFieldX - m, dialogRowHeight,
                                         palette::white, defaultFace, 0u));
 
     rowY = preview.y + preview.h + dialogSpacing;
     const int sliderX = m + letterWidth + labelGap;
     const int sliderWidth = width - sliderX - labelGap - valueWidth - m;
-    static const char* const letters[ChannelCount] = {"R", "G", "B", "A"};
+    static const char* const letters[ChannelCount] = {trNoopIn("colour channel", "R"), trNoopIn("colour channel", "G"),
+                                                      trNoopIn("colour channel", "B"), trNoopIn("colour channel", "A")};
     static const char* const names[ChannelCount] = {"red", "green", "blue", "alpha"};
     for (int channel = Red; channel < ChannelCount; ++channel) {
         const double value = channelOf(pickedColour, channel);
-        addChild(new GuiLabel(nullptr, -1, m, rowY, letterWidth, dialogRowHeight, palette::black, letters[channel],
-                              defaultFont, 0));
+        addChild(new GuiLabel(nullptr, -1, m, rowY, letterWidth, dialogRowHeight, palette::black,
+                              trIn("colour channel", letters[channel]), defaultFont, 0));
         GuiSlider* slider = addChild(new GuiSlider(nullptr, -1, sliderX, rowY, sliderWidth, dialogRowHeight, sliderFace,
                                                    sliderGroove, sliderThumb, 0.0, channelMax, value, false));
         slider->name = names[channel];
@@ -152,7 +154,7 @@ GuiColorPickerDialog::GuiColorPickerDialog(AppWindow* appWindow, int id, int x, 
         swatchX += swatchStep;
     }
 
-    const OkCancelButtons buttons = addOkCancelButtons(*this, "OK", m);
+    const OkCancelButtons buttons = addOkCancelButtons(*this, tr("OK"), m);
     okButton = buttons.ok;
     cancelButton = buttons.cancel;
     hexField->name = "hex";

@@ -7,6 +7,7 @@
 #include "core/palette.h"
 #include "core/utf8_decode.h"
 #include "dialogs/dialog_layout.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 #include "lists/gui_combo_box.h"
 #include "lists/gui_list_ctrl.h"
@@ -20,9 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const unreadableMessage = "Verzeichnis kann nicht gelesen werden: ";
-const char* const notFoundMessage = "Verzeichnis nicht gefunden: ";
 
 constexpr SDL_Color driveFace{240, 240, 240, 255};
 constexpr SDL_Color statusRed{200, 0, 0, 255};
@@ -99,7 +97,7 @@ void GuiFileDialog::navigate(const std::string& path)
     const std::string canonical = canonicalForm(path);
     std::error_code error;
     if (canonical.empty() || !fs::is_directory(nativePath(canonical), error)) {
-        showStatus(notFoundMessage + path);
+        showStatus(formatMessage(tr("Directory not found: %s"), path.c_str()));
         return;
     }
     currentDirectory = canonical;
@@ -113,7 +111,7 @@ void GuiFileDialog::refreshListing()
     const bool listed = listDirectory(currentDirectory, filters, entries);
     fillList();
     if (!listed) {
-        showStatus(unreadableMessage + currentDirectory);
+        showStatus(formatMessage(tr("Directory cannot be read: %s"), currentDirectory.c_str()));
         return;
     }
     if (pathLabel) {

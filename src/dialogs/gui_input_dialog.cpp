@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "dialogs/dialog_layout.h"
 #include "engine/app_window.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 #include "text/gui_text_ctrl.h"
 
@@ -44,7 +45,7 @@ GuiInputDialog* showInputDialog(const std::string& prompt, const std::string& ti
                                         multiline ? GUI_TEXT_MULTILINE : 0u);
     dialog->textField->name = "input";
     dialog->addChild(dialog->textField);
-    const OkCancelButtons buttons = addOkCancelButtons(*dialog, "OK", margin);
+    const OkCancelButtons buttons = addOkCancelButtons(*dialog, tr("OK"), margin);
     dialog->okButton = buttons.ok;
     dialog->cancelButton = buttons.cancel;
     dialog->textField->appendText(initialText);

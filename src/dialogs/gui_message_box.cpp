@@ -10,6 +10,7 @@
 #include "engine/fixed_output.h"
 #include "engine/sdl_handles.h"
 #include "engine/texture_release_ring.h"
+#include "engine/translation.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
@@ -35,10 +36,11 @@ constexpr int ringGap = 2;               // the focus ring's inner outline lies 
 constexpr SDL_Color textColour{80, 180, 80, 255};
 constexpr SDL_Color focusRing{32, 96, 208, 255};
 
-const MessageBoxButton yesButton{2, "Yes", "yes"};
-const MessageBoxButton noButton{3, "No", "no"};
-const MessageBoxButton okButton{okButtonId, "Ok", "ok"};
-const MessageBoxButton cancelButton{cancelButtonId, "Cancel", "cancel"};
+// TRANSLATORS: the message box's buttons; German keeps them in English.
+const MessageBoxButton yesButton{2, trNoopIn("message box", "Yes"), "yes"};
+const MessageBoxButton noButton{3, trNoopIn("message box", "No"), "no"};
+const MessageBoxButton okButton{okButtonId, trNoopIn("message box", "Ok"), "ok"};
+const MessageBoxButton cancelButton{cancelButtonId, trNoopIn("message box", "Cancel"), "cancel"};
 
 bool hasIcon(int flags) { return flags & GUI_MB_ICON_MASK; }
 
@@ -185,7 +187,7 @@ GuiMessageBoxDialog* showMessageBox(const std::string& text, const std::string& 
     for (int i = 0; i < count; ++i) {
         auto* button =
             new GuiButton(nullptr, buttons[i].id, left + i * (dialogButtonWidth + buttonGap), top, dialogButtonWidth,
-                          dialogButtonHeight, palette::face, buttons[i].label, defaultFont, 0);
+                          dialogButtonHeight, palette::face, trIn("message box", buttons[i].label), defaultFont, 0);
         button->name = buttons[i].name;
         dialog->addChild(button);
         if (i == defaultIndex) {

@@ -1,5 +1,6 @@
 #include "dialogs/gui_save_file_dialog.h"
 
+#include "engine/translation.h"
 #include "platform/platform.h"
 
 #include <filesystem>
@@ -10,16 +11,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const enterNameMessage = "Bitte einen Dateinamen eingeben.";
-const char* const folderNameMessage = "Das ist ein Ordner, kein Dateiname.";
-const char* const overwriteMessage = "Datei existiert bereits - nochmal auf \"Speichern\" klicken zum Überschreiben.";
+// TRANSLATORS: "Save" is the label of the dialog's button.
+const char* overwriteMessage() { return tr("File already exists - click \"Save\" again to overwrite."); }
 
 } // namespace
 
 GuiSaveFileDialog::GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y, int width, int height,
                                      SDL_Color colour, const std::string& startDirectory,
                                      std::vector<std::string> filters, const std::string& defaultName)
-    : GuiFileDialog(appWindow, id, x, y, width, height, colour, startDirectory, std::move(filters), "Speichern")
+    : GuiFileDialog(appWindow, id, x, y, width, height, colour, startDirectory, std::move(filters), tr("Save"))
 {
     if (!defaultName.empty())
         setNameField(defaultName);
@@ -28,7 +28,7 @@ GuiSaveFileDialog::GuiSaveFileDialog(AppWindow* appWindow, int id, int x, int y,
 bool GuiSaveFileDialog::confirmPath(const std::string& path)
 {
     if (nameFieldText().empty()) {
-        showStatus(enterNameMessage);
+        showStatus(tr("Please enter a file name."));
         pendingOverwrite.clear();
         return false;
     }
@@ -37,15 +37,15 @@ bool GuiSaveFileDialog::confirmPath(const std::string& path)
     const bool exists = !error && fs::exists(status);
     // A path that ends in a separator names a folder, whether or not there is one.
     if ((exists && fs::is_directory(status)) || !nativePath(path).has_filename()) {
-        showStatus(folderNameMessage);
+        showStatus(tr("That is a folder, not a file name."));
         pendingOverwrite.clear();
         return false;
     }
-    if (!exists || (pendingOverwrite == path && statusShows(overwriteMessage))) {
+    if (!exists || (pendingOverwrite == path && statusShows(overwriteMessage()))) {
         chosenPath = path;
         return true;
     }
     pendingOverwrite = path;
-    showStatus(overwriteMessage);
+    showStatus(overwriteMessage());
     return false;
 }

@@ -1,9 +1,9 @@
 #include "engine/default_font.h"
 
+#include "engine/data_places.h"
 #include "engine/fallback_fonts.h"
 #include "engine/vez_iravav.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,30 +14,12 @@ namespace {
 const char* const fontFile = "data/fonts/Vera.ttf";
 MemoryFont memoryFont;
 
-std::string executableFolder()
-{
-    char* base = SDL_GetBasePath();
-    const std::string folder = base ? base : "";
-    SDL_free(base);
-    return folder;
-}
-
 } // namespace
 
 std::vector<std::string> defaultFontCandidates()
 {
-    std::vector<std::string> candidates{fontFile};
-    const auto add = [&candidates](const std::filesystem::path& folder) {
-        const std::string path = (folder / fontFile).lexically_normal().string();
-        if (std::find(candidates.begin(), candidates.end(), path) == candidates.end())
-            candidates.push_back(path);
-    };
-    if (const std::string folder = executableFolder(); !folder.empty()) {
-        add(folder);
-        add(std::filesystem::path(folder) / TAMSEL_DATA_FROM_BINDIR);
-    }
-    add(TAMSEL_DATA_DIR);
-    return candidates;
+    const std::filesystem::path file = fontFile;
+    return dataPlaces(fontFile, (TAMSEL_DATA_FROM_BINDIR / file).string(), (TAMSEL_DATA_DIR / file).string());
 }
 
 std::string defaultFontPath()

@@ -12,6 +12,7 @@
 #include "engine/fixed_output.h"
 #include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
+#include "engine/translation.h"
 
 #include <SDL_image.h>
 #include <libintl.h>
@@ -34,8 +35,6 @@ bool redrawRequested = false;
 bool redrawThisFrame = false;
 
 namespace {
-
-const char* const windowSizeUsage = "--window-size braucht BREITExHOEHE (1 bis 8192) oder fullscreen";
 
 // After these SDL may hand the window a new or cleared surface or target, of the same
 // size or not: whatever the last frame left there is gone.
@@ -88,9 +87,10 @@ VezIravav::VezIravav() : fallbackFonts(std::make_unique<FallbackFonts>())
     const MemoryFont memory = defaultFontData();
     defaultFont = openDefaultFont(14);
     if (!defaultFont) {
-        fprintf(stderr, "Schriftart konnte nicht geladen werden: %s\n", SDL_GetError());
+        fprintf(stderr, "%s\n", formatMessage(tr("The font could not be loaded: %s"), SDL_GetError()).c_str());
         if (!given)
-            fprintf(stderr, "Gesucht in: %s\n", joinedPlaces(defaultFontCandidates()).c_str());
+            fprintf(stderr, "%s\n",
+                    formatMessage(tr("Looked in: %s"), joinedPlaces(defaultFontCandidates()).c_str()).c_str());
         fflush(stderr);
         return;
     }
@@ -101,7 +101,7 @@ VezIravav::VezIravav() : fallbackFonts(std::make_unique<FallbackFonts>())
     if (error == 0) {
         FT_Error charmapError = FT_Select_Charmap(defaultFace, FT_ENCODING_UNICODE);
         if (charmapError != 0)
-            printFixedLine("Fehler beim Setzen der Unicode-Charmap: %d", charmapError);
+            printFixedLine(tr("Error setting the Unicode charmap: %d"), charmapError);
         FT_Set_Pixel_Sizes(defaultFace, 0, 14);
     } else {
         defaultFace = nullptr;
@@ -382,7 +382,7 @@ void VezIravav::toggleFullscreen()
     const Uint32 flags = SDL_GetWindowFlags(w);
     const bool full = flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        SDL_Log("Fenstermodus konnte nicht gewechselt werden: %s", SDL_GetError());
+        SDL_Log(tr("The window mode could not be switched: %s"), SDL_GetError());
     // SDL may have given the window a new surface at once, even of the same size, before
     // any event tells of it: the next frame must not rely on what the last one left.
     if (mainWindow->root)
@@ -397,7 +397,7 @@ void VezIravav::applyStartupWindowMode()
     SDL_Window* w = mainWindow->sdlWindow.get();
     if (startupFullscreen) {
         if (SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            SDL_Log("Desktop-Vollbild fehlgeschlagen: %s", SDL_GetError());
+            SDL_Log(tr("Desktop full screen failed: %s"), SDL_GetError());
     } else if (startupWidth > 0 && startupHeight > 0) {
         int display = SDL_GetWindowDisplayIndex(w);
         if (display < 0)
@@ -458,11 +458,11 @@ bool VezIravav::parseCommandLine(int& argc, char** argv)
             continue;
         }
         if (accepted) {
-            SDL_Log("--window-size darf nur einmal angegeben werden");
+            SDL_Log(tr("%s may be given only once"), "--window-size");
             return false;
         }
         if (i + 1 >= argc || !parseWindowSize(argv[i + 1], width, height, fullscreen)) {
-            SDL_Log("%s", windowSizeUsage);
+            SDL_Log(tr("--window-size needs WIDTHxHEIGHT (1 to 8192) or fullscreen"));
             return false;
         }
         accepted = true;

@@ -10,7 +10,8 @@
 #   4. plays each example's script with the player from a folder without data, under the
 #      installed runner: the installed builds find the font in the installed data folder,
 #      the pkg-config builds beside themselves; nothing may reach standard output; a
-#      script that expects a wrong value ends with exit code 1;
+#      script that expects a wrong value ends with exit code 1, its message in the user's
+#      language: English, German, and a language whose catalog is installed in the prefix;
 #   5. configures a project that takes the source tree with add_subdirectory, without
 #      GoogleTest and Google Benchmark, and compiles an example in it;
 #   6. checks that the README shows the examples' files as they are, and that their
@@ -39,6 +40,7 @@ step "install into $prefix"
 quiet cmake --build "$build_dir" --target docs
 quiet cmake --install "$build_dir" --prefix "$prefix"
 [ -f "$prefix/share/tamsel/data/fonts/Vera.ttf" ] || fail "the default font is not installed"
+[ -f "$prefix/share/locale/en/LC_MESSAGES/tamsel.mo" ] || fail "the English catalog is not installed"
 runner="$prefix/bin/tamsel-xvfb-run"
 [ -x "$runner" ] || fail "the headless runner is not installed"
 
@@ -97,15 +99,17 @@ for name in hello notes; do
     $(pkg-config --cflags --libs tamsel-app)
 done
 
-# play EXPECTED_EXIT PROGRAM SCRIPT: from a folder without data, under the installed runner.
+# play EXPECTED_EXIT PROGRAM SCRIPT [LANGUAGE]: from a folder without data, under the
+# installed runner, in English or with LANGUAGE over a UTF-8 locale.
 play() {
-  local expected="$1" program="$2" script="$3" status=0
+  local expected="$1" program="$2" script="$3" language="${4:-}" status=0
   mkdir -p "$work/elsewhere"
   (cd "$work/elsewhere" &&
-    "$runner" "$program" --script "$script" --timeout 60) >"$work/stdout.txt" 2>"$work/stderr.txt" ||
+    env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="$language" \
+      "$runner" "$program" --script "$script" --timeout 60) >"$work/stdout.txt" 2>"$work/stderr.txt" ||
     status=$?
   [ "$status" -eq "$expected" ] || { cat "$work/stderr.txt" >&2; fail "$program $script: exit $status, expected $expected"; }
-  if grep -q "Schriftart konnte nicht geladen werden" "$work/stderr.txt"; then
+  if grep -q "The font could not be loaded\|Schriftart konnte nicht geladen werden" "$work/stderr.txt"; then
     cat "$work/stderr.txt" >&2
     fail "$program found no font"
   fi
@@ -119,11 +123,19 @@ for name in hello notes; do
   step "the player drives the pkg-config build of $name"
   play 0 "$work/pkg-config-build/$name" "$examples/$name/$name.script"
 done
-step "a wrong value fails the script"
+step "a wrong value fails the script, in the user's language"
 printf 'window Hello\nexpect greeting "Hello, nobody!"\nfinish\n' >"$work/wrong.script"
-play 1 "$prefix/bin/hello" "$work/wrong.script"
-grep -q 'Demo-Fehler in Zeile 2: "greeting" hat "" statt "Hello, nobody!"' "$work/stderr.txt" ||
-  { cat "$work/stderr.txt" >&2; fail "no failure line"; }
+# A language of the tests' own, installed beside the toolkit's catalogs.
+mkdir -p "$prefix/share/locale/qaa/LC_MESSAGES"
+quiet msgfmt --check --output-file="$prefix/share/locale/qaa/LC_MESSAGES/tamsel.mo" "$source_dir/tests/support/qaa.po"
+for case in \
+  '|Demo failure in Line 2: "greeting" has "" instead of "Hello, nobody!"' \
+  'de|Demo-Fehler in Zeile 2: "greeting" hat "" statt "Hello, nobody!"' \
+  'qaa|«Demo failure in «Line 2: «"greeting" has "", not "Hello, nobody!"»»»'; do
+  play 1 "$prefix/bin/hello" "$work/wrong.script" "${case%%|*}"
+  grep -qF "${case#*|}" "$work/stderr.txt" ||
+    { cat "$work/stderr.txt" >&2; fail "no failure line: ${case#*|}"; }
+done
 
 step "add_subdirectory of the source tree"
 mkdir -p "$work/parent"
