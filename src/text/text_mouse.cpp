@@ -121,6 +121,10 @@ void GuiTextCtrl::handleMouseUp(const SDL_MouseButtonEvent& button)
         wordSelected = false;
         return;
     }
+    // A press here ends a composition, so one still shown means the press was made
+    // elsewhere: its release must not move the caret out from under the composition.
+    if (composing())
+        return;
     selectionEnd = indexAt(button.x, button.y);
     selectionByteEnd = byteOffsetOf(selectionEnd);
     normalizeSelection();

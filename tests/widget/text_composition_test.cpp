@@ -23,7 +23,7 @@ namespace {
 
 // One step of what the user does; Compose carries start and length as SDL reports them.
 struct Step {
-    enum Kind { Compose, Commit, FocusAway, PressOnText, Key } kind;
+    enum Kind { Compose, Commit, FocusAway, PressOnText, ReleaseOnText, Key } kind;
     std::string text;
     int start = 0;
     int length = 0;
@@ -36,6 +36,7 @@ Step commit(const std::string& text) { return {Step::Commit, text}; }
 Step key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) { return {Step::Key, {}, 0, 0, sym, mod}; }
 const Step focusAway{Step::FocusAway, {}};
 const Step pressOnFirstGlyph{Step::PressOnText, {}};
+const Step releaseOnFirstGlyph{Step::ReleaseOnText, {}}; // the end of a press made elsewhere
 
 // The code points of the laid-out glyphs as UTF-8, the end marker left out.
 std::string shownOf(const GuiTextCtrl* c)
@@ -143,6 +144,11 @@ protected:
             deliver(mouseButton(SDL_MOUSEBUTTONUP, g.x, g.baseline - 5));
             break;
         }
+        case Step::ReleaseOnText: {
+            const GuiGlyph& g = field->glyphs.front();
+            deliver(mouseButton(SDL_MOUSEBUTTONUP, g.x, g.baseline - 5));
+            break;
+        }
         case Step::Key:
             deliver(keyDown(step.key, step.mod));
             break;
@@ -224,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                         0, -1, -1},
         CompositionCase{"aPressOnTheTextEndsItAndPlacesTheCaret", 0, "ab", 1, -1, -1,
                         {compose("x", 1), pressOnFirstGlyph}, "ab", "ab", "", 0, 0, 0, 0, 0},
+        CompositionCase{"aReleaseWithoutAPressLeavesIt", 0, "ab\ncd", 5, -1, -1, {compose("かんじ", 3), releaseOnFirstGlyph},
+                        "ab\ncd", "ab\ncdかんじ", "かんじ", 8, 0, 0, -1, -1},
         CompositionCase{"keysBelongToTheInputMethod", 0, "ab", 1, -1, -1,
                         {compose("x", 1), key(SDLK_BACKSPACE), key(SDLK_LEFT), key(SDLK_RETURN)}, "ab", "axb", "x", 2,
                         0, 0, -1, -1},
