@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#if TAMSEL_ACCESSIBILITY
+#include "access/access_bridge.h"
+#endif
+
 GuiApp::GuiApp(int argc, char** argv) : fixedOutputBefore(fixedOutput())
 {
     // Before the engine: it may print the default font's character-map error.
@@ -21,6 +25,9 @@ GuiApp::GuiApp(int argc, char** argv) : fixedOutputBefore(fixedOutput())
     runner = std::make_unique<ScriptRunner>(*appEngine, *player);
     if (const std::optional<int> exitCode = runner->applyCommandLine(argc, argv))
         std::exit(*exitCode);
+#if TAMSEL_ACCESSIBILITY
+    accessBridge = std::make_unique<AccessBridge>(*appEngine, programName(argc > 0 ? argv[0] : nullptr));
+#endif
 }
 
 GuiApp::~GuiApp()
@@ -30,6 +37,7 @@ GuiApp::~GuiApp()
     if (appEngine->scriptPlayer != player.get())
         player.reset();
     appEngine.reset();
+    accessBridge.reset();
     runner.reset();
     player.reset();
     setFixedOutput(fixedOutputBefore);
