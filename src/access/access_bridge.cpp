@@ -54,9 +54,42 @@ AccessBridge* runningBridge = nullptr;
 
 const char* const toolkitName = "Tamsel";
 const char* const toolkitVersion = "0.1";
-// Pumping answers at most this many of a client's calls in one turn, so that a busy
-// client cannot hold the loop.
-constexpr int dispatchesPerTurn = 64;
+// A client in a conversation sends its next call as soon as it has the answer to the
+// last: the pump waits a moment for it, this often and this long in a turn at most, so
+// that a walk through the tree does not take a frame per call and a busy client cannot
+// hold the loop.
+constexpr int dispatchesPerTurn = 256;
+constexpr Uint32 conversationMs = 6;
+constexpr guint nextCallWaitMs = 1;
+
+// Dispatches what is ready; true when something was.
+bool dispatchReady(int& budget)
+{
+    bool any = false;
+    while (budget > 0 && g_main_context_iteration(nullptr, FALSE)) {
+        any = true;
+        --budget;
+    }
+    return any;
+}
+
+gboolean stopWaiting(gpointer) { return G_SOURCE_REMOVE; }
+
+// Answers what clients asked, and what they ask next while the conversation goes on.
+void answerClients()
+{
+    int budget = dispatchesPerTurn;
+    const Uint32 start = SDL_GetTicks();
+    while (dispatchReady(budget) && budget > 0 && SDL_GetTicks() - start < conversationMs) {
+        GSource* timeout = g_timeout_source_new(nextCallWaitMs);
+        g_source_set_callback(timeout, stopWaiting, nullptr, nullptr);
+        g_source_attach(timeout, nullptr);
+        g_main_context_iteration(nullptr, TRUE);
+        g_source_destroy(timeout);
+        g_source_unref(timeout);
+        --budget;
+    }
+}
 
 AtkObject* utilRoot() { return runningBridge ? runningBridge->rootPeer()->atk() : nullptr; }
 const gchar* utilToolkitName() { return toolkitName; }
@@ -208,10 +241,10 @@ void AccessBridge::pump()
         return;
     if (watch)
         watch->disarm();
-    for (int i = 0; i < dispatchesPerTurn && g_main_context_iteration(nullptr, FALSE); ++i) {
-    }
-    departed.clear();
+    answerClients();
+    reportDeparted();
     reportActiveWindow();
+    reportPopups();
     reportChanges();
     clientInput.pump();
     if (!watch)
@@ -230,6 +263,28 @@ void AccessBridge::reportChanges()
             ::reportChanges(*peer);
 }
 
+void AccessBridge::reportPopups()
+{
+    for (AppWindow* window : windowList) {
+        GuiWindow* root = window->root.get();
+        if (!root)
+            continue;
+        std::vector<GuiObject*>& seen = seenPopups[window->id];
+        if (seen == root->popups)
+            continue;
+        for (const std::vector<GuiObject*>* side : {&seen, &root->popups})
+            for (GuiObject* popup : *side)
+                if (const auto found = peers.find(popup); found != peers.end())
+                    changed(found->second.get());
+        const bool closed = !seen.empty() && root->popups.empty();
+        seen = root->popups;
+        if (closed && window->id == activeId) {
+            focusPeer = nullptr;
+            focusChanged(root, root->focusObject);
+        }
+    }
+}
+
 void AccessBridge::changed(ControlPeer* peer)
 {
     if (std::find(dirty.begin(), dirty.end(), peer) == dirty.end())
@@ -243,8 +298,23 @@ void AccessBridge::gone(ControlPeer* peer, GuiObject* object)
         focusPeer = nullptr;
     // Kept until the next pump: the call that deletes the object may still read it.
     if (const auto found = peers.find(object); found != peers.end() && found->second.get() == peer) {
-        departed.push_back(std::move(found->second));
+        // The container may be going too: only its peer link is read.
+        departed.push_back({std::move(found->second), object->parent ? object->parent->accessiblePeer : nullptr});
         peers.erase(found);
+    }
+}
+
+void AccessBridge::reportDeparted()
+{
+    std::vector<Departed> reported;
+    reported.swap(departed);
+    for (Departed& gone : reported) {
+        // The container reports it only while it is still there itself.
+        const auto there = std::find_if(peers.begin(), peers.end(), [&gone](const auto& entry) {
+            return gone.from && static_cast<AccessiblePeer*>(entry.second.get()) == gone.from;
+        });
+        if (there != peers.end() && there->second->alive())
+            g_signal_emit_by_name(there->second->atk(), "children-changed::remove", 0u, gone.peer->atk());
     }
 }
 
@@ -298,6 +368,7 @@ void AccessBridge::windowClosing(AppWindow* window)
     g_signal_emit_by_name(root->atk(), "children-changed::remove", static_cast<guint>(at), peer->atk());
     if (activeId == window->id)
         activeId = 0;
+    seenPopups.erase(window->id);
 }
 
 void AccessBridge::windowActivated(AppWindow*, bool) { reportActiveWindow(); }

@@ -7,6 +7,7 @@
 // client asks a control to do arrives as the keys and clicks a person would give it.
 #include "access/client_input.h"
 #include "access/peer_registry.h"
+#include "core/accessible_peer.h"
 #include "engine/accessibility_hooks.h"
 
 #include <SDL.h>
@@ -55,6 +56,9 @@ private:
     AppWindow* activeWindow() const;
     void reportActiveWindow();
     void reportChanges();
+    // Popups that opened or closed since the last turn: their peers, and the focus again
+    // once a window's last popup closed.
+    void reportPopups();
 
     VezIravav* attached = nullptr;
     std::string appName;
@@ -62,9 +66,17 @@ private:
     std::unique_ptr<RootPeer> root;
     std::unordered_map<GuiObject*, std::unique_ptr<ControlPeer>> peers;
     std::vector<ControlPeer*> dirty;
-    std::vector<std::unique_ptr<ControlPeer>> departed; // gone since the last pump
+    // Peers whose objects went since the last pump, with the peer of the container they
+    // went from, which reports them removed.
+    struct Departed {
+        std::unique_ptr<ControlPeer> peer;
+        AccessiblePeer* from;
+    };
+    std::vector<Departed> departed;
+    void reportDeparted();
     ControlPeer* focusPeer = nullptr;
     Uint32 activeId = 0;
+    std::unordered_map<Uint32, std::vector<GuiObject*>> seenPopups; // by window id
     std::unique_ptr<BusWatch> watch;
 };
 

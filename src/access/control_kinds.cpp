@@ -16,6 +16,7 @@
 #include "core/gui_menu_bar.h"
 #include "core/mnemonic.h"
 #include "engine/app_window.h"
+#include "engine/vez_iravav.h"
 #include "html/gui_html_box.h"
 #include "layout/gui_container.h"
 #include "layout/gui_notebook.h"
@@ -56,8 +57,8 @@ AtkRole textRole(GuiTextCtrl* text)
     return text->multiLine ? ATK_ROLE_TEXT : ATK_ROLE_ENTRY;
 }
 
-// The first label that lies before the control in its container's order and beside it
-// on its left (its middle within the control's rows) or right above it.
+// A label that names the control: beside it on its left (its middle within the
+// control's rows) or right above it.
 constexpr int aboveReach = 30; // how far above a label may end
 
 bool labelsControl(const GuiObject& label, const GuiObject& control)
@@ -180,11 +181,9 @@ std::string ownName(GuiObject* c)
         return text;
     }
     if (auto* menu = as<GuiMenu>(c)) {
-        if (auto* bar = as<GuiMenuBar>(menu->parent))
-            for (const GuiMenuBarEntry& entry : bar->entries)
-                if (entry.menu.get() == menu)
-                    return withoutMnemonic(entry.title);
-        return withoutMnemonic(menu->caption);
+        int index = -1;
+        GuiMenuBar* bar = menuBarOf(menu, index);
+        return withoutMnemonic(bar ? bar->entries[static_cast<std::size_t>(index)].title : menu->caption);
     }
     return {};
 }
@@ -194,14 +193,14 @@ std::string labelBefore(GuiObject* control)
     const auto* siblings = siblingsOf(control);
     if (!siblings)
         return {};
-    const GuiLabel* found = nullptr;
+    GuiObject* before = nullptr;
     for (const auto& sibling : *siblings) {
         if (sibling.get() == control)
             break;
-        if (auto* label = as<GuiLabel>(sibling.get()); label && !label->text.empty() && labelsControl(*label, *control))
-            found = label;
+        before = sibling.get();
     }
-    return found ? found->text : std::string();
+    auto* label = as<GuiLabel>(before);
+    return label && labelsControl(*label, *control) ? label->text : std::string();
 }
 
 std::vector<GuiObject*> childControls(GuiObject* c)
@@ -264,8 +263,30 @@ ItemKey itemAt(GuiObject* c, int index)
     return {ItemKind::link, index};
 }
 
+GuiMenuBar* menuBarOf(const GuiMenu* menu, int& index)
+{
+    // A bar's menu has no parent until it first opens, and its window while open.
+    for (AppWindow* window : windowList) {
+        GuiMenuBar* bar = window->root ? window->root->findMenuBar() : nullptr;
+        for (std::size_t i = 0; bar && i < bar->entries.size(); ++i) {
+            if (bar->entries[i].menu.get() == menu) {
+                index = static_cast<int>(i);
+                return bar;
+            }
+        }
+    }
+    index = -1;
+    return nullptr;
+}
+
 bool objectShowing(GuiObject* object)
 {
+    if (auto* menu = as<GuiMenu>(object)) {
+        int index = -1;
+        GuiMenuBar* bar = menuBarOf(menu, index);
+        GuiWindow* window = bar ? bar->window : menu->window;
+        return window && window->isOpenPopup(menu);
+    }
     for (GuiObject* o = object; o && o->parent; o = o->parent) {
         GuiObject* up = o->parent;
         if (auto* window = as<GuiWindow>(up)) {

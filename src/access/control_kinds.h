@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class GuiMenu;
+class GuiMenuBar;
 class GuiObject;
 
 // The kinds of items inside controls; a cell is an item inside a row.
@@ -25,7 +27,7 @@ unsigned controlInterfaces(GuiObject* control);
 GuiObject* exposedObject(GuiObject* object);
 // The visible text or label of the control; empty where it shows none.
 std::string ownName(GuiObject* control);
-// Else the text of a label just before it in its container, to its left or above it.
+// Else the text of the label just before it in its container, to its left or right above it.
 std::string labelBefore(GuiObject* control);
 // The controls below it that a client sees, in order.
 std::vector<GuiObject*> childControls(GuiObject* control);
@@ -34,5 +36,8 @@ int itemCount(GuiObject* control);
 ItemKey itemAt(GuiObject* control, int index);
 // The text of a label as shown, without the '&' of its mnemonic.
 std::string withoutMnemonic(const std::string& label);
+// The menu bar that holds the menu as one of its titles' menus, with the title's index;
+// none for a menu of no bar (a submenu).
+GuiMenuBar* menuBarOf(const GuiMenu* menu, int& index);
 // Whether each ancestor shows the object: the current page of a notebook, an open menu.
 bool objectShowing(GuiObject* object);

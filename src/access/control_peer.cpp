@@ -32,23 +32,6 @@ T* as(GuiObject* object)
     return dynamic_cast<T*>(object);
 }
 
-// A bar's menu, by its entry; -1 for a menu of no bar.
-int barIndexOf(GuiMenuBar* bar, const GuiMenu* menu)
-{
-    for (std::size_t i = 0; bar && i < bar->entries.size(); ++i)
-        if (bar->entries[i].menu.get() == menu)
-            return static_cast<int>(i);
-    return -1;
-}
-
-GuiMenuBar* barOf(GuiMenu* menu)
-{
-    if (auto* bar = as<GuiMenuBar>(menu->parent))
-        return bar;
-    // An open menu has its window as parent.
-    return menu->window ? menu->window->findMenuBar() : nullptr;
-}
-
 // "<Alt>d" for a label whose mnemonic is d.
 std::string mnemonicKeys(const std::string& label, bool withAlt)
 {
@@ -112,6 +95,11 @@ std::string ControlPeer::name()
     std::string text = ownName(object);
     if (text.empty())
         text = labelBefore(object);
+    // A notebook's page is named by its tab.
+    if (auto* notebook = as<GuiNotebook>(object->parent); notebook && text.empty())
+        for (const NotebookPage& page : notebook->pages)
+            if (page.panel.get() == object)
+                text = page.title;
     return text.empty() ? object->name : text;
 }
 
@@ -126,9 +114,11 @@ Peer* ControlPeer::parent()
         return nullptr;
     if (as<GuiWindow>(object))
         return owner.rootPeer();
-    if (auto* menu = as<GuiMenu>(object))
-        if (GuiMenuBar* bar = barOf(menu); bar && barIndexOf(bar, menu) >= 0)
+    if (auto* menu = as<GuiMenu>(object)) {
+        int index = -1;
+        if (GuiMenuBar* bar = menuBarOf(menu, index))
             return owner.peerFor(bar);
+    }
     GuiObject* up = exposedObject(object->parent);
     if (auto* notebook = as<GuiNotebook>(up)) {
         ControlPeer* tabs = owner.peerFor(notebook);
@@ -165,7 +155,7 @@ ItemPeer* ControlPeer::item(const ItemKey& key)
     return found->second.get();
 }
 
-void ControlPeer::dropItems()
+std::map<ItemKey, std::unique_ptr<ItemPeer>> ControlPeer::dropItems()
 {
     std::map<ItemKey, std::unique_ptr<ItemPeer>> dropped;
     dropped.swap(items);
@@ -173,6 +163,13 @@ void ControlPeer::dropItems()
         peer->invalidate();
         peer->reportDefunct();
     }
+    return dropped;
+}
+
+ItemPeer* ControlPeer::existingItem(const ItemKey& key)
+{
+    const auto found = items.find(key);
+    return found == items.end() ? nullptr : found->second.get();
 }
 
 int ControlPeer::itemIdentity()
@@ -258,6 +255,10 @@ void ControlPeer::addStates(AtkStateSet* set)
     }
     if (auto* slider = as<GuiSlider>(o))
         atk_state_set_add_state(set, slider->vertical ? ATK_STATE_VERTICAL : ATK_STATE_HORIZONTAL);
+    // A list may hold thousands of rows: the bus does not walk them all, and a client asks
+    // for the ones it shows.
+    if (as<GuiListCtrl>(o) || as<GuiComboBox>(o))
+        atk_state_set_add_state(set, ATK_STATE_MANAGES_DESCENDANTS);
     GuiTextCtrl* text = as<GuiTextCtrl>(o);
     if (auto* search = as<GuiSearchCtrl>(o))
         text = search->editor.get();
@@ -267,8 +268,6 @@ void ControlPeer::addStates(AtkStateSet* set)
         if (!text->readOnly)
             atk_state_set_add_state(set, ATK_STATE_EDITABLE);
     }
-    if (as<GuiListCtrl>(o) || as<GuiTreeListCtrl>(o))
-        atk_state_set_add_state(set, ATK_STATE_MANAGES_DESCENDANTS);
 }
 
 bool ControlPeer::bounds(SDL_Rect& r)
@@ -329,23 +328,24 @@ const char* ControlPeer::actionName(int index)
 std::string ControlPeer::actionKeys(int)
 {
     if (auto* menu = as<GuiMenu>(object)) {
-        GuiMenuBar* bar = barOf(menu);
-        const int index = barIndexOf(bar, menu);
-        return index >= 0 ? mnemonicKeys(bar->entries[static_cast<std::size_t>(index)].title, true) : std::string();
+        int index = -1;
+        GuiMenuBar* bar = menuBarOf(menu, index);
+        return bar ? mnemonicKeys(bar->entries[static_cast<std::size_t>(index)].title, true) : std::string();
     }
     return as<GuiComboBox>(object) ? "<Alt>Down" : "space";
 }
 
 bool ControlPeer::doAction(int)
 {
+    if (auto* menu = as<GuiMenu>(object)) {
+        // What F10 or the title's mnemonic does.
+        int index = -1;
+        GuiMenuBar* bar = menuBarOf(menu, index);
+        return bar && bar->openMenu(index);
+    }
     if (!object || !object->window)
         return false;
     ClientInput& input = owner.input();
-    if (auto* menu = as<GuiMenu>(object)) {
-        GuiMenuBar* bar = barOf(menu);
-        const int index = barIndexOf(bar, menu);
-        return index >= 0 && bar->openMenu(index);
-    }
     if (auto* combo = as<GuiComboBox>(object)) {
         // Space opens the drop-down in keyboard mode, a click anywhere else.
         if (combo->isOpen)

@@ -6,6 +6,7 @@
 #include "access/peer.h"
 #include "access/peer_snapshot.h"
 #include "core/accessible_peer.h"
+#include "core/gui_object.h"
 
 #include <map>
 #include <memory>
@@ -39,6 +40,7 @@ public:
     int childCount() override;
     Peer* child(int index) override;
     void addStates(AtkStateSet* set) override;
+    std::string scriptName() override { return object ? object->name : std::string(); }
     bool bounds(SDL_Rect& rect) override;
     SDL_Point screenOrigin() override;
     bool grabFocus() override;
@@ -71,8 +73,11 @@ public:
 
     // The item peer of that key, made on demand; its own items hang below it.
     ItemPeer* item(const ItemKey& key);
-    // Drops the item peers (defunct) after the items changed.
-    void dropItems();
+    // Drops the item peers (defunct) after the items changed; the caller reports them
+    // removed and lets them go.
+    std::map<ItemKey, std::unique_ptr<ItemPeer>> dropItems();
+    // The item peer of that key if a client has it.
+    ItemPeer* existingItem(const ItemKey& key);
     // What a client saw last, for the events of the next change.
     PeerSnapshot& seen() { return snapshot; }
     // The child peers the control's children stand for: its controls, then its items.

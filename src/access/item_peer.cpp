@@ -142,6 +142,31 @@ std::string ItemPeer::name()
     return {};
 }
 
+std::string ItemPeer::scriptName()
+{
+    GuiObject* c = control();
+    if (!c || itemKey.column >= 0)
+        return {};
+    switch (itemKey.kind) {
+    case ItemKind::menuEntry: {
+        const GuiMenuItem* entry = entryOf(c, itemKey.index);
+        return entry ? entry->name : std::string();
+    }
+    case ItemKind::pageTab: {
+        auto* notebook = as<GuiNotebook>(c);
+        return itemKey.index < static_cast<int>(notebook->pages.size())
+                   ? notebook->pages[static_cast<std::size_t>(itemKey.index)].name
+                   : std::string();
+    }
+    case ItemKind::propertyRow: {
+        const PropertyRow* row = as<GuiPropertyGrid>(c)->row(itemKey.index);
+        return row ? row->name : std::string();
+    }
+    default:
+        return {};
+    }
+}
+
 std::string ItemPeer::description()
 {
     if (itemKey.kind != ItemKind::link)
@@ -368,12 +393,9 @@ bool ItemPeer::choose()
         if (!entry)
             return false;
         if (!objectShowing(menu)) {
-            GuiMenuBar* bar = menu->window ? menu->window->findMenuBar() : nullptr;
             int title = -1;
-            for (std::size_t i = 0; bar && i < bar->entries.size(); ++i)
-                if (bar->entries[i].menu.get() == menu)
-                    title = static_cast<int>(i);
-            if (title < 0 || !bar->openMenu(title))
+            GuiMenuBar* bar = menuBarOf(menu, title);
+            if (!bar || !bar->openMenu(title))
                 return false;
         }
         const int at = itemKey.index;

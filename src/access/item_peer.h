@@ -27,6 +27,7 @@ public:
     Peer* child(int index) override;
     int indexInParent() override;
     void addStates(AtkStateSet* set) override;
+    std::string scriptName() override;
     bool bounds(SDL_Rect& rect) override;
     SDL_Point screenOrigin() override;
     bool grabFocus() override;

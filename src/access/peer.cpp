@@ -96,8 +96,21 @@ AtkStateSet* peerStates(AtkObject* object)
     return set;
 }
 
+AtkAttributeSet* peerAttributes(AtkObject* object)
+{
+    Peer* peer = livePeer(object);
+    const std::string id = peer ? peer->scriptName() : std::string();
+    if (id.empty())
+        return nullptr;
+    auto* attribute = static_cast<AtkAttribute*>(g_malloc(sizeof(AtkAttribute)));
+    attribute->name = g_strdup("id");
+    attribute->value = copied(id);
+    return g_slist_prepend(nullptr, attribute);
+}
+
 void peerClassInit(gpointer klass, gpointer)
 {
+    ATK_OBJECT_CLASS(klass)->get_attributes = peerAttributes;
     auto* atkClass = ATK_OBJECT_CLASS(klass);
     atkClass->get_name = peerName;
     atkClass->get_description = peerDescription;

@@ -45,6 +45,8 @@ public:
     virtual Peer* child(int) { return nullptr; }
     virtual int indexInParent();
     virtual void addStates(AtkStateSet*) {}
+    // The name scripts know the object by, given as the attribute "id"; empty for none.
+    virtual std::string scriptName() { return {}; }
 
     // Component: the extents in window coordinates and the window's place on the screen.
     virtual bool bounds(SDL_Rect&) { return false; }

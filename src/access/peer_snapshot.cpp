@@ -5,7 +5,11 @@
 #include "access/control_peer.h"
 #include "access/item_peer.h"
 #include "access/utf8_offsets.h"
-#include "core/gui_object.h"
+#include "core/gui_menu.h"
+#include "lists/gui_tree_list_ctrl.h"
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -48,18 +52,53 @@ void reportText(ControlPeer& peer, const PeerSnapshot& before, const PeerSnapsho
         g_signal_emit_by_name(peer.atk(), "text-selection-changed");
 }
 
+// Single events for this many children at most; past it one event says that children
+// came and a client reads them again.
+constexpr int singleChildEvents = 32;
+
+void emitChild(ControlPeer& peer, const char* signal, int index, Peer* child)
+{
+    g_signal_emit_by_name(peer.atk(), signal, static_cast<guint>(std::max(index, 0)), child ? child->atk() : nullptr);
+}
+
+// A tree's rows by node: those a client has that went, and those that came.
+void reportRows(ControlPeer& peer, const PeerSnapshot& before, const PeerSnapshot& now)
+{
+    const int controls = peer.controlChildCount();
+    for (std::size_t row = 0; row < before.rows.size(); ++row) {
+        const ItemKey key{ItemKind::treeRow, before.rows[row]};
+        if (std::find(now.rows.begin(), now.rows.end(), key.index) == now.rows.end())
+            if (ItemPeer* gone = peer.existingItem(key))
+                emitChild(peer, "children-changed::remove", controls + static_cast<int>(row), gone);
+    }
+    int added = 0;
+    for (std::size_t row = 0; row < now.rows.size() && added < singleChildEvents; ++row) {
+        if (std::find(before.rows.begin(), before.rows.end(), now.rows[row]) != before.rows.end())
+            continue;
+        emitChild(peer, "children-changed::add", controls + static_cast<int>(row),
+                  peer.item({ItemKind::treeRow, now.rows[row]}));
+        ++added;
+    }
+}
+
 void reportChildren(ControlPeer& peer, const PeerSnapshot& before, const PeerSnapshot& now)
 {
+    std::map<ItemKey, std::unique_ptr<ItemPeer>> dropped;
     if (before.items != now.items)
-        peer.dropItems();
-    if (before.children == now.children)
+        dropped = peer.dropItems();
+    for (const auto& [key, gone] : dropped)
+        if (key.column < 0)
+            emitChild(peer, "children-changed::remove", key.index, gone.get());
+    if (!now.rows.empty() || !before.rows.empty()) {
+        reportRows(peer, before, now);
         return;
-    // One event for the change: a client reads the children again.
+    }
     if (now.children > before.children) {
-        Peer* added = peer.child(before.children);
-        g_signal_emit_by_name(peer.atk(), "children-changed::add", before.children, added ? added->atk() : nullptr);
-    } else {
-        g_signal_emit_by_name(peer.atk(), "children-changed::remove", now.children, nullptr);
+        const bool single = now.children - before.children <= singleChildEvents;
+        for (int i = before.children; i < now.children && single; ++i)
+            emitChild(peer, "children-changed::add", i, peer.child(i));
+        if (!single)
+            emitChild(peer, "children-changed::add", before.children, nullptr);
     }
 }
 
@@ -68,7 +107,8 @@ void reportSelection(ControlPeer& peer, const PeerSnapshot& before, const PeerSn
     if (before.selected == now.selected)
         return;
     const int controls = peer.controlChildCount();
-    const bool focused = (now.states >> ATK_STATE_FOCUSED) & 1;
+    // An open menu leads the keyboard while the window's focus stays where it was.
+    const bool focused = ((now.states >> ATK_STATE_FOCUSED) & 1) || dynamic_cast<GuiMenu*>(peer.control());
     for (int index : {before.selected, now.selected}) {
         if (index < 0 || index >= now.children - controls)
             continue;
@@ -106,6 +146,9 @@ PeerSnapshot PeerSnapshot::of(ControlPeer& peer)
     s.children = peer.childCount();
     s.items = peer.itemIdentity();
     s.selected = peer.selectedItem();
+    if (auto* tree = dynamic_cast<GuiTreeListCtrl*>(peer.control()))
+        for (int row = 0; row < tree->visibleRowCount(); ++row)
+            s.rows.push_back(tree->visibleNodeAt(row));
     return s;
 }
 

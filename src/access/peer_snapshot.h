@@ -3,6 +3,7 @@
 // the events of a change are the differences to what the control shows now.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ControlPeer;
 
@@ -19,6 +20,7 @@ struct PeerSnapshot {
     int children = 0;
     int items = 0;     // what the item peers are keyed against (a tree: its nodes)
     int selected = -1; // the selected item, -1 for none
+    std::vector<int> rows; // a tree's visible nodes, in order
 
     static PeerSnapshot of(ControlPeer& peer);
 };
