@@ -4,12 +4,12 @@
 # own (dbus-run-session, which starts the accessibility bus and its registry when the
 # demo asks for them) on a fresh Xvfb screen. The demo runs in keyboard mode and must end
 # cleanly when the client is done.
-#   client_test.sh DEMO DRIVER     (DRIVER: x11, or dummy for the sanitizer build)
+#   client_test.sh DEMO [RENDERER]     (RENDERER: accelerated, or software for the sanitizer build)
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$here/../.."
 demo="$1"
-driver="${2:-x11}"
+renderer="${2:-accelerated}"
 
 if [ "${TAMSEL_CLIENT_INNER:-}" != 1 ]; then
   export TAMSEL_CLIENT_INNER=1
@@ -19,11 +19,13 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$(dirname "$demo")"
-export SDL_VIDEODRIVER="$driver"
-if [ "$driver" = dummy ]; then
+# The software renderer: under the sanitizers Mesa stays out of the process, so that the
+# leak check sees the toolkit's own memory and that of the libraries it names.
+export SDL_VIDEODRIVER=x11
+if [ "$renderer" = software ]; then
   export SDL_RENDER_DRIVER=software SDL_RENDER_BATCHING=1
 fi
-"$demo" --list-controls >"$work/listing" 2>/dev/null || { echo "no control listing" >&2; exit 1; }
+SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software "$demo" --list-controls >"$work/listing" 2>/dev/null || { echo "no control listing" >&2; exit 1; }
 
 "$demo" --keyboard >"$work/demo.log" 2>&1 &
 demo_pid=$!

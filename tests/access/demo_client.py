@@ -167,10 +167,10 @@ def main():
     check("application by name", app is not None, "no tamsel-demo on the bus")
     if app is None:
         return
-    frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
-    main_window = next((f for f in frames if f.name == "VezIravav"), None)
+    main_window = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                         if app.getChildAtIndex(i).name == "VezIravav"), None))
     check("main window by name", main_window is not None and main_window.getRoleName() == "frame",
-          [f.name for f in frames])
+          [app.getChildAtIndex(i).name for i in range(app.childCount)])
     if main_window is None:
         return
 
