@@ -206,12 +206,15 @@ AccessBridge::AccessBridge(VezIravav& engine, std::string applicationName)
 
 AccessBridge::~AccessBridge()
 {
+    if (runningBridge == this) {
+        // The bridge says goodbye to the bus while the windows are still there to list.
+        watch.reset();
+        atk_bridge_adaptor_cleanup();
+    }
     if (attached)
         engineClosing();
     if (runningBridge != this)
         return;
-    watch.reset();
-    atk_bridge_adaptor_cleanup();
     peers.clear();
     departed.clear();
     root.reset();
@@ -339,6 +342,8 @@ Peer* AccessBridge::rootPeer() { return root.get(); }
 std::vector<ControlPeer*> AccessBridge::windowPeers()
 {
     std::vector<ControlPeer*> windows;
+    if (!attached)
+        return windows;
     for (AppWindow* window : windowList)
         if (window->root)
             windows.push_back(peerFor(window->root.get()));

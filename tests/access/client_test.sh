@@ -23,7 +23,7 @@ cd "$(dirname "$demo")"
 # leak check sees the toolkit's own memory and that of the libraries it names.
 export SDL_VIDEODRIVER=x11
 if [ "$renderer" = software ]; then
-  export SDL_RENDER_DRIVER=software SDL_RENDER_BATCHING=1
+  export SDL_RENDER_DRIVER=software SDL_RENDER_BATCHING=1 SDL_FRAMEBUFFER_ACCELERATION=0
 fi
 SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software "$demo" --list-controls >"$work/listing" 2>/dev/null || { echo "no control listing" >&2; exit 1; }
 
