@@ -254,6 +254,17 @@ def main():
     tab = notebook.getChildAtIndex(2)
     check("page showing", wait_for(lambda: states(tab.getChildAtIndex(0)).contains(pyatspi.STATE_SHOWING)))
 
+    # The HTML view: a document whose links lie in its text.
+    html = found["html"]
+    hypertext = html.queryHypertext()
+    check("document has links", hypertext.getNLinks() > 0, hypertext.getNLinks())
+    if hypertext.getNLinks() > 0:
+        link = hypertext.getLink(0)
+        target = link.getObject(0)
+        words = text_of(html)[link.startIndex:link.endIndex]
+        check("link in the text", target.getRoleName() == "link" and words == target.name, (words, target.name))
+        check("link's target", bool(link.getURI(0)), link.getURI(0))
+
     # Tab moves the focus: focus events follow it.
     events.clear()
     main_window.queryComponent().grabFocus()
