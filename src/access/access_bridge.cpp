@@ -279,6 +279,9 @@ void AccessBridge::reportPopups()
             for (GuiObject* popup : *side)
                 if (const auto found = peers.find(popup); found != peers.end())
                     changed(found->second.get());
+        // A submenu comes and goes as a child of the window.
+        if (const auto found = peers.find(root); found != peers.end())
+            changed(found->second.get());
         const bool closed = !seen.empty() && root->popups.empty();
         seen = root->popups;
         if (closed && window->id == activeId) {

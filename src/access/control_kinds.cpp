@@ -208,10 +208,16 @@ std::vector<GuiObject*> childControls(GuiObject* c)
     std::vector<GuiObject*> children;
     if (auto* window = as<GuiWindow>(c)) {
         // Open popups are shown by what opens them: a bar's menus below the bar, a combo
-        // box's drop-down as its expanded state.
+        // box's drop-down as its expanded state. A submenu has nothing to hang below: it
+        // is the window's while it is open.
         for (const auto& child : window->children)
             if (!window->isOpenPopup(child.get()))
                 children.push_back(child.get());
+        for (GuiObject* popup : window->popups) {
+            int title = -1;
+            if (auto* menu = as<GuiMenu>(popup); menu && !menuBarOf(menu, title))
+                children.push_back(menu);
+        }
     } else if (auto* bar = as<GuiMenuBar>(c)) {
         for (const GuiMenuBarEntry& entry : bar->entries)
             if (entry.menu)

@@ -255,10 +255,6 @@ void ControlPeer::addStates(AtkStateSet* set)
     }
     if (auto* slider = as<GuiSlider>(o))
         atk_state_set_add_state(set, slider->vertical ? ATK_STATE_VERTICAL : ATK_STATE_HORIZONTAL);
-    // A list may hold thousands of rows: the bus does not walk them all, and a client asks
-    // for the ones it shows.
-    if (as<GuiListCtrl>(o) || as<GuiComboBox>(o))
-        atk_state_set_add_state(set, ATK_STATE_MANAGES_DESCENDANTS);
     GuiTextCtrl* text = as<GuiTextCtrl>(o);
     if (auto* search = as<GuiSearchCtrl>(o))
         text = search->editor.get();

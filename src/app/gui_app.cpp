@@ -5,6 +5,7 @@
 #include "core/palette.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/script_runner.h"
+#include "engine/accessibility_hooks.h"
 #include "engine/app_window.h"
 
 #include <cstdlib>

@@ -161,7 +161,8 @@ def main():
     listing = open(sys.argv[1], encoding="utf-8").read()
     pyatspi.Registry.registerEventListener(listener, "focus:", "object:state-changed", "object:text-changed",
                                            "object:children-changed", "window", "object:selection-changed",
-                                           "object:property-change:accessible-value")
+                                           "object:property-change:accessible-value",
+                                           "object:property-change:accessible-name")
 
     app = wait_for(lambda: application("tamsel-demo"))
     check("application by name", app is not None, "no tamsel-demo on the bus")
@@ -222,6 +223,15 @@ def main():
     editable.deleteText(0, 6)
     check("text deleted", wait_for(lambda: text_of(field) == "Welt"), text_of(field))
     check("caret after the edit", field.queryText().caretOffset == 0, field.queryText().caretOffset)
+
+    # The search field filters its results list; the status bar's name follows.
+    results = found["search_results"]
+    before = results.childCount
+    found["search"].queryEditableText().setTextContents("Ap")
+    check("results filtered", wait_for(lambda: 0 < results.childCount < before), (before, results.childCount))
+    check("result rows", all("ap" in results.getChildAtIndex(i).name.lower() for i in range(results.childCount)))
+    check("status bar renamed", wait_for(lambda: seen("object:property-change:accessible-name", "Suche: Ap rurivever Demo")),
+          [e for e in events if "name" in e[0]])
 
     # Rows of the list and the combo box through Selection.
     for name, index in (("list", 7), ("combo", 3)):
