@@ -328,7 +328,7 @@ std::string ControlPeer::actionKeys(int)
         GuiMenuBar* bar = menuBarOf(menu, index);
         return bar ? mnemonicKeys(bar->entries[static_cast<std::size_t>(index)].title, true) : std::string();
     }
-    return as<GuiComboBox>(object) ? "<Alt>Down" : "space";
+    return as<GuiComboBox>(object) ? "Down" : "space";
 }
 
 bool ControlPeer::doAction(int)
