@@ -115,17 +115,20 @@ def application(name):
     return None
 
 
-def walk(accessible, found):
+def walk(accessible, found, unknown=None):
+    """Every object with an id below the accessible, by id; those of no known role go to unknown."""
     role = accessible.getRoleName()
     key = ident(accessible)
     if key:
         found.setdefault(key, accessible)
+    if unknown is not None and role == "unknown":
+        unknown.append(key or accessible.name)
     if role in LEAVES:
         return
     for i in range(accessible.childCount):
         child = accessible.getChildAtIndex(i)
         if child is not None:
-            walk(child, found)
+            walk(child, found, unknown)
 
 
 def listed(listing):
@@ -177,7 +180,9 @@ def main():
 
     # Every control of the listing, with its role and a name.
     found = {}
-    walk(main_window, found)
+    unknown = []
+    walk(main_window, found, unknown)
+    check("every role known", not unknown, unknown)
     for name, cls, has_value in listed(listing):
         peer = found.get(name)
         want = expected_role(name, cls, has_value)
@@ -274,6 +279,9 @@ def main():
         words = text_of(html)[link.startIndex:link.endIndex]
         check("link in the text", target.getRoleName() == "link" and words == target.name, (words, target.name))
         check("link's target", bool(link.getURI(0)), link.getURI(0))
+        target.queryAction().doAction(0)
+        check("link followed", wait_for(lambda: text_of(log).splitlines()[-1:] == ["Link: " + link.getURI(0)]),
+              text_of(log)[-120:])
 
     # Tab moves the focus: focus events follow it.
     events.clear()
@@ -285,8 +293,7 @@ def main():
 
     # The message box (F4): a dialog with its text and buttons, closed by its OK button.
     pyatspi.Registry.generateKeyboardEvent(70, None, pyatspi.KEY_PRESSRELEASE)  # F4
-    dialog = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                                    if app.getChildAtIndex(i).getRoleName() == "dialog"), None))
+    dialog = wait_for(lambda: find_dialog(app))
     check("F4 opens a dialog", dialog is not None)
     if dialog is not None:
         check("dialog is modal", states(dialog).contains(pyatspi.STATE_MODAL))
@@ -294,17 +301,37 @@ def main():
         check("window added to the application", seen("object:children-changed:add", "tamsel-demo"))
         close_dialog(dialog)
 
-    # A menu opened and an entry chosen: "Dialoge", then the test dialog.
+    # A menu opened and each of its entries chosen: every dialog of the demo, read whole
+    # and closed again by one of its buttons.
     menu = found["dialogs"]
     menu.queryAction().doAction(0)
     check("menu opened", wait_for(lambda: states(menu).contains(pyatspi.STATE_SHOWING)))
-    entry = found["dlg_msg_ok"]
-    entry.queryAction().doAction(0)
-    box_window = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                                        if app.getChildAtIndex(i).getRoleName() == "dialog"), None))
-    check("menu entry opens a dialog", box_window is not None, [app.getChildAtIndex(i).name for i in range(app.childCount)])
-    if box_window is not None:
-        close_dialog(box_window)
+    for i in range(menu.childCount):
+        entry = menu.getChildAtIndex(i)
+        entry_id = ident(entry)
+        entry.queryAction().doAction(0)
+        dialog = wait_for(lambda: find_dialog(app))
+        check(f"{entry_id} opens a dialog", dialog is not None)
+        if dialog is None:
+            continue
+        inside = {}
+        unknown = []
+        walk(dialog, inside, unknown)
+        check(f"{entry_id}: every role known", not unknown, unknown)
+        check(f"{entry_id}: every control named", all(peer.name for peer in inside.values()),
+              [key for key, peer in inside.items() if not peer.name])
+        button = next((inside[key] for key in ("cancel", "no", "ok") if key in inside), None)
+        check(f"{entry_id}: a button closes it", button is not None, sorted(inside))
+        if button is None:
+            return
+        count = app.childCount
+        button.queryAction().doAction(0)
+        check(f"{entry_id} closed", wait_for(lambda: app.childCount < count))
+
+
+def find_dialog(app):
+    return next((app.getChildAtIndex(i) for i in range(app.childCount) if app.getChildAtIndex(i).getRoleName() == "dialog"),
+                None)
 
 
 def close_dialog(dialog):
