@@ -14,6 +14,10 @@
 #include "support/render_counts.h"
 #include "text/gui_text_ctrl.h"
 
+#if TAMSEL_ACCESSIBILITY
+#include "access/access_bridge.h"
+#endif
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -153,6 +157,22 @@ void demoIdle(benchmark::State& state)
 {
     runFrames(state, Full, [](DemoFrameBench&, int) {});
 }
+
+#if TAMSEL_ACCESSIBILITY
+// The idle frame with the bridge on the accessibility bus and no client: what every
+// application pays for being readable. Needs a bus (scripts/frame_instructions.sh runs
+// the case under dbus-run-session).
+void demoIdleBridged(benchmark::State& state)
+{
+    DemoFrameBench& bench = demoBench();
+    AccessBridge bridge(*bench.demo, "tamsel-bench");
+    if (!bridge.connected()) {
+        state.SkipWithError("no accessibility bus");
+        return;
+    }
+    runFrames(state, false, [](DemoFrameBench&, int) {});
+}
+#endif
 
 template <bool Full>
 void demoTyping(benchmark::State& state)
@@ -312,6 +332,9 @@ void demoStartup(benchmark::State& state)
 BENCHMARK_TEMPLATE(demoIdle, false)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(demoTyping, false)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(demoScrolling, false)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
+#if TAMSEL_ACCESSIBILITY
+BENCHMARK(demoIdleBridged)->Name("DemoFrame/idle/bridge")->Unit(benchmark::kMicrosecond);
+#endif
 BENCHMARK_TEMPLATE(demoIdle, true)->Name("DemoFrame/idle/full")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(demoTyping, true)->Name("DemoFrame/typing/full")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(demoScrolling, true)->Name("DemoFrame/scrolling/full")->Unit(benchmark::kMicrosecond);

@@ -101,6 +101,10 @@ endfunction()
 
 tamsel_library(tamsel tamsel ${TAMSEL_TOOLKIT_SOURCES} ${TAMSEL_GENERATED_SOURCES})
 target_link_libraries(tamsel PUBLIC ${TAMSEL_DEPENDENCY_TARGETS} PRIVATE $<BUILD_INTERFACE:utf8cpp>)
+if(TAMSEL_ACCESSIBILITY)
+  # Applications attach the bridge only where it was built.
+  target_compile_definitions(tamsel PUBLIC TAMSEL_ACCESSIBILITY=1)
+endif()
 # Where an installed application finds the default font when neither its working
 # directory nor its own folder has one (see engine/default_font.cpp).
 file(RELATIVE_PATH TAMSEL_DATA_FROM_BINDIR ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tamsel)

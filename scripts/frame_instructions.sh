@@ -5,7 +5,8 @@
 # FreeType and the C and C++ libraries).
 #   scripts/frame_instructions.sh CASE [x11]
 # CASE is idle, typing or scrolling (the DemoFrame benchmarks), or CASE/full for the
-# same frames redrawn whole; x11 measures the OpenGL renderer under Xvfb instead of the
+# same frames redrawn whole, or idle/bridge for the idle frame with the bridge on an
+# accessibility bus of its own (dbus-run-session) and no client; x11 measures the OpenGL renderer under Xvfb instead of the
 # software renderer of the dummy driver. Needs a built build/bench/tamsel-bench (or the
 # runner named by TAMSEL_BENCH) and valgrind. FRAME_MIN_TIME (seconds, default 2) bounds
 # the measured time; under callgrind the OpenGL case is slow, so a short one serves there.
@@ -20,6 +21,9 @@ run=(valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out"
      "--toggle-collect=(anonymous namespace)::measuredFrame(Demo&)"
      "$bench" "--benchmark_filter=^DemoFrame/$case\$" "--benchmark_min_time=${FRAME_MIN_TIME:-2}")
 cd "$TAMSEL_ROOT/build/run"
+if [[ "$case" == */bridge ]]; then
+  run=(dbus-run-session -- "${run[@]}")
+fi
 if [ "${2:-}" = x11 ]; then
   SDL_VIDEODRIVER=x11 "$TAMSEL_ROOT/scripts/xvfb.sh" "${run[@]}" >"$out/log" 2>&1
 else

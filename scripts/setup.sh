@@ -2,6 +2,8 @@
 # Shared set-up of run.sh and test.sh: install what is missing, configure, build.
 # Sourced; expects TAMSEL_ROOT to be the checkout.
 
+# ATK and its bridge build the toolkit's accessibility; the bus, its registry and
+# Debian's pyatspi run the client test.
 tamsel_packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libcairo2-dev libfreetype-dev libfontconfig-dev
@@ -14,6 +16,7 @@ tamsel_packages=(
   python3
   # msgfmt and xgettext for the message catalogs; the locale sources the language tests build from.
   gettext locales
+  libatk1.0-dev libatk-bridge2.0-dev at-spi2-core dbus python3-pyatspi
 )
 # The fuzz targets need clang and its libFuzzer runtime.
 tamsel_fuzz_packages=(clang libclang-rt-14-dev)

@@ -5,11 +5,16 @@
 #include "core/palette.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/script_runner.h"
+#include "engine/accessibility_hooks.h"
 #include "engine/app_window.h"
 #include "engine/default_font.h"
 
 #include <cstdlib>
 #include <stdexcept>
+
+#if TAMSEL_ACCESSIBILITY
+#include "access/access_bridge.h"
+#endif
 
 GuiApp::GuiApp(int argc, char** argv)
     : fixedOutputBefore(fixedOutput()), followsUserLanguage(languageSource() == LanguageSource::Default)
@@ -26,6 +31,9 @@ GuiApp::GuiApp(int argc, char** argv)
     runner = std::make_unique<ScriptRunner>(*appEngine, *player);
     if (const std::optional<int> exitCode = runner->applyCommandLine(argc, argv))
         std::exit(*exitCode);
+#if TAMSEL_ACCESSIBILITY
+    accessBridge = std::make_unique<AccessBridge>(*appEngine, programName(argc > 0 ? argv[0] : nullptr));
+#endif
 }
 
 GuiApp::~GuiApp()
@@ -35,6 +43,7 @@ GuiApp::~GuiApp()
     if (appEngine->scriptPlayer != player.get())
         player.reset();
     appEngine.reset();
+    accessBridge.reset();
     runner.reset();
     player.reset();
     setFixedOutput(fixedOutputBefore);

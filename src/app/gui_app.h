@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class AccessibilityHooks;
 class DemoPlayer;
 class GuiAppEngine;
 class ScriptRunner;
@@ -111,4 +112,6 @@ private:
     std::unique_ptr<DemoPlayer> player;
     std::unique_ptr<ScriptRunner> runner;
     std::unique_ptr<GuiAppEngine> appEngine;
+    // The bridge to the accessibility bus, where the toolkit has one; goes after the engine.
+    std::unique_ptr<AccessibilityHooks> accessBridge;
 };

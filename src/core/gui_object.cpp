@@ -1,5 +1,6 @@
 #include "core/gui_object.h"
 
+#include "core/accessible_peer.h"
 #include "core/focus_indicator.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
@@ -27,6 +28,8 @@ GuiObject::GuiObject(GuiObject* parent, int id, int x, int y, int width, int hei
 
 GuiObject::~GuiObject()
 {
+    if (accessiblePeer)
+        accessiblePeer->objectGone();
     if (window && window != this)
         window->forgetShown(this);
     if (cachedTexture && window && window->appWindow && window->appWindow->renderer)
@@ -174,8 +177,15 @@ void GuiObject::markDirty()
 {
     dirty = true;
     requestRedraw();
+    accessibleChanged();
     if (window && window != this)
         window->damageObject(this);
+}
+
+void GuiObject::accessibleChanged() const
+{
+    if (accessiblePeer)
+        accessiblePeer->objectChanged();
 }
 
 void GuiObject::tickAgainAt(Uint32 ticks) const

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+class AccessiblePeer;
 class GuiWindow;
 struct GuiEvent;
 
@@ -106,6 +107,9 @@ public:
     // The look changed: the cached texture is stale, and what the object showed and
     // shows now is drawn again in the next frame.
     void markDirty();
+    // What a client of the accessibility bus reads of the object may have changed (markDirty
+    // says so too; a change that draws nothing anew says it itself).
+    void accessibleChanged() const;
     // Asks for a tick by then: an application that draws on demand may sleep till then.
     void tickAgainAt(Uint32 ticks) const;
     void deleteLater();
@@ -133,6 +137,8 @@ public:
     // them), and in which of its frames; 0: never shown.
     SDL_Rect shownArea{0, 0, 0, 0};
     unsigned shownFrame = 0;
+    // The object's stand-in on the accessibility bus, once a client asked for it; not owned.
+    AccessiblePeer* accessiblePeer = nullptr;
 
 protected:
     // For itemNameAt: the candidate is the name when itemRect finds its item at the point;

@@ -6,6 +6,7 @@
 #include "core/gui_event.h"
 #include "core/gui_menu_bar.h"
 #include "core/ieditable.h"
+#include "engine/accessibility_hooks.h"
 #include "engine/app_window.h"
 #include "engine/script_hooks.h"
 #include "engine/texture_release_ring.h"
@@ -108,6 +109,8 @@ void GuiWindow::setFocus(GuiObject* object)
         damageFocus();
     if (engine)
         engine->activeEditor = dynamic_cast<IEditable*>(object);
+    if (engine && engine->accessibility)
+        engine->accessibility->focusChanged(this, object);
 }
 
 void GuiWindow::cancelPress()

@@ -4,9 +4,17 @@
 #include "demo_player/script_runner.h"
 #include "platform/platform.h"
 
+#if TAMSEL_ACCESSIBILITY
+#include "access/access_bridge.h"
+#endif
+
 int WinMain(HINSTANCE, HINSTANCE, char*, int)
 {
     auto demo = std::make_unique<Demo>();
+#if TAMSEL_ACCESSIBILITY
+    // Screen readers see the demo; it only reports until one of them acts.
+    auto access = std::make_unique<AccessBridge>(*demo, "tamsel-demo");
+#endif
     auto player = std::make_unique<DemoPlayer>(demo.get());
     ScriptRunner runner(*demo, *player);
     if (const std::optional<int> exitCode = runner.applyCommandLine())

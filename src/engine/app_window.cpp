@@ -4,6 +4,7 @@
 #include "core/gui_dialog.h"
 #include "core/gui_window.h"
 #include "core/ieditable.h"
+#include "engine/accessibility_hooks.h"
 #include "engine/centring.h"
 #include "engine/renderer_release.h"
 #include "engine/texture_release_ring.h"
@@ -169,6 +170,8 @@ AppWindow* VezIravav::registerWindow(std::unique_ptr<AppWindow> window, const st
     windowList.push_back(registered);
     if (focusWindowId == 0)
         focusWindowId = registered->id;
+    if (accessibility)
+        accessibility->windowOpened(registered);
     return registered;
 }
 
@@ -199,6 +202,8 @@ bool VezIravav::destroyWindow(Uint32 id)
     if (it == windows.end())
         return false;
     AppWindow* window = it->second.get();
+    if (accessibility)
+        accessibility->windowClosing(window);
 
     if (id == focusWindowId) {
         focusWindowId = 0;

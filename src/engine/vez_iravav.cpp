@@ -5,6 +5,7 @@
 
 #include "core/gui_event.h"
 #include "core/gui_window.h"
+#include "engine/accessibility_hooks.h"
 #include "engine/app_window.h"
 #include "engine/default_font.h"
 #include "engine/event_routing.h"
@@ -108,6 +109,7 @@ VezIravav::VezIravav() : fallbackFonts(std::make_unique<FallbackFonts>())
     }
     // Compositions longer than a text-editing event holds come whole, not cut off.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    wakeEventType = SDL_RegisterEvents(1);
     SDL_StartTextInput();
 }
 
@@ -120,6 +122,8 @@ VezIravav::~VezIravav()
         scriptPlayer->engineClosing();
     for (SDL_Event& pending : injectedEvents)
         releaseEventText(pending);
+    if (accessibility)
+        accessibility->engineClosing();
 
     // Released here rather than left to the process end, so that an engine can be
     // constructed again in the same process (the old handles die with TTF_Quit).
@@ -174,6 +178,8 @@ bool VezIravav::loopTurn()
         return false;
     }
     const Uint32 turnStart = SDL_GetTicks();
+    if (accessibility)
+        accessibility->pump();
 
     SDL_Event event;
     if (pumpEvent(event)) {
@@ -262,6 +268,8 @@ bool VezIravav::pumpEvent(SDL_Event& event)
     for (;;) {
         if (!SDL_PollEvent(&event))
             return false;
+        if (wakeEventType != 0 && event.type == wakeEventType)
+            continue;
         if (!scriptPlayer || scriptPlayer->filterInput(event))
             break;
         releaseEventText(event);
@@ -298,6 +306,11 @@ void VezIravav::routeEvent(SDL_Event& event)
         // SDL may still hand out the focus gain of a window destroyed since.
         if (windows.count(event.window.windowID))
             focusWindowId = event.window.windowID;
+    }
+    if (windowEvent && accessibility &&
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+        if (auto it = windows.find(event.window.windowID); it != windows.end())
+            accessibility->windowActivated(it->second.get(), event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         // Kept frames and cached textures are gone: every window is drawn whole again.
         for (AppWindow* window : windowList)

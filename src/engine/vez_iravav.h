@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+class AccessibilityHooks;
 class AppWindow;
 class FallbackFonts;
 class GuiWindow;
@@ -96,6 +97,10 @@ public:
     std::vector<int> windowsToClose;
     std::deque<SDL_Event> injectedEvents;
     ScriptHooks* scriptPlayer = nullptr; // attached by the application; not owned
+    AccessibilityHooks* accessibility = nullptr; // attached by the application; not owned
+    // An event of this type only ends the loop's wait (another thread may push it: SDL's
+    // queue is safe for that); the loop drops it.
+    Uint32 wakeEventType = 0;
     GuiWindow* modalDialog = nullptr;
     IEditable* activeEditor = nullptr;
     int framesPerSecond = 60;

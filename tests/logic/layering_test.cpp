@@ -23,6 +23,7 @@ const std::vector<std::vector<std::string>> layers = {
     {"layout", "controls", "text"},
     {"lists", "html"},
     {"dialogs"},
+    {"access"},
     {"demo_player"},
     {"app"},
     {"demo"},
