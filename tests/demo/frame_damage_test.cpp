@@ -4,6 +4,7 @@
 // software renderer, and on OpenGL through the offscreen driver where it starts.
 #include "support/demo_fixture.h"
 #include "support/frame_compare.h"
+#include "support/renderer_case.h"
 
 #include "layout/gui_splitter_window.h"
 #include "lists/gui_tree_list_ctrl.h"
@@ -36,31 +37,13 @@ public:
     std::string firstMismatch;
 };
 
-struct RendererCase {
-    const char* name;
-    const char* videoDriver;
-    const char* renderDriver;
-    // Children drawn through their cached textures, as an OpenGL renderer on a GPU does
-    // by default (llvmpipe, which stands in for it here, does not).
-    bool cachedAsOnAGpu;
-};
-
-void PrintTo(const RendererCase& c, std::ostream* out) { *out << c.name; }
-
 class FrameDamage : public DemoTest, public ::testing::WithParamInterface<RendererCase> {
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa's own leaks cannot be told apart from ours.
-        if (std::string(GetParam().videoDriver) != "dummy")
-            GTEST_SKIP() << "OpenGL is checked in the plain build";
-#endif
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, GetParam().videoDriver, SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam().renderDriver, SDL_HINT_OVERRIDE);
-        if (SDL_VideoInit(nullptr) != 0)
-            GTEST_SKIP() << GetParam().videoDriver << ": " << SDL_GetError();
-        SDL_VideoQuit();
+        std::string whyNot;
+        if (!chooseRenderer(GetParam(), whyNot))
+            GTEST_SKIP() << whyNot;
         DemoTest::SetUp();
     }
     void TearDown() override
@@ -337,12 +320,7 @@ TEST_P(FrameDamage, eachRenderersOwnCaching)
     expectSamePictures(10);
 }
 
-const RendererCase renderers[] = {
-    {"software", "dummy", "software", false},
-    {"opengl", "offscreen", "opengl", true},
-};
-
-INSTANTIATE_TEST_SUITE_P(BothRenderers, FrameDamage, ::testing::ValuesIn(renderers),
+INSTANTIATE_TEST_SUITE_P(BothRenderers, FrameDamage, ::testing::ValuesIn(pictureRenderers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
