@@ -1,6 +1,6 @@
 #include "controls/gui_label.h"
 
-#include "core/palette.h"
+#include "core/gui_scheme.h"
 
 #include <algorithm>
 #include <utility>
@@ -105,7 +105,7 @@ const std::string& GuiLabel::displayText()
 
 void GuiLabel::draw(SDL_Renderer* renderer)
 {
-    if (!renderer || !textTexture.update(renderer, font, displayText(), palette::black))
+    if (!renderer || !textTexture.update(renderer, font, displayText(), scheme().colour(SchemeRole::text)))
         return;
     const int tx = (flags & GUI_LABEL_LEFT) ? x : x + (width - textTexture.width()) / 2;
     textTexture.draw(renderer, tx, y + (height - textTexture.height()) / 2);

@@ -4,6 +4,7 @@
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/palette.h"
 #include "dialogs/dialog_layout.h"
 #include "engine/app_window.h"
@@ -33,7 +34,6 @@ constexpr int minWidth = 320;            // the narrowest box
 constexpr int minHeight = 130;           // the lowest box
 constexpr int ringGap = 2;               // the focus ring's inner outline lies this far outside the button
 constexpr SDL_Color textColour{80, 180, 80, 255};
-constexpr SDL_Color focusRing{32, 96, 208, 255};
 
 const MessageBoxButton yesButton{2, "Yes", "yes"};
 const MessageBoxButton noButton{3, "No", "no"};
@@ -256,7 +256,7 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
         for (int grow : {ringGap, ringGap + 1}) {
             const SDL_Rect ring{defaultButton->x - grow, defaultButton->y - grow, defaultButton->width + 2 * grow,
                                 defaultButton->height + 2 * grow};
-            drawRect(renderer, ring, focusRing);
+            drawRect(renderer, ring, scheme().colour(SchemeRole::defaultRing));
         }
     }
 }

@@ -137,6 +137,9 @@ public:
     bool readOnly = false;
     bool password = false;
     bool wordWrap = false;
+    // Whether the field draws a border where the scheme frames fields: not as a part of
+    // another control, which frames it.
+    bool framed = true;
     std::string text;
     std::function<void()> onChange;
     FT_Face fontFace;
@@ -204,5 +207,6 @@ private:
     // Drawing steps (text_drawing.cpp).
     void drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int firstTop, int lastTop);
     void drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop);
+    void drawFrame(SDL_Renderer* renderer);
     void advanceBlink();
 };
