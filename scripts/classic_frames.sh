@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes tests/demo/classic_frames.txt, the classic look's reference, from the tree of a
 # commit: takes that commit's files (git archive, so no checkout changes), puts this
-# tree's tests/demo/classic_frames_test.cpp and tests/support/renderer_case.h into them,
+# tree's tests/demo/classic_frames_test.cpp and the support headers it adds into them,
 # builds their demo tests and has them write the hash of every state the test draws. The commit defaults to the one the
 # file names. With --pictures DIR the old tree writes every state as a PNG instead and
 # the file stays as it is: a look at what a failing comparison differs in (the test
@@ -23,7 +23,7 @@ work="$(mktemp -d /tmp/tamsel-classic-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 git -C "$TAMSEL_ROOT" archive "$commit" | tar -x -C "$work"
 cp "$TAMSEL_ROOT/tests/demo/classic_frames_test.cpp" "$work/tests/demo/"
-cp "$TAMSEL_ROOT/tests/support/renderer_case.h" "$work/tests/support/"
+cp "$TAMSEL_ROOT/tests/support/renderer_case.h" "$TAMSEL_ROOT/tests/support/still_demo.h" "$work/tests/support/"
 cmake -S "$work" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMSEL_BENCHMARKS=OFF >/dev/null
 cmake --build "$work/build" --target tamsel-demo-tests -j4
 

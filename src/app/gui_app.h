@@ -12,6 +12,7 @@
 //     window.place(window.button("greet", "Greet", [] { ... }));
 //     return app.run();
 #include "app/gui_frame.h"
+#include "core/gui_scheme.h"
 #include "engine/fixed_output.h"
 
 #include <SDL.h>
@@ -37,7 +38,7 @@ struct FileDialogOptions {
 class GuiApp {
 public:
     // Takes the player's command line: --script, --speed, --timeout, --window-size,
-    // --list-controls and --help (docs/scripting.md). After --help the process ends here
+    // --scheme, --list-controls and --help (docs/scripting.md). After --help the process ends here
     // with 0, after a wrong command line with 2, before any window opens. The toolkit's
     // fixed diagnostic lines are off while the application lives (showFixedLines).
     GuiApp(int argc, char** argv);
@@ -75,6 +76,11 @@ public:
     // flags: GUI_INPUT_MULTILINE for a field of several lines.
     void showInputDialog(const std::string& prompt, const std::string& title, const std::string& text,
                          std::function<void(std::optional<std::string> text)> done, int flags = 0);
+
+    // The look of every window: GuiScheme::classic() (the default), light(), dark(),
+    // highContrast() or the application's own. At start-up or while running: every window
+    // is drawn anew in the next frame. --scheme NAME chooses one of the four.
+    void setScheme(const GuiScheme& scheme);
 
     // The toolkit's fixed lines ("BUTTON DOWN", "MENU UP", "Charmap ...") on standard
     // output (standard error with --list-controls), or off again.

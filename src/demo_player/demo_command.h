@@ -39,6 +39,8 @@ enum DemoCommandKind : int {
     // The keyboard focus.
     DEMO_EXPECT_FOCUS = 27,
     DEMO_WAIT_FOCUS = 28,
+    // The look, chosen while the script plays.
+    DEMO_SCHEME = 29,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

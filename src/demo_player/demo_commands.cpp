@@ -16,6 +16,7 @@
 #include "demo_player/demo_check_handlers.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/pointer_commands.h"
+#include "demo_player/scheme_command.h"
 #include "demo_player/focus_name.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
@@ -399,6 +400,7 @@ struct DemoPlayer::CommandHandlers {
         {DEMO_DOUBLE_CLICK, PointerCommands::doubleClick, PointerCommands::doubleClickStep},
         {DEMO_EXPECT_FOCUS, expectFocus, nullptr},
         {DEMO_WAIT_FOCUS, waitWithTimeOut, focusReached},
+        {DEMO_SCHEME, SchemeCommands::chooseScheme, nullptr},
     };
 
     static constexpr bool inKindOrder()

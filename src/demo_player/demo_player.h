@@ -144,6 +144,8 @@ private:
     struct CommandHandlers;
     // pointer_commands.h: the handlers of double_click.
     struct PointerCommands;
+    // scheme_command.h: the handler of scheme.
+    struct SchemeCommands;
     void startCommand(const DemoCommand& command);
     bool commandComplete(const DemoCommand& command);
     void completeImmediately();

@@ -7,6 +7,8 @@
 // [SECTION] Script
 #include "demo_player/demo_script.h"
 
+#include "core/gui_scheme.h"
+
 #include "core/gui_event.h"
 #include "core/gui_object.h"
 #include "demo_player/nearest_words.h"
@@ -254,6 +256,11 @@ std::string checkIndex(const std::vector<std::string>& args)
     return nonNegative(args[1], index) ? std::string() : "ungültiger Index";
 }
 
+std::string checkScheme(const std::vector<std::string>& args)
+{
+    return GuiScheme::named(args[0]) ? std::string() : "unbekanntes Aussehen " + args[0];
+}
+
 struct CommandEntry {
     const char* keyword;
     std::size_t minArgs;
@@ -295,6 +302,7 @@ constexpr CommandEntry commandTable[] = {
     // The keyboard focus; an empty name stands for none.
     {"expect_focus", 1, 1, noCheck},
     {"wait_focus", 2, 2, checkTime},
+    {"scheme", 1, 1, checkScheme},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

@@ -2,6 +2,7 @@
 #include "demo_player/script_runner.h"
 
 #include "core/gui_object.h"
+#include "core/gui_scheme.h"
 #include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/display_watch.h"
@@ -27,7 +28,9 @@ std::string scriptRunnerHelp(const std::string& program)
     return "Aufruf: " + program +
            " [--script DATEI] [--speed FAKTOR] [--timeout SEKUNDEN]\n"
            "       [--window-size BREITExHOEHE|fullscreen] [--keyboard] [--list-controls] [--help]\n"
-           "       [--junit DATEI] [--update-images] [--record DATEI]\n"
+           "       [--junit DATEI] [--update-images] [--record DATEI] [--scheme " +
+           GuiScheme::names() +
+           "]\n"
            "\n"
            "  --script DATEI       spielt das Drehbuch ab; ein Drehbuch ohne finish lässt die\n"
            "                       Anwendung danach offen\n"
@@ -37,6 +40,8 @@ std::string scriptRunnerHelp(const std::string& program)
            "  --window-size        Größe des Hauptfensters (1 bis 8192) oder fullscreen\n"
            "  --keyboard           Tastaturbedienung: Tab und Strg+Tab wandern durch die Controls,\n"
            "                       der Fokus ist zu sehen, jedes Control hat seine Tasten\n"
+           "  --scheme NAME        das Aussehen: classic (die Vorgabe), light, dark oder contrast\n"
+           "                       (hoher Kontrast)\n"
            "  --list-controls      listet die benannten Controls des Hauptfensters und endet\n"
            "  --record DATEI       schreibt die Bedienung als Drehbuch in DATEI, Zeile um Zeile;\n"
            "                       nicht zusammen mit --script\n"
@@ -97,6 +102,18 @@ std::string takeFileOption(const std::string& option, const char* value, const c
     return {};
 }
 
+// The scheme names as a sentence: "classic, light, dark oder contrast".
+std::string schemeChoicesText()
+{
+    std::string names = GuiScheme::names();
+    const std::size_t last = names.rfind('|');
+    if (last != std::string::npos)
+        names.replace(last, 1, " oder ");
+    for (std::size_t bar = names.find('|'); bar != std::string::npos; bar = names.find('|'))
+        names.replace(bar, 1, ", ");
+    return names;
+}
+
 // Seconds with one decimal and the decimal comma: 4321 ms gives "4,3".
 std::string secondsText(Uint32 millis)
 {
@@ -150,6 +167,7 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
     std::optional<double> speed;
     std::optional<std::string> junitPath;
     bool updateImages = false;
+    bool schemeGiven = false;
     program = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
     for (int i = 1; i < count; ++i) {
         const std::string arg = args[i];
@@ -184,6 +202,15 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
             }
         } else if (arg == "--keyboard") {
             engine.keyboardNavigation = true;
+        } else if (arg == "--scheme") {
+            if (schemeGiven)
+                return complain("--scheme darf nur einmal angegeben werden");
+            const GuiScheme* chosen = value ? GuiScheme::named(value) : nullptr;
+            if (!chosen)
+                return complain(std::string("--scheme braucht ") + schemeChoicesText());
+            engine.setScheme(*chosen);
+            schemeGiven = true;
+            ++i;
         } else if (arg == "--junit") {
             if (const std::string wrong = takeFileOption(arg, value, "eine Datei", junitPath); !wrong.empty())
                 return complain(wrong);

@@ -5,6 +5,7 @@
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
 #include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 #include "dialogs/dialog_layout.h"
 #include "engine/app_window.h"
@@ -253,10 +254,13 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
         }
     }
     if (defaultButton && focusRingShown) {
+        const GuiScheme& look = scheme();
+        const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
         for (int grow : {ringGap, ringGap + 1}) {
             const SDL_Rect ring{defaultButton->x - grow, defaultButton->y - grow, defaultButton->width + 2 * grow,
                                 defaultButton->height + 2 * grow};
-            drawRect(renderer, ring, scheme().colour(SchemeRole::defaultRing));
+            drawRoundedBox(renderer, ring, radius > 0 ? radius + grow : 0, transparent,
+                           look.colour(SchemeRole::defaultRing), transparent);
         }
     }
 }

@@ -262,13 +262,15 @@ void GuiNotebook::draw(SDL_Renderer* renderer)
     const SDL_Rect area = pageArea();
     if (area.h > 0) {
         fillRect(renderer, area, look.colour(SchemeRole::field));
-        drawRect(renderer, area,
-                 look.colour(look.tabs == TabStyle::underlined ? SchemeRole::border : SchemeRole::frame));
+        drawRect(renderer, area, look.colour(SchemeRole::frame));
     }
     for (std::size_t i = 0; i < pages.size(); ++i)
         drawTab(renderer, pages[i], static_cast<int>(i) == currentPage);
     if (GuiPanel* panel = currentPanel())
         panel->draw(renderer);
+    // Flat tabs leave the page its own border, over the page's fill.
+    if (look.tabs == TabStyle::underlined && area.h > 0)
+        drawRect(renderer, area, look.colour(SchemeRole::border));
 }
 
 void GuiNotebook::forEachShownChild(const std::function<void(GuiObject*)>& visit)

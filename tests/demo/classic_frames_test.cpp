@@ -9,6 +9,7 @@
 #include "support/demo_fixture.h"
 #include "support/frame_compare.h"
 #include "support/renderer_case.h"
+#include "support/still_demo.h"
 
 #include "core/gui_window.h"
 #include "engine/app_window.h"
@@ -30,21 +31,6 @@
 #include <vector>
 
 namespace {
-
-// The demo without its animation: the windows' timers tick, the gauges, the picture and
-// the cairo drawing stay where they start.
-class StillDemo : public Demo {
-public:
-    void onFrame(AppWindow* window) override
-    {
-        GuiWindow* root = window->root.get();
-        if (!root)
-            return;
-        root->tick(SDL_GetTicks());
-        root->draw(window->renderer.get());
-        SDL_RenderPresent(window->renderer.get());
-    }
-};
 
 // FNV-1a over the pixels.
 std::uint64_t pixelHash(const std::vector<std::uint32_t>& pixels)

@@ -1,17 +1,27 @@
 // Drawing only what changed gives the picture of drawing everything: the demo plays
 // sequences of input, and after every frame of every window the frame drawn from its
 // damage is compared, pixel for pixel, with a whole redraw of the same state. On the
-// software renderer, and on OpenGL through the offscreen driver where it starts.
+// software renderer, and on OpenGL through the offscreen driver where it starts; in
+// every scheme, so that what a scheme draws stays within what each control says it draws.
 #include "support/demo_fixture.h"
 #include "support/frame_compare.h"
 #include "support/renderer_case.h"
 
+#include "core/gui_scheme.h"
 #include "layout/gui_splitter_window.h"
 #include "lists/gui_tree_list_ctrl.h"
 
 #include <string>
+#include <vector>
 
 namespace {
+
+struct DamageCase {
+    RendererCase renderer;
+    const char* scheme;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.renderer.name << "_" << c.scheme; }
 
 // The demo's frame hook, with each frame compared with a whole redraw before it is presented.
 class GuardedDemo : public Demo {
@@ -37,14 +47,17 @@ public:
     std::string firstMismatch;
 };
 
-class FrameDamage : public DemoTest, public ::testing::WithParamInterface<RendererCase> {
+class FrameDamage : public DemoTest, public ::testing::WithParamInterface<DamageCase> {
 protected:
     void SetUp() override
     {
         std::string whyNot;
-        if (!chooseRenderer(GetParam(), whyNot))
+        if (!chooseRenderer(GetParam().renderer, whyNot))
             GTEST_SKIP() << whyNot;
         DemoTest::SetUp();
+        const GuiScheme* scheme = GuiScheme::named(GetParam().scheme);
+        ASSERT_NE(scheme, nullptr);
+        demo->setScheme(*scheme);
     }
     void TearDown() override
     {
@@ -54,7 +67,7 @@ protected:
     std::unique_ptr<Demo> makeDemo() override
     {
         auto guardedDemo = std::make_unique<GuardedDemo>();
-        guardedDemo->cachedAsOnAGpu = GetParam().cachedAsOnAGpu;
+        guardedDemo->cachedAsOnAGpu = GetParam().renderer.cachedAsOnAGpu;
         return guardedDemo;
     }
     GuardedDemo& guarded() { return static_cast<GuardedDemo&>(*demo); }
@@ -320,7 +333,18 @@ TEST_P(FrameDamage, eachRenderersOwnCaching)
     expectSamePictures(10);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRenderers, FrameDamage, ::testing::ValuesIn(pictureRenderers),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<DamageCase> everyRendererInEveryScheme()
+{
+    std::vector<DamageCase> cases;
+    for (const RendererCase& renderer : pictureRenderers)
+        for (const char* scheme : {"classic", "light", "dark", "contrast"})
+            cases.push_back({renderer, scheme});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScheme, FrameDamage, ::testing::ValuesIn(everyRendererInEveryScheme()),
+                         [](const auto& info) {
+                             return std::string(info.param.renderer.name) + "_" + info.param.scheme;
+                         });
 
 } // namespace
