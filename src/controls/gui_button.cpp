@@ -223,12 +223,20 @@ void GuiButton::draw(SDL_Renderer* renderer)
 
 void GuiButton::drawFocusIndicator(SDL_Renderer* renderer)
 {
-    // The outline and the bevel take two pixels each.
-    drawFocusRect(renderer, scheme(), focusRectInside(rect(), 2 * outlineThickness), rect());
+    // A solid ring takes the frame's place; a dotted one keeps inside the outline and the
+    // bevel, which take two pixels each.
+    const GuiScheme& look = scheme();
+    const int inset = look.focusStyle == FocusStyle::solid ? 0 : 2 * outlineThickness;
+    drawFocusRect(renderer, look, focusRectInside(rect(), inset), rect());
 }
 
-void GuiButton::drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize)
+void GuiButton::drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize, int markRadius)
 {
+    // A solid ring goes round the mark, in its shape.
+    if (scheme().focusStyle == FocusStyle::solid) {
+        drawFocusRect(renderer, scheme(), {x, y, markSize, markSize}, rect(), markRadius);
+        return;
+    }
     constexpr int around = 2; // between the indicator and what it marks
     SDL_Rect marked = labelTexture.width() > 0 ? SDL_Rect{labelX - around, labelY - 1,
                                                           labelTexture.width() + 2 * around, labelTexture.height() + 2}

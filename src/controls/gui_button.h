@@ -66,8 +66,10 @@ protected:
     // it, is a whole click at once.
     void handleKey(const SDL_KeyboardEvent& key);
     virtual bool clicksOnReturn() const { return true; }
-    // Around the label, which starts at labelX and labelY; around the mark without one.
-    void drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize);
+    // Around the label, which starts at labelX and labelY; around the mark (a square of
+    // markSize, its corners rounded by markRadius) without one, or where the scheme draws
+    // a solid ring.
+    void drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize, int markRadius);
     void notifyListeners();
     // Brings labelTexture up to date with the label; false when the label renders to nothing.
     bool prepareLabel(SDL_Renderer* renderer);

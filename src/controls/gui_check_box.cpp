@@ -70,4 +70,7 @@ void GuiCheckBox::drawTickedBox(SDL_Renderer* r)
                       look.colour(SchemeRole::selectionText), accent);
 }
 
-void GuiCheckBox::drawFocusIndicator(SDL_Renderer* r) { drawLabelFocus(r, x + labelX, y, boxSide); }
+void GuiCheckBox::drawFocusIndicator(SDL_Renderer* r)
+{
+    drawLabelFocus(r, x + labelX, y, boxSide, scheme().frames == FrameStyle::rounded ? boxRadius : 0);
+}

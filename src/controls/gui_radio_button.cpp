@@ -74,7 +74,9 @@ int GuiRadioButton::labelTop() const { return y + (2 * markRadius - labelTexture
 
 void GuiRadioButton::drawFocusIndicator(SDL_Renderer* r)
 {
-    drawLabelFocus(r, x + labelX, labelTop(), 2 * markRadius + 1);
+    // The classic mark is a pixel wider than the smooth one.
+    const bool smooth = scheme().frames != FrameStyle::bevel;
+    drawLabelFocus(r, x + labelX, labelTop(), smooth ? 2 * markRadius : 2 * markRadius + 1, markRadius);
 }
 
 bool GuiRadioButton::acceptsFocus()

@@ -15,10 +15,11 @@ SDL_Rect focusRectInside(const SDL_Rect& bounds, int inset)
 
 namespace {
 
-void drawSolidRing(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Rect& rect)
+void drawSolidRing(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Rect& rect, int radius)
 {
     const SDL_Color colour = scheme.colour(SchemeRole::focus);
-    const int radius = scheme.frames == FrameStyle::rounded ? scheme.cornerRadius : 0;
+    if (radius < 0)
+        radius = scheme.frames == FrameStyle::rounded ? scheme.cornerRadius : 0;
     drawRoundedBox(renderer, rect, radius, transparent, colour, transparent);
     const SDL_Rect inner = focusRectInside(rect, 1);
     if (inner.w > 0 && inner.h > 0)
@@ -27,7 +28,8 @@ void drawSolidRing(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Re
 
 } // namespace
 
-void drawFocusRect(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Rect& rect, const SDL_Rect& within)
+void drawFocusRect(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Rect& rect, const SDL_Rect& within,
+                   int radius)
 {
     if (!renderer || rect.w <= 0 || rect.h <= 0)
         return;
@@ -35,7 +37,7 @@ void drawFocusRect(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Re
     if (clip.empty)
         return;
     if (scheme.focusStyle == FocusStyle::solid) {
-        drawSolidRing(renderer, scheme, rect);
+        drawSolidRing(renderer, scheme, rect, radius);
         return;
     }
     // Around the edge once, every pixel to one of the two colours by the parity of its place.

@@ -14,5 +14,7 @@ inline constexpr int focusInset = 1;
 SDL_Rect focusRectInside(const SDL_Rect& bounds, int inset = focusInset);
 
 // The indicator along the rectangle's edges (a solid ring reaches one pixel inside it),
-// clipped to within (and to the clip set).
-void drawFocusRect(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Rect& rect, const SDL_Rect& within);
+// clipped to within (and to the clip set). A solid ring rounds its corners by the
+// radius, or where it is negative as the scheme rounds frames.
+void drawFocusRect(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Rect& rect, const SDL_Rect& within,
+                   int radius = -1);

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int textInset = 4;
+constexpr int chevronGrowth = 3; // a chevron expander reaches this far past its box on every side
 constexpr std::string_view expanderItem = "expander:"; // before a node's path: its box
 
 void appendEscaped(std::string& path, const std::string& cell)
@@ -492,7 +493,11 @@ void GuiTreeListCtrl::drawExpander(SDL_Renderer* renderer, int boxX, int boxY, b
     if (look.arrows == ArrowStyle::chevron) {
         const SDL_Color ink = onSelection ? look.shown(selectedTextColour, SchemeRole::selectionText)
                                           : look.shown(expanderColour, SchemeRole::expander);
-        drawShapeMark(renderer, box, collapsed ? ShapeMark::chevronRight : ShapeMark::chevronDown, ink, transparent);
+        // A chevron larger than the box it stands for, around the box's centre.
+        const SDL_Rect around{boxX - chevronGrowth, boxY - chevronGrowth, expanderSize + 2 * chevronGrowth,
+                              expanderSize + 2 * chevronGrowth};
+        drawShapeMark(renderer, around, collapsed ? ShapeMark::chevronRight : ShapeMark::chevronDown, ink,
+                      transparent);
         return;
     }
     const SDL_Color ink = look.shown(expanderColour, SchemeRole::expander);
