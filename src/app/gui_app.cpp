@@ -67,6 +67,8 @@ GuiFrame& GuiApp::createWindow(const std::string& title, int width, int height)
     return *frame;
 }
 
+void GuiApp::setScheme(const GuiScheme& scheme) { appEngine->setScheme(scheme); }
+
 GuiFrame* GuiApp::mainFrame() const
 {
     if (!mainWindow || mainWindow->engine != appEngine.get())

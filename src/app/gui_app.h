@@ -12,6 +12,7 @@
 //     window.place(window.button("greet", "Greet", [] { ... }));
 //     return app.run();
 #include "app/gui_frame.h"
+#include "core/gui_scheme.h"
 #include "engine/fixed_output.h"
 #include "engine/sdl_handles.h"
 #include "engine/translation.h"
@@ -40,7 +41,7 @@ struct FileDialogOptions {
 class GuiApp {
 public:
     // Takes the player's command line: --script, --speed, --timeout, --window-size,
-    // --list-controls and --help (docs/scripting.md). After --help the process ends here
+    // --scheme, --list-controls and --help (docs/scripting.md). After --help the process ends here
     // with 0, after a wrong command line with 2, before any window opens. The toolkit's
     // fixed diagnostic lines are off while the application lives (showFixedLines). Its
     // texts (dialogs, --help, the player's messages) follow the user's locale first,
@@ -88,6 +89,10 @@ public:
     // them go before the GuiApp goes (declared after it, they do).
     TtfFontPtr openFont(int points) const;
     FtFacePtr openFace(int pixels) const;
+    // The look of every window: GuiScheme::classic() (the default), light(), dark(),
+    // highContrast() or the application's own. At start-up or while running: every window
+    // is drawn anew in the next frame. --scheme NAME chooses one of the four.
+    void setScheme(const GuiScheme& scheme);
 
     // The toolkit's fixed lines ("BUTTON DOWN", "MENU UP", "Charmap ...") on standard
     // output (standard error with --list-controls), or off again.

@@ -6,7 +6,9 @@
 
 #include "core/focus_indicator.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/gui_window.h"
+#include "core/kept_shapes.h"
 #include "core/key_event.h"
 #include "core/opaque_draw.h"
 #include "core/palette.h"
@@ -16,9 +18,6 @@
 #include <utility>
 
 namespace {
-
-using palette::black;
-using palette::white;
 
 // The black outline is two pixels thick; the bevel or the flat fill lies inside it.
 constexpr int outlineThickness = 2;
@@ -152,11 +151,13 @@ void GuiButton::tick(Uint32 ticks)
 // ---------------------------------------------------------------------------
 // [SECTION] Drawing: frame, push button
 
-void drawButtonFrame(SDL_Renderer* r, const SDL_Rect& b, SDL_Color colour, bool pressed)
+namespace {
+
+void drawBevelFrame(SDL_Renderer* r, const GuiScheme& look, const SDL_Rect& b, SDL_Color colour, bool pressed)
 {
     const int X = b.x, Y = b.y, W = b.w, H = b.h;
     {
-        const OpaqueDraw ink(r, black);
+        const OpaqueDraw ink(r, look.colour(SchemeRole::outline));
         line(r, X + 1, Y, X + W - 1, Y);
         line(r, X, Y + 1, X + W, Y + 1);
         line(r, X, Y + H - 1, X + W, Y + H - 1);
@@ -170,33 +171,49 @@ void drawButtonFrame(SDL_Renderer* r, const SDL_Rect& b, SDL_Color colour, bool 
     const int left = X + outlineThickness, top = Y + outlineThickness;
     const int right = X + W - outlineThickness, bottom = Y + H - outlineThickness;
     if (colour.a != 0) {
-        fillRect(r, SDL_Rect{left, top, right - left + 1, bottom - top + 1}, colour);
+        fillRect(r, SDL_Rect{left, top, right - left + 1, bottom - top + 1}, look.shown(colour));
         return;
     }
+    const SDL_Color face = look.colour(SchemeRole::face);
     {
-        const OpaqueDraw light(r, pressed ? palette::face : white);
+        const OpaqueDraw light(r, pressed ? face : look.colour(SchemeRole::bevelLight));
         line(r, left, top, right - 1, top);
         line(r, left, top + 1, right - 2, top + 1);
         line(r, left, top, left, bottom - 1);
         line(r, left + 1, top, left + 1, bottom - 2);
     }
-    const OpaqueDraw shade(r, pressed ? palette::face : palette::shadow);
+    const OpaqueDraw shade(r, pressed ? face : look.colour(SchemeRole::bevelShadow));
     line(r, left, bottom, right - 1, bottom);
     line(r, left + 1, bottom - 1, right - 1, bottom - 1);
     line(r, right, top, right, bottom);
     line(r, right - 1, top + 1, right - 1, bottom);
 }
 
+} // namespace
+
+void drawButtonFrame(SDL_Renderer* r, const GuiScheme& look, const SDL_Rect& b, SDL_Color colour, bool pressed,
+                     SDL_Color backdrop)
+{
+    if (look.frames == FrameStyle::bevel) {
+        drawBevelFrame(r, look, b, colour, pressed);
+        return;
+    }
+    const SDL_Color face =
+        pressed ? look.colour(SchemeRole::pressedFace) : look.shown({colour.r, colour.g, colour.b, 255}, SchemeRole::face);
+    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    drawRoundedBox(r, b, radius, face, look.colour(SchemeRole::border), backdrop);
+}
+
 bool GuiButton::prepareLabel(SDL_Renderer* renderer)
 {
-    return labelTexture.update(renderer, font, label, black) != nullptr;
+    return labelTexture.update(renderer, font, label, scheme().colour(SchemeRole::text)) != nullptr;
 }
 
 void GuiButton::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    drawButtonFrame(renderer, rect(), colour, pressed);
+    drawButtonFrame(renderer, scheme(), rect(), colour, pressed, backdrop());
     if (!prepareLabel(renderer))
         return;
     const int tx = x + (width - labelTexture.width()) / 2;
@@ -206,12 +223,20 @@ void GuiButton::draw(SDL_Renderer* renderer)
 
 void GuiButton::drawFocusIndicator(SDL_Renderer* renderer)
 {
-    // The outline and the bevel take two pixels each.
-    drawFocusRect(renderer, focusRectInside(rect(), 2 * outlineThickness), rect());
+    // A solid ring takes the frame's place; a dotted one keeps inside the outline and the
+    // bevel, which take two pixels each.
+    const GuiScheme& look = scheme();
+    const int inset = look.focusStyle == FocusStyle::solid ? 0 : 2 * outlineThickness;
+    drawFocusRect(renderer, look, focusRectInside(rect(), inset), rect());
 }
 
-void GuiButton::drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize)
+void GuiButton::drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize, int markRadius)
 {
+    // A solid ring goes round the mark, in its shape.
+    if (scheme().focusStyle == FocusStyle::solid) {
+        drawFocusRect(renderer, scheme(), {x, y, markSize, markSize}, rect(), markRadius);
+        return;
+    }
     constexpr int around = 2; // between the indicator and what it marks
     SDL_Rect marked = labelTexture.width() > 0 ? SDL_Rect{labelX - around, labelY - 1,
                                                           labelTexture.width() + 2 * around, labelTexture.height() + 2}
@@ -219,5 +244,5 @@ void GuiButton::drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, i
     // Whole within the bounds, so that every side shows.
     const SDL_Rect bounds = rect();
     if (SDL_IntersectRect(&marked, &bounds, &marked))
-        drawFocusRect(renderer, marked, bounds);
+        drawFocusRect(renderer, scheme(), marked, bounds);
 }

@@ -66,8 +66,10 @@ protected:
     // it, is a whole click at once.
     void handleKey(const SDL_KeyboardEvent& key);
     virtual bool clicksOnReturn() const { return true; }
-    // Around the label, which starts at labelX and labelY; around the mark without one.
-    void drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize);
+    // Around the label, which starts at labelX and labelY; around the mark (a square of
+    // markSize, its corners rounded by markRadius) without one, or where the scheme draws
+    // a solid ring.
+    void drawLabelFocus(SDL_Renderer* renderer, int labelX, int labelY, int markSize, int markRadius);
     void notifyListeners();
     // Brings labelTexture up to date with the label; false when the label renders to nothing.
     bool prepareLabel(SDL_Renderer* renderer);
@@ -75,9 +77,14 @@ protected:
     TextTexture labelTexture;
 };
 
-// The bevelled (colour alpha 0) or flat frame of a button, with a black outline that
-// reaches one pixel beyond the bounds' width and height.
-void drawButtonFrame(SDL_Renderer* renderer, const SDL_Rect& bounds, SDL_Color colour, bool pressed);
+class GuiScheme;
+
+// A button's frame in the scheme's style. The classic one: bevelled (colour alpha 0) or
+// flat, with an outline that reaches one pixel beyond the bounds' width and height. The
+// others keep within the bounds and fill them with the colour as the scheme shows it
+// (the pressed face while pressed), outside rounded corners with the backdrop.
+void drawButtonFrame(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Rect& bounds, SDL_Color colour,
+                     bool pressed, SDL_Color backdrop);
 
 // The rest of the family, for code that includes this header for all of it.
 #include "controls/gui_check_box.h"

@@ -1,6 +1,7 @@
 #pragma once
-// GuiCheckBox: a toggle button drawn as a box with a cross when checked and its label to
-// the right. A press anywhere on it, the label included, flips the state.
+// GuiCheckBox: a toggle button drawn as a box with a cross when checked (in the classic
+// scheme; a tick on the accent in the others) and its label to the right. A press
+// anywhere on it, the label included, flips the state.
 #include "controls/gui_button.h"
 
 class GuiCheckBox : public GuiButton {
@@ -16,4 +17,8 @@ public:
 
 protected:
     bool clicksOnReturn() const override { return false; }
+
+private:
+    void drawCrossedBox(SDL_Renderer* renderer);
+    void drawTickedBox(SDL_Renderer* renderer);
 };

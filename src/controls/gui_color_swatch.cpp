@@ -3,6 +3,7 @@
 #include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "core/key_event.h"
+#include "core/gui_scheme.h"
 #include "core/palette.h"
 
 GuiColorSwatch::GuiColorSwatch(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour)
@@ -14,8 +15,9 @@ void GuiColorSwatch::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    GuiObject::draw(renderer);
-    drawRect(renderer, rect(), palette::fieldBorder);
+    // The colour is what the swatch shows, not a part of the look: no scheme changes it.
+    fillRect(renderer, rect(), colour);
+    drawRect(renderer, rect(), scheme().colour(SchemeRole::border));
 }
 
 void GuiColorSwatch::handleInput(GuiEvent&, const SDL_Event& s)

@@ -1,6 +1,9 @@
 #include "controls/gui_gauge.h"
 
+#include "core/clip_scope.h"
 #include "core/draw_text.h"
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 
 #include <cmath>
@@ -70,16 +73,37 @@ void GuiGauge::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
+    const GuiScheme& look = scheme();
     const SDL_Rect bounds = rect();
-    fillRect(renderer, bounds, backgroundColour);
-    drawRect(renderer, bounds, borderColour);
-    const SDL_Rect bar = barRect();
-    if (bar.w > 0 && bar.h > 0)
-        fillRect(renderer, bar, barColour);
+    const SDL_Color background = look.shown(backgroundColour);
+    const SDL_Color bar = look.shown(barColour);
+    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    drawRoundedBox(renderer, bounds, radius, background, look.shown(borderColour, SchemeRole::outline), backdrop());
+    const SDL_Rect filled = barRect();
+    if (filled.w > 0 && filled.h > 0)
+        drawRoundedBox(renderer, filled, radius - 1, bar, transparent, background);
     if (!showText || !font)
         return;
-    if (text.update(renderer, font, percentText(), palette::black))
-        text.draw(renderer, x + (width - text.width()) / 2, y + (height - text.height()) / 2);
+    const SDL_Color ink = look.colour(SchemeRole::text);
+    const SDL_Color inkOnBar = look.colour(SchemeRole::selectionText);
+    if (!text.update(renderer, font, percentText(), ink))
+        return;
+    const int tx = x + (width - text.width()) / 2, ty = y + (height - text.height()) / 2;
+    if (look.frames == FrameStyle::bevel || packedColour(ink) == packedColour(inkOnBar)) {
+        text.draw(renderer, tx, ty);
+        return;
+    }
+    // Over the bar in the colour of text on the accent, beside it in the text's.
+    const SDL_Rect beside = vertical ? SDL_Rect{x, y, width, filled.y - y}
+                                     : SDL_Rect{filled.x + filled.w, y, x + width - filled.x - filled.w, height};
+    {
+        const ClipScope clip(renderer, beside);
+        if (!clip.empty)
+            text.draw(renderer, tx, ty);
+    }
+    const ClipScope clip(renderer, filled);
+    if (!clip.empty && textOnBar.update(renderer, font, percentText(), inkOnBar))
+        textOnBar.draw(renderer, tx, ty);
 }
 
 void GuiGauge::handleEvent(GuiEvent&) {}

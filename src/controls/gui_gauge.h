@@ -43,4 +43,5 @@ public:
 
 private:
     TextTexture text;
+    TextTexture textOnBar; // where the bar lies under it, unless both are drawn alike
 };

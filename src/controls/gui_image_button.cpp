@@ -26,7 +26,7 @@ void GuiImageButton::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    drawButtonFrame(renderer, rect(), colour, pressed);
+    drawButtonFrame(renderer, scheme(), rect(), colour, pressed, backdrop());
     SDL_Rect target;
     if (image && imageButtonTarget(rect(), imageWidth, imageHeight, pressed, target))
         SDL_RenderCopy(renderer, image, nullptr, &target);

@@ -1,6 +1,7 @@
 #include "controls/gui_label.h"
 
 #include "core/draw_text.h"
+#include "core/gui_scheme.h"
 #include "core/palette.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ const std::string& GuiLabel::displayText()
 
 void GuiLabel::draw(SDL_Renderer* renderer)
 {
-    if (!renderer || !textTexture.update(renderer, font, displayText(), palette::black))
+    if (!renderer || !textTexture.update(renderer, font, displayText(), scheme().colour(SchemeRole::text)))
         return;
     const int tx = (flags & GUI_LABEL_LEFT) ? x : x + (width - textTexture.width()) / 2;
     textTexture.draw(renderer, tx, y + (height - textTexture.height()) / 2);

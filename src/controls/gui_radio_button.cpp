@@ -2,6 +2,8 @@
 
 #include "controls/gui_button_group.h"
 #include "core/gui_window.h"
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/key_event.h"
 #include "core/palette.h"
 
@@ -14,6 +16,7 @@ namespace {
 constexpr int markRadius = 8; // the round mark: a black disc, a white one a pixel smaller on it
 constexpr int dotRadius = 4;  // the black dot of a selected button
 constexpr int labelX = 24;    // from the left edge to the label
+constexpr int smoothDot = 3;  // the dot of a selected button in the smooth schemes, its radius
 
 // The pixels within the radius around (cx, cy).
 void drawDisc(SDL_Renderer* r, int cx, int cy, int radius, SDL_Color colour)
@@ -40,20 +43,40 @@ void GuiRadioButton::draw(SDL_Renderer* r)
 {
     if (!r)
         return;
-    const int cx = x + markRadius, cy = y + markRadius;
-    drawDisc(r, cx, cy, markRadius, palette::black);
-    drawDisc(r, cx, cy, markRadius - 1, palette::white);
-    if (pressed)
-        drawDisc(r, cx, cy, dotRadius, palette::black);
+    const GuiScheme& look = scheme();
+    if (look.frames == FrameStyle::bevel) {
+        const int cx = x + markRadius, cy = y + markRadius;
+        drawDisc(r, cx, cy, markRadius, look.colour(SchemeRole::outline));
+        drawDisc(r, cx, cy, markRadius - 1, look.colour(SchemeRole::field));
+        if (pressed)
+            drawDisc(r, cx, cy, dotRadius, look.colour(SchemeRole::text));
+    } else {
+        drawSmoothMark(r);
+    }
     if (prepareLabel(r))
         labelTexture.draw(r, x + labelX, labelTop());
+}
+
+// Selected, the disc takes the accent and a dot in the colour of text on it.
+void GuiRadioButton::drawSmoothMark(SDL_Renderer* r)
+{
+    const GuiScheme& look = scheme();
+    const SDL_Color accent = look.colour(SchemeRole::accent);
+    const int side = 2 * markRadius;
+    drawRoundedBox(r, {x, y, side, side}, markRadius, pressed ? accent : look.colour(SchemeRole::field),
+                   pressed ? accent : look.colour(SchemeRole::border), backdrop());
+    if (pressed)
+        drawRoundedBox(r, {x + markRadius - smoothDot, y + markRadius - smoothDot, 2 * smoothDot, 2 * smoothDot},
+                       smoothDot, look.colour(SchemeRole::selectionText), transparent, accent);
 }
 
 int GuiRadioButton::labelTop() const { return y + (2 * markRadius - labelTexture.height()) / 2; }
 
 void GuiRadioButton::drawFocusIndicator(SDL_Renderer* r)
 {
-    drawLabelFocus(r, x + labelX, labelTop(), 2 * markRadius + 1);
+    // The classic mark is a pixel wider than the smooth one.
+    const bool smooth = scheme().frames != FrameStyle::bevel;
+    drawLabelFocus(r, x + labelX, labelTop(), smooth ? 2 * markRadius : 2 * markRadius + 1, markRadius);
 }
 
 bool GuiRadioButton::acceptsFocus()

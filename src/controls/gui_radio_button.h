@@ -23,4 +23,5 @@ protected:
 
 private:
     int labelTop() const;
+    void drawSmoothMark(SDL_Renderer* renderer);
 };

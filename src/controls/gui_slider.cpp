@@ -1,7 +1,9 @@
 #include "controls/gui_slider.h"
 
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/gui_window.h"
+#include "core/kept_shapes.h"
 #include "core/key_event.h"
 #include "core/palette.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int grooveThickness = 6;
 constexpr int thumbInset = 2; // the thumb keeps this far inside the edges across the slider
+constexpr int thinGroove = 4; // the groove under a round knob
+constexpr int knobInset = 2;  // the knob within the thumb's square
 constexpr std::string_view thumbItem = "thumb";
 
 } // namespace
@@ -90,15 +94,46 @@ void GuiSlider::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
+    const GuiScheme& look = scheme();
     const SDL_Rect bounds = rect();
-    fillRect(renderer, bounds, backgroundColour);
+    const SDL_Color background = look.shown(backgroundColour);
+    fillRect(renderer, bounds, background);
+    if (look.thumbs == ThumbStyle::round) {
+        drawKnob(renderer, background);
+        return;
+    }
     const SDL_Rect groove = vertical ? SDL_Rect{x + width / 2 - grooveThickness / 2, y, grooveThickness, height}
                                      : SDL_Rect{x, y + height / 2 - grooveThickness / 2, width, grooveThickness};
-    fillRect(renderer, groove, grooveColour);
+    fillRect(renderer, groove, look.shown(grooveColour));
     const SDL_Rect thumb = thumbRect();
     if (thumb.w > 0)
-        fillRect(renderer, thumb, thumbColour);
-    drawRect(renderer, bounds, palette::black);
+        fillRect(renderer, thumb, look.shown(thumbColour));
+    drawRect(renderer, bounds, look.colour(SchemeRole::outline));
+}
+
+// A thin groove between the thumb's centres at either end, in the thumb's colour up to
+// the thumb, and a round knob on it.
+void GuiSlider::drawKnob(SDL_Renderer* renderer, SDL_Color background)
+{
+    const GuiScheme& look = scheme();
+    const SDL_Rect thumb = thumbRect();
+    const int half = std::max(thumb.w / 2, 1);
+    const int centre = vertical ? thumb.y + thumb.h / 2 : thumb.x + thumb.w / 2;
+    SDL_Rect groove, filled;
+    if (vertical) {
+        groove = {x + width / 2 - thinGroove / 2, y + half, thinGroove, height - 2 * half};
+        filled = {groove.x, groove.y, thinGroove, centre - groove.y};
+    } else {
+        groove = {x + half, y + height / 2 - thinGroove / 2, width - 2 * half, thinGroove};
+        filled = {groove.x, groove.y, centre - groove.x, thinGroove};
+    }
+    drawRoundedBox(renderer, groove, thinGroove / 2, look.shown(grooveColour), transparent, background);
+    drawRoundedBox(renderer, filled, thinGroove / 2, look.shown(thumbColour), transparent, background);
+    if (thumb.w <= 2 * knobInset)
+        return;
+    const SDL_Rect knob{thumb.x + knobInset, thumb.y + knobInset, thumb.w - 2 * knobInset, thumb.h - 2 * knobInset};
+    drawRoundedBox(renderer, knob, knob.w / 2, look.colour(SchemeRole::face), look.colour(SchemeRole::border),
+                   background);
 }
 
 void GuiSlider::endTracking()

@@ -43,6 +43,7 @@ public:
     SDL_Point lastPoint{0, 0};
 
 private:
+    void drawKnob(SDL_Renderer* renderer, SDL_Color background);
     void endTracking();
     void postChanged();
     void handleKey(const SDL_KeyboardEvent& key);

@@ -2,6 +2,8 @@
 
 #include "core/focus_indicator.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/key_event.h"
 #include "core/palette.h"
 #include "engine/ticks.h"
@@ -11,7 +13,6 @@
 
 namespace {
 
-constexpr SDL_Color heldArrow{180, 180, 180, 255};
 // The arrows' width: wideArrow in a box at least wideFrom wide, a third of the box's
 // width down to thirdFrom, narrowArrow below.
 constexpr int wideArrow = 24;
@@ -183,29 +184,59 @@ void GuiSpinBox::drawFocusIndicator(SDL_Renderer* renderer)
     // The number's area, reaching halfway to the field's left edge and to the arrows.
     const SDL_Rect around{valueTextRect.x - textInsetX / 2, valueTextRect.y, valueTextRect.w + textInsetX,
                           valueTextRect.h};
-    drawFocusRect(renderer, around, rect());
+    drawFocusRect(renderer, scheme(), around, rect());
 }
 
 void GuiSpinBox::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
+    const GuiScheme& look = scheme();
     const SDL_Rect bounds = rect();
-    fillRect(renderer, bounds, backgroundColour);
-    fillRect(renderer, upArrowRect, upPressed ? heldArrow : backgroundColour);
-    fillRect(renderer, downArrowRect, downPressed ? heldArrow : backgroundColour);
-    drawRect(renderer, bounds, borderColour);
+    const SDL_Color background = look.shown(backgroundColour);
+    const SDL_Color border = look.shown(borderColour, SchemeRole::outline);
+    const SDL_Color held = look.colour(SchemeRole::pressedFace);
+    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    if (radius == 0) {
+        fillRect(renderer, bounds, background);
+        fillRect(renderer, upArrowRect, upPressed ? held : background);
+        fillRect(renderer, downArrowRect, downPressed ? held : background);
+    } else {
+        // A held arrow lights its part within the frame.
+        drawRoundedBox(renderer, bounds, radius, background, transparent, backdrop());
+        for (const auto& [arrow, isHeld] : {std::pair{upArrowRect, upPressed}, std::pair{downArrowRect, downPressed}})
+            if (isHeld)
+                fillRect(renderer, {arrow.x, arrow.y + 1, arrow.w - 1, arrow.h - 2}, held);
+    }
+    drawRoundedBox(renderer, bounds, radius, transparent, border, radius ? backdrop() : transparent);
     const int a = spinArrowWidth;
-    drawLine(renderer, x + width - a - 1, y + 1, x + width - a - 1, y + height - 2, borderColour);
+    drawLine(renderer, x + width - a - 1, y + 1, x + width - a - 1, y + height - 2, border);
     const int between = upArrowRect.y + upArrowRect.h;
-    drawLine(renderer, upArrowRect.x + 1, between, upArrowRect.x + upArrowRect.w - 1, between, borderColour);
+    drawLine(renderer, upArrowRect.x + 1, between, upArrowRect.x + upArrowRect.w - 1, between, border);
     if (!font)
         return;
-    if (valueTexture.update(renderer, font, valueText(), textColour)) {
+    const SDL_Color ink = look.shown(textColour);
+    if (valueTexture.update(renderer, font, valueText(), ink)) {
         const SDL_Rect& r = valueTextRect;
         valueTexture.draw(renderer, std::max(r.x, r.x + r.w - valueTexture.width()),
                           r.y + (r.h - valueTexture.height()) / 2);
     }
-    drawCentred(renderer, plusTexture, font, "+", textColour, upArrowRect, 0);
-    drawCentred(renderer, minusTexture, font, "-", textColour, downArrowRect, -1);
+    if (look.arrows == ArrowStyle::chevron) {
+        drawArrowChevron(renderer, upArrowRect, ShapeMark::chevronUp, ink, upPressed ? held : background);
+        drawArrowChevron(renderer, downArrowRect, ShapeMark::chevronDown, ink, downPressed ? held : background);
+        return;
+    }
+    drawCentred(renderer, plusTexture, font, "+", ink, upArrowRect, 0);
+    drawCentred(renderer, minusTexture, font, "-", ink, downArrowRect, -1);
+}
+
+// A chevron as large as the arrow's part allows, clear of its frame and separator.
+void GuiSpinBox::drawArrowChevron(SDL_Renderer* renderer, const SDL_Rect& arrow, ShapeMark mark, SDL_Color colour,
+                                  SDL_Color background)
+{
+    const int side = std::min(arrow.w, arrow.h) - 2;
+    if (side <= 0)
+        return;
+    drawShapeMark(renderer, {arrow.x + (arrow.w - side) / 2, arrow.y + (arrow.h - side) / 2, side, side}, mark,
+                  colour, background);
 }

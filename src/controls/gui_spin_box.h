@@ -1,8 +1,10 @@
 #pragma once
-// GuiSpinBox: a number with "+" and "-" arrows at its right. A press on an arrow steps
+// GuiSpinBox: a number with "+" and "-" arrows at its right (chevrons where the scheme
+// draws them). A press on an arrow steps
 // once; held, it steps again every repeatInterval after repeatDelay. It posts no event:
 // applications read its value.
 #include "controls/gui_value_control.h"
+#include "core/kept_shapes.h"
 #include "core/text_texture.h"
 
 #include <SDL_ttf.h>
@@ -59,6 +61,8 @@ private:
     // One step of a held arrow when its time has come.
     void repeatHeld(Uint32 now);
     void press(int px, int py);
+    void drawArrowChevron(SDL_Renderer* renderer, const SDL_Rect& arrow, ShapeMark mark, SDL_Color colour,
+                          SDL_Color background);
 
     double stepSize = 1;
     TextTexture valueTexture;

@@ -1,6 +1,7 @@
 #include "controls/gui_status_bar.h"
 
 #include "core/clip_scope.h"
+#include "core/gui_scheme.h"
 #include "core/palette.h"
 
 #include <algorithm>
@@ -104,8 +105,9 @@ void GuiStatusBar::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    fillRect(renderer, rect(), colour);
-    drawLine(renderer, x, y, x + width - 1, y, palette::black);
+    const GuiScheme& look = scheme();
+    fillRect(renderer, rect(), look.shown(colour));
+    drawLine(renderer, x, y, x + width - 1, y, look.colour(SchemeRole::outline));
 
     fieldTextures.resize(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -114,11 +116,11 @@ void GuiStatusBar::draw(SDL_Renderer* renderer)
         const int fw = field.actualWidth;
         if (i + 1 < fields.size())
             drawLine(renderer, fx + fw - 1, y + separatorInset, fx + fw - 1, y + height - separatorInset,
-                     palette::separator);
+                     look.colour(SchemeRole::thumb));
         if (field.text.empty() || !font || fw <= 0)
             continue;
         TextTexture& label = fieldTextures[i];
-        if (!label.update(renderer, font, field.text, palette::black))
+        if (!label.update(renderer, font, field.text, look.colour(SchemeRole::text)))
             continue;
         const ClipScope clip(renderer, SDL_Rect{fx, y, fw, height});
         if (!clip.empty)

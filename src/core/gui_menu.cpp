@@ -3,15 +3,15 @@
 
 #include "core/gui_event.h"
 #include "core/gui_menu_bar.h"
+#include "core/gui_scheme.h"
 #include "core/gui_window.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
+#include "core/popup_frame.h"
 
 #include <algorithm>
 
 namespace {
-
-using palette::black;
-using palette::white;
 
 constexpr int fallbackRowHeight = 25; // without a font, or when its line skip gives none
 constexpr int rowPadding = 5;         // a row's height over the font's line skip
@@ -23,6 +23,7 @@ constexpr int submenuOverlap = 2; // a submenu covers its parent's right edge by
 constexpr int arrowTipInset = 10;
 constexpr int arrowDepth = 5;
 constexpr int arrowHalfHeight = 4;
+constexpr int highlightInset = 3; // a rounded highlight keeps this far from the menu's sides
 
 } // namespace
 
@@ -265,30 +266,62 @@ void GuiMenu::draw(SDL_Renderer* renderer)
     if (!renderer)
         return;
     syncHeight();
+    const GuiScheme& look = scheme();
     const int h = itemHeight();
     const int count = static_cast<int>(items.size());
     labelTextures.resize(items.size());
-    fillRect(renderer, rect(), menuColour);
+    const SDL_Color fill = look.shown(menuColour);
+    fillRect(renderer, rect(), fill);
     if (height > 0)
-        drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, black);
-    if (highlighted >= 0 && highlighted < count) {
-        const int top = y + h * highlighted;
-        fillRect(renderer, SDL_Rect{x + 1, top, width - 2, h}, palette::menuHighlight);
-        drawLine(renderer, x + 1, top, x + width - 2, top, palette::menuHighlightEdge);
-        drawLine(renderer, x + 1, top + h - 1, x + width - 2, top + h - 1, palette::menuHighlightEdge);
-    }
+        drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, look.colour(SchemeRole::outline));
+    if (highlighted >= 0 && highlighted < count)
+        drawHighlight(renderer, y + h * highlighted, fill);
+    const bool underlined = window && window->mnemonicsShown();
     for (int i = 0; i < count; ++i) {
         if (!items[i])
             continue;
         const int rowY = y + h * i;
+        const bool lit = i == highlighted;
         const Mnemonic label = parseMnemonic(items[i]->text);
-        drawMnemonicLabel(renderer, font, labelTextures[i], label, i == highlighted ? white : black, x + labelInset,
-                          rowY, h);
-        if (items[i]->hasSubmenu) {
-            const int mid = rowY + h / 2;
-            const int tip = x + width - arrowTipInset;
-            drawLine(renderer, tip - arrowDepth, mid - arrowHalfHeight, tip, mid, black);
-            drawLine(renderer, tip - arrowDepth, mid + arrowHalfHeight, tip, mid, black);
-        }
+        const SDL_Color mark = look.colour(lit ? SchemeRole::highlightMark : SchemeRole::text);
+        drawMnemonicLabel(renderer, font, labelTextures[i], label,
+                          look.colour(lit ? SchemeRole::selectionText : SchemeRole::text),
+                          underlined ? mark : transparent, x + labelInset, rowY, h);
+        if (items[i]->hasSubmenu)
+            drawSubmenuMark(renderer, rowY, mark, lit ? look.colour(SchemeRole::menuHighlight) : fill);
     }
+    drawPopupFrame(renderer, look, rect());
 }
+
+void GuiMenu::drawHighlight(SDL_Renderer* renderer, int top, SDL_Color fill)
+{
+    const GuiScheme& look = scheme();
+    const int h = itemHeight();
+    const SDL_Color lit = look.colour(SchemeRole::menuHighlight);
+    if (look.frames == FrameStyle::rounded) {
+        drawRoundedBox(renderer, {x + highlightInset, top + 1, width - 2 * highlightInset, h - 2}, look.cornerRadius,
+                       lit, transparent, fill);
+        return;
+    }
+    const SDL_Color edge = look.colour(SchemeRole::menuHighlightEdge);
+    fillRect(renderer, SDL_Rect{x + 1, top, width - 2, h}, lit);
+    drawLine(renderer, x + 1, top, x + width - 2, top, edge);
+    drawLine(renderer, x + 1, top + h - 1, x + width - 2, top + h - 1, edge);
+}
+
+void GuiMenu::drawSubmenuMark(SDL_Renderer* renderer, int rowY, SDL_Color colour, SDL_Color background)
+{
+    const int h = itemHeight();
+    const int mid = rowY + h / 2;
+    const int tip = x + width - arrowTipInset;
+    if (scheme().arrows == ArrowStyle::chevron) {
+        const int side = 2 * arrowHalfHeight + 4;
+        drawShapeMark(renderer, {tip - side + 2, mid - side / 2, side, side}, ShapeMark::chevronRight, colour,
+                      background);
+        return;
+    }
+    drawLine(renderer, tip - arrowDepth, mid - arrowHalfHeight, tip, mid, colour);
+    drawLine(renderer, tip - arrowDepth, mid + arrowHalfHeight, tip, mid, colour);
+}
+
+SDL_Rect GuiMenu::drawnArea() { return popupDrawnArea(scheme(), rect()); }

@@ -45,6 +45,8 @@ public:
     bool isCached() override { return true; }
     const char* className() const override { return "GuiMenu"; }
     void draw(SDL_Renderer* renderer) override;
+    // With the scheme's shadow.
+    SDL_Rect drawnArea() override;
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
     void onMouseLeave() override;
 
@@ -62,6 +64,9 @@ private:
     void post(const GuiMenuItem& item);
     void choose(const GuiMenuItem& item);
     int rowAt(int windowY);
+    // The highlighted row, on the menu's fill; an entry's submenu mark, on its row.
+    void drawHighlight(SDL_Renderer* renderer, int top, SDL_Color fill);
+    void drawSubmenuMark(SDL_Renderer* renderer, int rowY, SDL_Color colour, SDL_Color background);
 
     std::vector<TextTexture> labelTextures; // one per entry, kept between drawings
 };

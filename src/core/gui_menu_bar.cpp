@@ -3,14 +3,13 @@
 
 #include "core/draw_text.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/gui_window.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 #include "engine/fixed_output.h"
 
 namespace {
-
-using palette::black;
-using palette::white;
 
 // The bounds until relayout gives the bar its parent's width.
 constexpr int initialWidth = 100;
@@ -164,19 +163,34 @@ void GuiMenuBar::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    fillRect(renderer, rect(), white);
-    drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, black);
+    const GuiScheme& look = scheme();
+    const SDL_Color fill = look.colour(SchemeRole::menuBar);
+    fillRect(renderer, rect(), fill);
+    drawLine(renderer, x, y + height - 1, x + width - 1, y + height - 1, look.colour(SchemeRole::outline));
     titleTextures.resize(entries.size());
+    const bool underlined = window && window->mnemonicsShown();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const GuiMenuBarEntry& entry = entries[i];
         const bool open = static_cast<int>(i) == openIndex;
-        if (open) {
-            const SDL_Rect title{x + entry.xOffset, y, entry.width, height};
-            fillRect(renderer, title, palette::menuHighlight);
-            drawRect(renderer, title, palette::menuHighlightEdge);
-        }
+        if (open)
+            drawOpenTitle(renderer, {x + entry.xOffset, y, entry.width, height}, fill);
         const Mnemonic label = parseMnemonic(entry.title);
-        drawMnemonicLabel(renderer, font, titleTextures[i], label, open ? white : black, x + entry.xOffset + titleInset,
-                          y, height);
+        const SDL_Color mark = look.colour(open ? SchemeRole::highlightMark : SchemeRole::text);
+        drawMnemonicLabel(renderer, font, titleTextures[i], label,
+                          look.colour(open ? SchemeRole::selectionText : SchemeRole::text),
+                          underlined ? mark : transparent, x + entry.xOffset + titleInset, y, height);
     }
+}
+
+void GuiMenuBar::drawOpenTitle(SDL_Renderer* renderer, const SDL_Rect& title, SDL_Color fill)
+{
+    const GuiScheme& look = scheme();
+    const SDL_Color lit = look.colour(SchemeRole::menuHighlight);
+    if (look.frames == FrameStyle::rounded) {
+        drawRoundedBox(renderer, {title.x, title.y + 2, title.w, title.h - 4}, look.cornerRadius, lit, transparent,
+                       fill);
+        return;
+    }
+    fillRect(renderer, title, lit);
+    drawRect(renderer, title, look.colour(SchemeRole::menuHighlightEdge));
 }

@@ -51,5 +51,7 @@ public:
     int openIndex = -1;
 
 private:
+    void drawOpenTitle(SDL_Renderer* renderer, const SDL_Rect& title, SDL_Color fill);
+
     std::vector<TextTexture> titleTextures; // one per entry, kept between drawings
 };

@@ -105,7 +105,7 @@ bool GuiObject::isCached() { return false; }
 const char* GuiObject::className() const { return "GuiObject"; }
 void GuiObject::tick(Uint32) {}
 
-void GuiObject::draw(SDL_Renderer* renderer) { fillRect(renderer, rect(), colour); }
+void GuiObject::draw(SDL_Renderer* renderer) { fillRect(renderer, rect(), scheme().shown(colour)); }
 
 void GuiObject::setSize(SDL_Renderer*, int newWidth, int newHeight)
 {
@@ -155,13 +155,30 @@ bool GuiObject::moveInnerFocus(bool) { return false; }
 void GuiObject::focusArrived(bool) {}
 bool GuiObject::takeKeyFromInside(const SDL_KeyboardEvent&) { return false; }
 void GuiObject::scrollIntoView(GuiObject*) {}
-void GuiObject::drawFocusIndicator(SDL_Renderer* renderer) { drawFocusRect(renderer, focusRectInside(rect()), rect()); }
+void GuiObject::drawFocusIndicator(SDL_Renderer* renderer)
+{
+    drawFocusRect(renderer, scheme(), focusRectInside(rect()), rect());
+}
 
 bool GuiObject::keyboardMode() const
 {
     // A window is its own: its window link is empty.
     const auto* w = window ? window : dynamic_cast<const GuiWindow*>(this);
     return w && w->engine && w->engine->keyboardNavigation;
+}
+
+const GuiScheme& GuiObject::scheme() const
+{
+    const auto* w = window ? window : dynamic_cast<const GuiWindow*>(this);
+    return w && w->engine ? w->engine->scheme() : GuiScheme::classic();
+}
+
+SDL_Color GuiObject::backdrop() const
+{
+    for (const GuiObject* around = parent; around; around = around->parent)
+        if (around->colour.a == SDL_ALPHA_OPAQUE)
+            return scheme().shown(around->colour);
+    return scheme().colour(SchemeRole::window);
 }
 
 bool reachableInside(GuiObject& container, const GuiObject& child)

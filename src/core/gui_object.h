@@ -11,6 +11,7 @@
 #include <vector>
 
 class AccessiblePeer;
+class GuiScheme;
 class GuiWindow;
 struct GuiEvent;
 
@@ -103,6 +104,11 @@ public:
     virtual void drawFocusIndicator(SDL_Renderer* renderer);
     // The object's engine is in keyboard mode.
     bool keyboardMode() const;
+    // The scheme the object draws with: its engine's, the classic one without an engine.
+    const GuiScheme& scheme() const;
+    // What lies behind the object as drawn: the colour of the nearest container around it
+    // that fills itself, in the scheme's colours.
+    SDL_Color backdrop() const;
 
     // The look changed: the cached texture is stale, and what the object showed and
     // shows now is drawn again in the next frame.

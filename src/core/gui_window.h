@@ -94,6 +94,13 @@ public:
     void updateTooltip(Uint32 ticks);
     void drawTooltip(SDL_Renderer* renderer);
 
+    // The engine's scheme changed: every child draws anew in the next frame, and the
+    // shapes kept for the old one go.
+    void schemeChanged();
+    // Whether menus and their bar underline mnemonics now: always, or in schemes that
+    // show them only then, while Alt is held and in menus opened with it or with F10.
+    bool mnemonicsShown() const;
+
     // Keyboard mode: the focus traversal and the focus indicator (gui_window_focus.cpp).
     // The window's stops, in traversal order: its own children (not the open popups) in
     // order, depth first.
@@ -156,6 +163,9 @@ private:
     void handleKeyDown(GuiEvent& event, const SDL_KeyboardEvent& key);
     // Tab, Ctrl+Tab, F10 and the keys containers take from inside; true when taken.
     bool takeNavigationKey(const SDL_KeyboardEvent& key);
+    // Follows Alt in every key event, for mnemonicsShown.
+    void noteAlt(const SDL_KeyboardEvent& key);
+    void setMnemonicCue(bool altHeld, bool menusByKeyboard);
     // The focus and what draws it from its cache are drawn again.
     void damageFocus();
     // The containers around the focus scroll it into view.
@@ -192,6 +202,8 @@ private:
     bool lastDrawCached = false;
     bool presentDue = false; // the system lost the window's pixels
     bool indicatorShown = false;
+    bool altHeld = false;
+    bool menusByKeyboard = false; // the bar's menus were opened with Alt or F10
 };
 
 // Defined here because each part of the window visits its layers.

@@ -4,6 +4,7 @@
 // [SECTION] Drawing and resizing
 #include "core/gui_window.h"
 
+#include "core/gui_scheme.h"
 #include "core/palette.h"
 #include "engine/app_window.h"
 #include "engine/renderer_kind.h"
@@ -268,7 +269,7 @@ void GuiWindow::drawLayers(SDL_Renderer* renderer, const SDL_Rect& area, bool ca
 {
     SDL_RenderSetClipRect(renderer, &area);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    setDrawColour(renderer, colour);
+    setDrawColour(renderer, scheme().shown(colour));
     SDL_RenderFillRect(renderer, &area);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     visitLayers([&](GuiObject* child) {

@@ -121,7 +121,10 @@ bool GuiWindow::takeNavigationKey(const SDL_KeyboardEvent& key)
         return true;
     case SDLK_F10: {
         GuiMenuBar* bar = ctrl || shift ? nullptr : findMenuBar();
-        return bar && bar->openMenu(0);
+        if (!bar || !bar->openMenu(0))
+            return false;
+        setMnemonicCue(altHeld, true);
+        return true;
     }
     default:
         break;

@@ -7,7 +7,9 @@
 
 #include "core/gui_menu.h"
 #include "core/gui_menu_bar.h"
+#include "core/gui_scheme.h"
 #include "core/ieditable.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 #include "engine/vez_iravav.h"
 
@@ -138,6 +140,7 @@ void GuiWindow::closeAllPopups(bool reset)
         closeTopPopup();
     if (!reset)
         return;
+    setMnemonicCue(altHeld, false);
     if (GuiMenuBar* bar = findMenuBar()) {
         bar->openIndex = -1;
         bar->markDirty();
@@ -204,7 +207,7 @@ bool GuiWindow::tooltipBox(SDL_Renderer* renderer, SDL_Rect& box)
     if (!tooltipVisible || !tooltipObject || tooltipObject->tooltip.empty() || !defaultFont)
         return false;
     // Kept while the tooltip shows: it is drawn every frame, its text rendered once.
-    if (!tooltipText.update(renderer, defaultFont, tooltipObject->tooltip, palette::black))
+    if (!tooltipText.update(renderer, defaultFont, tooltipObject->tooltip, scheme().colour(SchemeRole::tooltipText)))
         return false;
     const int bw = tooltipText.width() + 2 * tooltipPadX;
     const int bh = tooltipText.height() + 2 * tooltipPadY;
@@ -235,7 +238,9 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
     if (!tooltipBox(renderer, box))
         return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    fillRect(renderer, box, palette::tooltip);
-    drawRect(renderer, box, palette::black);
+    const GuiScheme& look = scheme();
+    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    drawRoundedBox(renderer, box, radius, look.colour(SchemeRole::tooltip), look.colour(SchemeRole::outline),
+                   transparent);
     tooltipText.draw(renderer, box.x + tooltipPadX, box.y + tooltipPadY);
 }

@@ -34,6 +34,8 @@ void GuiWindow::handleEvent(GuiEvent& event)
 
 void GuiWindow::handleInput(GuiEvent& event, const SDL_Event& s)
 {
+    if (s.type == SDL_KEYDOWN || s.type == SDL_KEYUP)
+        noteAlt(s.key);
     if (activePopup && handlePopupEvent(event, s))
         return;
     switch (s.type) {

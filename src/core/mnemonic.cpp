@@ -53,16 +53,16 @@ Mnemonic parseMnemonic(const std::string& label)
 }
 
 void drawMnemonicLabel(SDL_Renderer* r, TTF_Font* font, TextTexture& texture, const Mnemonic& label, SDL_Color colour,
-                       int x, int rowTop, int rowHeight)
+                       SDL_Color underline, int x, int rowTop, int rowHeight)
 {
     if (!texture.update(r, font, label.text, colour))
         return;
     const int y = rowTop + (rowHeight - texture.height()) / 2;
     texture.draw(r, x, y);
-    if (label.offset < 0)
+    if (label.offset < 0 || underline.a == 0)
         return;
     const int before = textSize(font, label.text.substr(0, label.offset)).x;
     const int glyph = textSize(font, label.text.substr(label.offset, label.length)).x;
     const int underlineY = y + texture.height() - underlineRise;
-    drawLine(r, x + before, underlineY, x + before + glyph - 1, underlineY, palette::black);
+    drawLine(r, x + before, underlineY, x + before + glyph - 1, underlineY, underline);
 }

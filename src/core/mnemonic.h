@@ -17,6 +17,7 @@ struct Mnemonic {
 Mnemonic parseMnemonic(const std::string& label);
 
 // Draws a label's display text at x, centred in a row of the given height, with its
-// mnemonic underlined in black. The texture is kept between drawings.
+// mnemonic underlined in the underline colour (a transparent one: not underlined). The
+// texture is kept between drawings.
 void drawMnemonicLabel(SDL_Renderer* renderer, TTF_Font* font, TextTexture& texture, const Mnemonic& label,
-                       SDL_Color colour, int x, int rowTop, int rowHeight);
+                       SDL_Color colour, SDL_Color underline, int x, int rowTop, int rowHeight);

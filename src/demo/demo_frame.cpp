@@ -36,13 +36,16 @@ constexpr double circleRadius = 40;
 constexpr double anchorX = 300;
 constexpr double anchorY = 30;
 
-// A white canvas with a red square, the two status lines of the multi-line field, and a
-// half-transparent circle swinging on a line from a fixed point; s is the swing's sine.
-void drawCairoAnimation(cairo_t* cr, double s)
+void setSource(cairo_t* cr, SDL_Color c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
+
+// A canvas in the colour of fields with a red square, the two status lines of the
+// multi-line field in the colour of text, and a half-transparent circle swinging on a line
+// from a fixed point; s is the swing's sine.
+void drawCairoAnimation(cairo_t* cr, const GuiScheme& scheme, double s)
 {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    setSource(cr, scheme.colour(SchemeRole::field));
     cairo_paint(cr);
     cairo_restore(cr);
 
@@ -51,7 +54,7 @@ void drawCairoAnimation(cairo_t* cr, double s)
     cairo_fill(cr);
 
     if (multiLineText) {
-        cairo_set_source_rgb(cr, 0, 0, 0);
+        setSource(cr, scheme.colour(SchemeRole::text));
         cairo_select_font_face(cr, "Monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, statusFontSize);
         const GuiTextCtrl::DebugLines lines = multiLineText->debugInfo();
@@ -122,5 +125,5 @@ void Demo::animateFrame(AppWindow* window)
     if (imagePanel)
         imagePanel->x = imagePanelRestX + static_cast<int>(std::lround(-imagePanelSwing * s));
     if (cairoPanel && cairoPanel->isFrameDue())
-        drawCairoAnimation(cairoPanel->cairoContext.get(), s);
+        drawCairoAnimation(cairoPanel->cairoContext.get(), scheme(), s);
 }

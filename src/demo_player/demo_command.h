@@ -42,6 +42,8 @@ enum DemoCommandKind : int {
     // An input method's composition in the text control that takes typed text.
     DEMO_COMPOSE = 29,
     DEMO_COMPOSE_END = 30,
+    // The look, chosen while the script plays.
+    DEMO_SCHEME = 31,
     DEMO_COMMAND_COUNT, // not a command: the number of kinds, the rows of every table by kind
 };
 

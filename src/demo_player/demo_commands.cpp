@@ -20,6 +20,7 @@
 #include "demo_player/pointer_commands.h"
 #include "demo_player/printable_text.h"
 #include "demo_player/relative_path.h"
+#include "demo_player/scheme_command.h"
 #include "engine/app_window.h"
 #include "engine/translation.h"
 #include "engine/vez_iravav.h"
@@ -408,6 +409,7 @@ struct DemoPlayer::CommandHandlers {
         {DEMO_WAIT_FOCUS, waitWithTimeOut, focusReached},
         {DEMO_COMPOSE, CompositionCommands::compose, nullptr},
         {DEMO_COMPOSE_END, CompositionCommands::composeEnd, nullptr},
+        {DEMO_SCHEME, SchemeCommands::chooseScheme, nullptr},
     };
 
     static constexpr bool inKindOrder()

@@ -146,6 +146,8 @@ private:
     struct PointerCommands;
     // composition_commands.h: the handlers of compose and compose_end.
     struct CompositionCommands;
+    // scheme_command.h: the handler of scheme.
+    struct SchemeCommands;
     void startCommand(const DemoCommand& command);
     bool commandComplete(const DemoCommand& command);
     void completeImmediately();

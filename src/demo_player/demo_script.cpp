@@ -7,6 +7,8 @@
 // [SECTION] Script
 #include "demo_player/demo_script.h"
 
+#include "core/gui_scheme.h"
+
 #include "core/gui_event.h"
 #include "core/gui_object.h"
 #include "core/utf8_decode.h"
@@ -226,7 +228,7 @@ std::string checkComposition(const std::vector<std::string>& args)
     int cursor = 0;
     if (args.size() > 1 && (!parseWholeNumber(args[1], cursor) || cursor < 0 ||
                             static_cast<std::size_t>(cursor) > utf8CharCount(args[0])))
-        return "ungültige Cursorposition";
+        return tr("invalid cursor position");
     return {};
 }
 
@@ -264,6 +266,11 @@ std::string checkIndex(const std::vector<std::string>& args)
 {
     int index = 0;
     return nonNegative(args[1], index) ? std::string() : tr("invalid index");
+}
+
+std::string checkScheme(const std::vector<std::string>& args)
+{
+    return GuiScheme::named(args[0]) ? std::string() : formatMessage(tr("unknown look %s"), args[0].c_str());
 }
 
 struct CommandEntry {
@@ -310,6 +317,7 @@ constexpr CommandEntry commandTable[] = {
     // An input method's composition; its commit is "type".
     {"compose", 1, 2, checkComposition},
     {"compose_end", 0, 0, noCheck},
+    {"scheme", 1, 1, checkScheme},
 };
 constexpr int commandCount = static_cast<int>(std::size(commandTable));
 static_assert(commandCount == DEMO_COMMAND_COUNT, "one row per command kind");

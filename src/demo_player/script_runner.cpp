@@ -2,6 +2,7 @@
 #include "demo_player/script_runner.h"
 
 #include "core/gui_object.h"
+#include "core/gui_scheme.h"
 #include "demo_player/control_listing.h"
 #include "demo_player/demo_player.h"
 #include "demo_player/display_watch.h"
@@ -28,8 +29,8 @@ std::string scriptRunnerHelp(const std::string& program)
     std::string help = formatMessage(tr("Usage: %s [--script FILE] [--speed FACTOR] [--timeout SECONDS]\n"
                                         "       [--window-size WIDTHxHEIGHT|fullscreen] [--keyboard] [--list-controls] "
                                         "[--help]\n"
-                                        "       [--junit FILE] [--update-images] [--record FILE]\n"),
-                                     program.c_str());
+                                        "       [--junit FILE] [--update-images] [--record FILE] [--scheme %s]\n"),
+                                     program.c_str(), GuiScheme::names());
     // TRANSLATORS: keep the option names; the descriptions start in the 24th column.
     help += tr("\n"
                "  --script FILE        plays the script; a script without finish leaves the\n"
@@ -40,6 +41,8 @@ std::string scriptRunnerHelp(const std::string& program)
                "  --window-size        size of the main window (1 to 8192) or fullscreen\n"
                "  --keyboard           keyboard control: Tab and Ctrl+Tab walk through the controls,\n"
                "                       the focus shows, every control has its keys\n"
+               "  --scheme NAME        the look: classic (the default), light, dark or contrast\n"
+               "                       (high contrast)\n"
                "  --list-controls      lists the named controls of the main window and ends\n"
                "  --record FILE        writes what the user does as a script to FILE, line by line;\n"
                "                       not together with --script\n"
@@ -115,6 +118,22 @@ std::string takeFileOption(const std::string& option, const char* value, const c
     return {};
 }
 
+// The scheme names as a choice: "classic, light, dark or contrast".
+std::string schemeChoicesText()
+{
+    std::vector<std::string> names;
+    const std::string all = GuiScheme::names();
+    for (std::size_t from = 0; from <= all.size();) {
+        const std::size_t bar = std::min(all.find('|', from), all.size());
+        names.push_back(all.substr(from, bar - from));
+        from = bar + 1;
+    }
+    std::string list = names.front();
+    for (std::size_t i = 1; i + 1 < names.size(); ++i)
+        list += ", " + names[i];
+    return names.size() > 1 ? formatMessage(tr("%s or %s"), list.c_str(), names.back().c_str()) : list;
+}
+
 // Seconds with one decimal: 4321 ms gives "4.3", "4,3" in German.
 std::string secondsText(Uint32 millis)
 {
@@ -168,6 +187,7 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
     std::optional<double> speed;
     std::optional<std::string> junitPath;
     bool updateImages = false;
+    bool schemeGiven = false;
     program = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
     for (int i = 1; i < count; ++i) {
         const std::string arg = args[i];
@@ -203,6 +223,15 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
             }
         } else if (arg == "--keyboard") {
             engine.keyboardNavigation = true;
+        } else if (arg == "--scheme") {
+            if (schemeGiven)
+                return complain(formatMessage(tr("%s may be given only once"), "--scheme"));
+            const GuiScheme* chosen = value ? GuiScheme::named(value) : nullptr;
+            if (!chosen)
+                return complain(formatMessage(tr("--scheme needs %s"), schemeChoicesText().c_str()));
+            engine.setScheme(*chosen);
+            schemeGiven = true;
+            ++i;
         } else if (arg == "--junit") {
             if (const std::string wrong = takeFileOption(arg, value, tr("--junit needs a file"), junitPath);
                 !wrong.empty())

@@ -5,6 +5,7 @@
 #include "controls/gui_label.h"
 #include "controls/gui_slider.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/palette.h"
 #include "dialogs/dialog_layout.h"
 #include "engine/translation.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int checkerCell = 8;
 constexpr SDL_Color checkerLight{255, 255, 255, 255};
 constexpr SDL_Color checkerDark{200, 200, 200, 255};
-constexpr SDL_Color previewOutline{80, 80, 80, 255};
 constexpr SDL_Color sliderFace{220, 220, 220, 255};
 constexpr SDL_Color sliderGroove{100, 150, 220, 255};
 constexpr SDL_Color sliderThumb{60, 60, 60, 255};
@@ -267,5 +267,5 @@ void GuiColorPickerDialog::drawAboveChildren(SDL_Renderer* renderer)
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     fillRect(renderer, area, pickedColour);
     SDL_SetRenderDrawBlendMode(renderer, previous);
-    drawRect(renderer, area, previewOutline);
+    drawRect(renderer, area, scheme().colour(SchemeRole::border));
 }

@@ -4,6 +4,8 @@
 #include "controls/gui_button.h"
 #include "controls/gui_label.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 #include "dialogs/dialog_layout.h"
 #include "engine/app_window.h"
@@ -34,7 +36,6 @@ constexpr int minWidth = 320;            // the narrowest box
 constexpr int minHeight = 130;           // the lowest box
 constexpr int ringGap = 2;               // the focus ring's inner outline lies this far outside the button
 constexpr SDL_Color textColour{80, 180, 80, 255};
-constexpr SDL_Color focusRing{32, 96, 208, 255};
 
 // TRANSLATORS: the message box's buttons; German keeps them in English.
 const MessageBoxButton yesButton{2, trNoopIn("message box", "Yes"), "yes"};
@@ -255,10 +256,13 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
         }
     }
     if (defaultButton && focusRingShown) {
+        const GuiScheme& look = scheme();
+        const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
         for (int grow : {ringGap, ringGap + 1}) {
             const SDL_Rect ring{defaultButton->x - grow, defaultButton->y - grow, defaultButton->width + 2 * grow,
                                 defaultButton->height + 2 * grow};
-            drawRect(renderer, ring, focusRing);
+            drawRoundedBox(renderer, ring, radius > 0 ? radius + grow : 0, transparent,
+                           look.colour(SchemeRole::defaultRing), transparent);
         }
     }
 }

@@ -372,6 +372,19 @@ void VezIravav::openModal(GuiWindow* dialog)
 }
 
 // ---------------------------------------------------------------------------
+// The scheme
+
+void VezIravav::setScheme(const GuiScheme& scheme)
+{
+    currentScheme = scheme;
+    ++schemeChoices;
+    for (const auto& [id, window] : windows)
+        if (window->root)
+            window->root->schemeChanged();
+    requestRedraw();
+}
+
+// ---------------------------------------------------------------------------
 // Full screen and the window-size option
 
 bool VezIravav::handleFullscreenKey(const SDL_Event& event)

@@ -2,6 +2,7 @@
 // VezIravav: the application's base class. It starts the libraries, owns the
 // application windows, runs the paced main loop and routes every SDL event to the
 // window it belongs to. The application supplies onFrame and onGuiEvent.
+#include "core/gui_scheme.h"
 #include "engine/default_font.h"
 #include "engine/wake_ups.h"
 
@@ -115,6 +116,14 @@ public:
     // Off, the controls react to keys only where their classes always did.
     bool keyboardNavigation = false;
 
+    // The look every window of the engine draws with: the classic one unless the
+    // application chose another. Choosing one, at start-up or while running, draws every
+    // window anew in the next frame.
+    const GuiScheme& scheme() const { return currentScheme; }
+    void setScheme(const GuiScheme& scheme);
+    // Counts the choices, for what keeps drawings of its own (the HTML view's bands).
+    unsigned schemeSerial() const { return schemeChoices; }
+
 private:
     void routeEvent(SDL_Event& event);
     Uint32 frameBudget = 16;
@@ -123,6 +132,8 @@ private:
     DefaultFontBytes fontBytes;
     // For the characters the default font lacks; opened as they are needed.
     std::unique_ptr<FallbackFonts> fallbackFonts;
+    GuiScheme currentScheme = GuiScheme::classic();
+    unsigned schemeChoices = 0;
 };
 
 // Window size option: "fullscreen" or WIDTHxHEIGHT with sides from 1 to 8192.

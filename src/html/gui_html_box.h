@@ -13,6 +13,7 @@
 // input in html_selection.cpp, the keyboard's focus on links in html_keys.cpp, links and
 // places of the text as named items in html_items.cpp.
 #include "core/gui_object.h"
+#include "core/gui_scheme.h"
 #include "engine/sdl_handles.h"
 #include "html/html_block.h"
 #include "layout/gui_scroll_bar.h"
@@ -175,6 +176,7 @@ public:
     int contentHeight = 0;
     int scrollY = 0;
     int renderedWidth = -1;
+    GuiScheme renderedScheme; // the bands are drawn in its colours
     GuiScrollBar bar;
     SDL_Renderer* renderer;
     HtmlPosition selectionAnchor;

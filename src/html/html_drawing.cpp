@@ -5,6 +5,9 @@
 // renderer's largest texture. Only the bands in view are kept: every document shows
 // completely, and texture memory follows the view, not the document's length.
 #include "core/draw_text.h"
+#include "core/field_frame.h"
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 #include "engine/texture_release_ring.h"
 #include "html/gui_html_box.h"
@@ -16,8 +19,6 @@
 namespace {
 
 constexpr int maxBandHeight = 1024;
-constexpr SDL_Color gridColour{180, 180, 180, 255};
-constexpr SDL_Color highlightColour{51, 153, 255, 90};
 constexpr int bulletSquare = 6;
 constexpr int numberGap = 4; // between an ordered item's number and its text
 constexpr int squareOffset = 15;
@@ -91,10 +92,12 @@ SDL_Texture* GuiHtmlBox::renderBand(int top, int height)
     const SdlSurfacePtr band(SDL_CreateRGBSurfaceWithFormat(0, w, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!band)
         return nullptr;
-    SDL_FillRect(band.get(), nullptr, SDL_MapRGBA(band->format, colour.r, colour.g, colour.b, colour.a));
+    const SDL_Color background = renderedScheme.shown(colour);
+    SDL_FillRect(band.get(), nullptr, SDL_MapRGBA(band->format, background.r, background.g, background.b, background.a));
     drawFragments(band.get(), top);
     drawBullets(band.get(), top);
     drawImages(band.get(), top);
+    const SDL_Color gridColour = renderedScheme.colour(SchemeRole::htmlGrid);
     const Uint32 grid = SDL_MapRGBA(band->format, gridColour.r, gridColour.g, gridColour.b, gridColour.a);
     for (const SDL_Rect& line : gridLines)
         if (rowsMeet(line.y, line.h, top, height)) {
@@ -105,7 +108,7 @@ SDL_Texture* GuiHtmlBox::renderBand(int top, int height)
     if (texture) {
         ++counters.texturesCreated;
         // On an opaque background every pixel of the band is opaque: copying is blending then.
-        SDL_SetTextureBlendMode(texture, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, background.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     return texture;
 }
@@ -117,7 +120,9 @@ void GuiHtmlBox::drawFragments(SDL_Surface* band, int top)
         if (fragment.text.empty() || !fragment.font || !rowsMeet(r.y, r.h, top, band->h) || r.x >= band->w)
             continue;
         applyStyle(fragment.font, fragment.style);
-        const SdlSurfacePtr text = renderTextSurface(fragment.font, fragment.text, fragment.colour);
+        // The document's colours that are the classic ones of a role (its black text, the
+        // links' blue) follow the scheme; the others are the document's own.
+        const SdlSurfacePtr text = renderTextSurface(fragment.font, fragment.text, renderedScheme.shown(fragment.colour));
         ++counters.textRenders;
         if (text)
             blitAt(text.get(), band, r.x, r.y - top);
@@ -128,19 +133,20 @@ void GuiHtmlBox::drawFragments(SDL_Surface* band, int top)
 void GuiHtmlBox::drawBullets(SDL_Surface* band, int top)
 {
     TTF_Font* normal = font(0);
+    const SDL_Color ink = renderedScheme.colour(SchemeRole::text);
     for (const HtmlBullet& bullet : bullets) {
         const SDL_Rect& r = bullet.rect;
         if (!bullet.ordered) {
             const SDL_Rect square{r.x - squareOffset, r.y + std::max(r.h / 2 - bulletSquare / 2, 0) - top, bulletSquare,
                                   bulletSquare};
             if (rowsMeet(square.y, square.h, 0, band->h))
-                SDL_FillRect(band, &square, SDL_MapRGBA(band->format, 0, 0, 0, 255));
+                SDL_FillRect(band, &square, SDL_MapRGBA(band->format, ink.r, ink.g, ink.b, ink.a));
             continue;
         }
         if (!normal || !rowsMeet(r.y, TTF_FontHeight(normal), top, band->h))
             continue;
         const SdlSurfacePtr number(
-            TTF_RenderUTF8_Blended(normal, (std::to_string(bullet.number) + ".").c_str(), palette::black));
+            TTF_RenderUTF8_Blended(normal, (std::to_string(bullet.number) + ".").c_str(), ink));
         ++counters.textRenders;
         if (number)
             blitAt(number.get(), band, r.x - numberGap - number->w, r.y - top);
@@ -168,6 +174,7 @@ void GuiHtmlBox::drawImages(SDL_Surface* band, int top)
 void GuiHtmlBox::renderDocument()
 {
     releaseBands();
+    renderedScheme = scheme();
     renderedWidth = width;
     const int top = std::clamp(scrollY, 0, std::max(contentHeight - height, 0));
     keepBandsFor(top, top + std::min(height, contentHeight - top));
@@ -192,8 +199,11 @@ void GuiHtmlBox::draw(SDL_Renderer* target)
         layoutDocument();
         renderDocument();
         updateScroll();
+    } else if (renderedScheme != scheme()) {
+        renderDocument();
     }
-    fillRect(target, rect(), colour);
+    const GuiScheme& look = scheme();
+    fillRect(target, rect(), look.shown(colour));
     const int visible = std::min(height, contentHeight - scrollY);
     if (visible > 0 && target == renderer) {
         keepBandsFor(scrollY, scrollY + visible);
@@ -211,7 +221,8 @@ void GuiHtmlBox::draw(SDL_Renderer* target)
     }
     drawSelection(target);
     if (bar.visible)
-        bar.render(target, packedColour(palette::barTrack), packedColour(palette::barThumb));
+        bar.render(target, look, look.colour(SchemeRole::track), look.colour(SchemeRole::thumb));
+    drawFieldFrame(target, look, rect(), transparent, look.colour(SchemeRole::border), backdrop());
 }
 
 void GuiHtmlBox::drawSelection(SDL_Renderer* target)
@@ -238,6 +249,6 @@ void GuiHtmlBox::drawSelection(SDL_Renderer* target)
                               edges[static_cast<std::size_t>(to)] - edges[static_cast<std::size_t>(from)], shown.h};
         // The highlight keeps to the box, as the text does.
         if (SDL_IntersectRect(&marked, &box, &shown))
-            fillRect(target, shown, highlightColour);
+            fillRect(target, shown, scheme().colour(SchemeRole::textHighlight));
     }
 }

@@ -105,6 +105,6 @@ void GuiHtmlBox::drawFocusIndicator(SDL_Renderer* renderer)
     for (std::size_t i = first; i < links.size() && links[i].link.target() == target; ++i) {
         const SDL_Rect& box = links[i].rect;
         // One pixel around the word, in window coordinates.
-        drawFocusRect(renderer, {x + box.x - 1, y + box.y - scrollY - 1, box.w + 2, box.h + 2}, rect());
+        drawFocusRect(renderer, scheme(), {x + box.x - 1, y + box.y - scrollY - 1, box.w + 2, box.h + 2}, rect());
     }
 }

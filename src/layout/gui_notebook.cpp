@@ -3,11 +3,18 @@
 #include "core/draw_text.h"
 #include "core/focus_indicator.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/gui_window.h"
 #include "core/key_event.h"
 #include "core/palette.h"
 
 #include <algorithm>
+
+namespace {
+
+constexpr int underlineThickness = 3; // the current tab's mark where tabs are underlined
+
+} // namespace
 
 GuiNotebook::GuiNotebook(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour,
                          TTF_Font* font)
@@ -226,32 +233,44 @@ SDL_Rect GuiNotebook::pageArea() const { return {x, y + tabHeight, width, std::m
 
 void GuiNotebook::drawTab(SDL_Renderer* renderer, NotebookPage& page, bool current)
 {
+    const GuiScheme& look = scheme();
     const SDL_Rect tab = tabRect(page);
     const int right = tab.x + tab.w - 1;
     const int bottom = tab.y + tab.h - 1;
-    fillRect(renderer, tab, current ? palette::white : palette::inactiveTab);
-    drawLine(renderer, tab.x, tab.y, tab.x, bottom, palette::frame);
-    drawLine(renderer, tab.x, tab.y, right, tab.y, palette::frame);
-    drawLine(renderer, right, tab.y, right, bottom, palette::frame);
-    // The current tab stays open towards its page.
-    if (!current)
-        drawLine(renderer, tab.x, bottom, right, bottom, palette::frame);
-    page.titleTexture.update(renderer, font, page.title, palette::black);
+    fillRect(renderer, tab, look.colour(current ? SchemeRole::field : SchemeRole::inactiveTab));
+    if (look.tabs == TabStyle::underlined) {
+        if (current)
+            fillRect(renderer, {tab.x, bottom - underlineThickness + 1, tab.w, underlineThickness},
+                     look.colour(SchemeRole::accent));
+    } else {
+        const SDL_Color frame = look.colour(SchemeRole::frame);
+        drawLine(renderer, tab.x, tab.y, tab.x, bottom, frame);
+        drawLine(renderer, tab.x, tab.y, right, tab.y, frame);
+        drawLine(renderer, right, tab.y, right, bottom, frame);
+        // The current tab stays open towards its page.
+        if (!current)
+            drawLine(renderer, tab.x, bottom, right, bottom, frame);
+    }
+    page.titleTexture.update(renderer, font, page.title, look.colour(SchemeRole::text));
     page.titleTexture.draw(renderer, tab.x + (tab.w - page.titleTexture.width()) / 2,
                            tab.y + (tab.h - page.titleTexture.height()) / 2);
 }
 
 void GuiNotebook::draw(SDL_Renderer* renderer)
 {
+    const GuiScheme& look = scheme();
     const SDL_Rect area = pageArea();
     if (area.h > 0) {
-        fillRect(renderer, area, palette::white);
-        drawRect(renderer, area, palette::frame);
+        fillRect(renderer, area, look.colour(SchemeRole::field));
+        drawRect(renderer, area, look.colour(SchemeRole::frame));
     }
     for (std::size_t i = 0; i < pages.size(); ++i)
         drawTab(renderer, pages[i], static_cast<int>(i) == currentPage);
     if (GuiPanel* panel = currentPanel())
         panel->draw(renderer);
+    // Flat tabs leave the page its own border, over the page's fill.
+    if (look.tabs == TabStyle::underlined && area.h > 0)
+        drawRect(renderer, area, look.colour(SchemeRole::border));
 }
 
 void GuiNotebook::forEachShownChild(const std::function<void(GuiObject*)>& visit)
@@ -293,5 +312,5 @@ void GuiNotebook::drawFocusIndicator(SDL_Renderer* renderer)
     if (currentPage < 0 || currentPage >= static_cast<int>(pages.size()))
         return;
     const SDL_Rect tab = tabRect(pages[static_cast<std::size_t>(currentPage)]);
-    drawFocusRect(renderer, focusRectInside(tab, tabFocusInset), tab);
+    drawFocusRect(renderer, scheme(), focusRectInside(tab, tabFocusInset), tab);
 }

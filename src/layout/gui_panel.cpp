@@ -1,5 +1,7 @@
 #include "layout/gui_panel.h"
 
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 
 namespace {
@@ -63,19 +65,18 @@ void GuiPanel::setSize(SDL_Renderer*, int newWidth, int newHeight)
 
 void GuiPanel::drawFrame(SDL_Renderer* renderer)
 {
+    const GuiScheme& look = scheme();
+    const SDL_Color fill = look.shown(colour);
     const int fh = TTF_FontHeight(font);
     const int top = y + fh / 2;
-    const int right = x + width - 1;
-    const int bottom = y + height - 1;
-    drawLine(renderer, x, top, right, top, palette::frame);
-    drawLine(renderer, x, top, x, bottom, palette::frame);
-    drawLine(renderer, right, top, right, bottom, palette::frame);
-    drawLine(renderer, x, bottom, right, bottom, palette::frame);
+    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    drawRoundedBox(renderer, {x, top, width, y + height - top}, radius, transparent, look.colour(SchemeRole::frame),
+                   fill);
 
-    captionTexture.update(renderer, font, caption, palette::black);
+    captionTexture.update(renderer, font, caption, look.colour(SchemeRole::text));
     // The caption breaks the top line.
     const SDL_Rect gap{x + captionX - captionPadding, y, captionTexture.width() + 2 * captionPadding, fh};
-    fillRect(renderer, gap, colour);
+    fillRect(renderer, gap, fill);
     captionTexture.draw(renderer, x + captionX, y);
 }
 

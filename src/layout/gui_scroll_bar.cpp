@@ -1,11 +1,15 @@
 #include "layout/gui_scroll_bar.h"
 
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 #include "core/rounding.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr int roundThumbInset = 3; // a rounded thumb keeps this far from the track's long sides
 
 bool rectContains(const SDL_Rect& r, int px, int py)
 {
@@ -38,6 +42,21 @@ void GuiScrollBar::render(SDL_Renderer* renderer, std::uint32_t trackColour, std
 {
     fillPacked(renderer, track, trackColour);
     fillPacked(renderer, thumb, thumbColour);
+}
+
+void GuiScrollBar::render(SDL_Renderer* renderer, const GuiScheme& scheme, SDL_Color trackColour,
+                          SDL_Color thumbColour) const
+{
+    if (scheme.thumbs == ThumbStyle::square) {
+        render(renderer, packedColour(trackColour), packedColour(thumbColour));
+        return;
+    }
+    fillRect(renderer, track, trackColour);
+    const int across = horizontal() ? thumb.h : thumb.w;
+    const int inset = std::min(roundThumbInset, (across - 1) / 2);
+    const SDL_Rect pill = horizontal() ? SDL_Rect{thumb.x + 1, thumb.y + inset, thumb.w - 2, thumb.h - 2 * inset}
+                                       : SDL_Rect{thumb.x + inset, thumb.y + 1, thumb.w - 2 * inset, thumb.h - 2};
+    drawRoundedBox(renderer, pill, std::min(pill.w, pill.h) / 2, thumbColour, transparent, trackColour);
 }
 
 bool GuiScrollBar::thumbContains(int px, int py) const { return rectContains(thumb, px, py); }
@@ -89,15 +108,15 @@ ScrollBarHit GuiScrollBar::press(int px, int py, int& offset, int page)
     return ScrollBarHit::track;
 }
 
-void renderScrollBars(SDL_Renderer* renderer, const GuiScrollBar& vertical, const GuiScrollBar& horizontal,
-                      int thickness)
+void renderScrollBars(SDL_Renderer* renderer, const GuiScheme& scheme, const GuiScrollBar& vertical,
+                      const GuiScrollBar& horizontal, int thickness)
 {
-    constexpr std::uint32_t track = packedColour(palette::barTrack);
-    constexpr std::uint32_t thumb = packedColour(palette::barThumb);
+    const SDL_Color track = scheme.colour(SchemeRole::track);
+    const SDL_Color thumb = scheme.colour(SchemeRole::thumb);
     if (vertical.visible)
-        vertical.render(renderer, track, thumb);
+        vertical.render(renderer, scheme, track, thumb);
     if (horizontal.visible)
-        horizontal.render(renderer, track, thumb);
+        horizontal.render(renderer, scheme, track, thumb);
     if (vertical.visible && horizontal.visible)
-        fillRect(renderer, {vertical.track.x, horizontal.track.y, thickness, thickness}, palette::barTrack);
+        fillRect(renderer, {vertical.track.x, horizontal.track.y, thickness, thickness}, track);
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class GuiScheme;
+
 // Orientations: every test compares with GUI_SCROLLBAR_HORIZONTAL, any other value is vertical.
 enum : int {
     GUI_SCROLLBAR_VERTICAL = 0,
@@ -29,6 +31,8 @@ struct GuiScrollBar {
     void setGeometry(int x, int y, int w, int h, int content, int view, int offset, int maxOffset);
     // Colours are 32-bit values, red in the lowest byte, alpha in the highest.
     void render(SDL_Renderer* renderer, std::uint32_t trackColour, std::uint32_t thumbColour) const;
+    // In the scheme's style: a square thumb, or a rounded one narrower than the track.
+    void render(SDL_Renderer* renderer, const GuiScheme& scheme, SDL_Color trackColour, SDL_Color thumbColour) const;
     bool thumbContains(int px, int py) const;
     bool trackContains(int px, int py) const;
     int beginDrag(int coord);
@@ -45,7 +49,7 @@ struct GuiScrollBar {
     int thumbLength() const { return horizontal() ? thumb.w : thumb.h; }
 };
 
-// A control's shown bars in the toolkit's track and thumb colours; with both shown, the
+// A control's shown bars in the scheme's track and thumb colours; with both shown, the
 // square of the given thickness where they meet is filled like a track.
-void renderScrollBars(SDL_Renderer* renderer, const GuiScrollBar& vertical, const GuiScrollBar& horizontal,
-                      int thickness);
+void renderScrollBars(SDL_Renderer* renderer, const GuiScheme& scheme, const GuiScrollBar& vertical,
+                      const GuiScrollBar& horizontal, int thickness);

@@ -177,7 +177,7 @@ void GuiScrolledPanel::draw(SDL_Renderer* renderer)
 {
     GuiObject::draw(renderer);
     drawChildren(renderer, SDL_Rect{x, y, viewWidth(), viewHeight()});
-    renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
+    renderScrollBars(renderer, scheme(), verticalBar, horizontalBar, barThickness);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/focus_indicator.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/key_event.h"
 #include "core/palette.h"
 
@@ -251,9 +252,29 @@ void GuiSplitterWindow::draw(SDL_Renderer* renderer)
 {
     firstPane->draw(renderer);
     secondPane->draw(renderer);
+    drawSash(renderer);
+}
+
+// The sash in the window's colour; a grip of three dots across its middle where the
+// scheme draws one, and the outline where it has no rounded frames.
+void GuiSplitterWindow::drawSash(SDL_Renderer* renderer)
+{
+    const GuiScheme& look = scheme();
     const SDL_Rect sash = sashRect();
-    fillRect(renderer, sash, palette::sash);
-    drawRect(renderer, sash, palette::frame);
+    fillRect(renderer, sash, look.colour(SchemeRole::window));
+    if (look.frames != FrameStyle::rounded)
+        drawRect(renderer, sash, look.colour(SchemeRole::frame));
+    if (look.sash != SashStyle::grip)
+        return;
+    constexpr int dot = 2, gap = 3, dots = 3;
+    const int along = dots * dot + (dots - 1) * gap;
+    const SDL_Point mid{sash.x + sash.w / 2, sash.y + sash.h / 2};
+    for (int i = 0; i < dots; ++i) {
+        const int offset = i * (dot + gap) - along / 2;
+        const SDL_Rect grip = horizontal ? SDL_Rect{mid.x + offset, mid.y - dot / 2, dot, dot}
+                                         : SDL_Rect{mid.x - dot / 2, mid.y + offset, dot, dot};
+        fillRect(renderer, grip, look.colour(SchemeRole::symbol));
+    }
 }
 
 void GuiSplitterWindow::forEachShownChild(const std::function<void(GuiObject*)>& visit)
@@ -290,5 +311,5 @@ void GuiSplitterWindow::moveSashByKey(const SDL_KeyboardEvent& key)
 void GuiSplitterWindow::drawFocusIndicator(SDL_Renderer* renderer)
 {
     const SDL_Rect sash = sashRect();
-    drawFocusRect(renderer, focusRectInside(sash), sash);
+    drawFocusRect(renderer, scheme(), focusRectInside(sash), sash);
 }

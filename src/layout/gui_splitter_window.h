@@ -76,4 +76,5 @@ private:
     void handleMotion(GuiEvent& event, const SDL_Event& sdl);
     void handleRelease(GuiEvent& event);
     void moveSashByKey(const SDL_KeyboardEvent& key);
+    void drawSash(SDL_Renderer* renderer);
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The combo box's arrow: a 9 × 9 black downward triangle on a transparent ground, made
-// into a texture the first time a renderer draws it and kept until the renderer's
-// window closes.
+// The combo box's arrow: a 9 × 9 white downward triangle on a transparent ground, tinted
+// when drawn, made into a texture the first time a renderer draws it and kept until the
+// renderer's window closes.
 #include "engine/sdl_handles.h"
 
 #include <SDL.h>

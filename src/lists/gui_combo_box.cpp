@@ -1,6 +1,9 @@
 #include "lists/gui_combo_box.h"
 
 #include "core/draw_text.h"
+#include "core/field_frame.h"
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/gui_event.h"
 #include "core/gui_window.h"
 #include "core/palette.h"
@@ -187,20 +190,28 @@ void GuiComboBox::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    fillRect(renderer, rect(), backgroundColour);
-    drawRect(renderer, rect(), borderColour);
+    const GuiScheme& look = scheme();
+    const SDL_Color background = look.shown(backgroundColour);
+    const SDL_Color border = look.shown(borderColour, SchemeRole::border);
+    fillRect(renderer, rect(), background);
+    if (look.frames == FrameStyle::bevel)
+        drawRect(renderer, rect(), border);
     drawSelectedText(renderer);
     const int arrowX = x + width - arrowWidth;
-    fillRect(renderer, {arrowX, y, arrowWidth, height}, darkened(backgroundColour));
-    drawLine(renderer, arrowX, y, arrowX, y + height - 1, borderColour);
-    drawArrow(renderer, arrowX);
+    const SDL_Color arrowFill = darkened(background);
+    fillRect(renderer, {arrowX, y, arrowWidth, height}, arrowFill);
+    drawLine(renderer, arrowX, y, arrowX, y + height - 1, border);
+    drawArrow(renderer, arrowX, arrowFill);
+    if (look.frames != FrameStyle::bevel)
+        drawFieldFrame(renderer, look, rect(), border, border, backdrop());
 }
 
 // Cut on the right where it would reach the arrow, never scaled.
 void GuiComboBox::drawSelectedText(SDL_Renderer* renderer)
 {
     const GuiListItem* item = itemAt(selected);
-    SDL_Texture* texture = font && item ? shownText.update(renderer, font, item->text, textColour) : nullptr;
+    const SDL_Color ink = scheme().shown(textColour, SchemeRole::text);
+    SDL_Texture* texture = font && item ? shownText.update(renderer, font, item->text, ink) : nullptr;
     const int shownWidth = std::min(shownText.width(), width - arrowWidth - 2 * textInset);
     if (!texture || shownWidth <= 0)
         return;
@@ -209,10 +220,19 @@ void GuiComboBox::drawSelectedText(SDL_Renderer* renderer)
     SDL_RenderCopy(renderer, texture, &source, &target);
 }
 
-void GuiComboBox::drawArrow(SDL_Renderer* renderer, int arrowX)
+// The classic triangle tinted in the text's colour, or a chevron.
+void GuiComboBox::drawArrow(SDL_Renderer* renderer, int arrowX, SDL_Color background)
 {
     if (arrowWidth < minArrowArea || height < minArrowArea)
         return;
+    const GuiScheme& look = scheme();
+    const SDL_Color ink = look.shown(textColour, SchemeRole::text);
+    if (look.arrows == ArrowStyle::chevron) {
+        const int side = std::min(arrowWidth, height) - arrowMargin;
+        drawShapeMark(renderer, {arrowX + (arrowWidth - side) / 2, y + (height - side) / 2, side, side},
+                      ShapeMark::chevronDown, ink, background);
+        return;
+    }
     const ComboArrow& arrow = comboArrow(renderer);
     if (!arrow.texture || arrow.width <= 0 || arrow.height <= 0)
         return;
@@ -221,5 +241,6 @@ void GuiComboBox::drawArrow(SDL_Renderer* renderer, int arrowX)
     const int w = static_cast<int>(arrow.width * scale + 0.5);
     const int h = static_cast<int>(arrow.height * scale + 0.5);
     const SDL_Rect target{arrowX + arrowWidth / 2 - w / 2, y + height / 2 - h / 2, w, h};
+    SDL_SetTextureColorMod(arrow.texture.get(), ink.r, ink.g, ink.b);
     SDL_RenderCopy(renderer, arrow.texture.get(), nullptr, &target);
 }

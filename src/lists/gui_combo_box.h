@@ -60,7 +60,7 @@ private:
     friend class GuiComboBoxDropDown;
 
     void drawSelectedText(SDL_Renderer* renderer);
-    void drawArrow(SDL_Renderer* renderer, int arrowX);
+    void drawArrow(SDL_Renderer* renderer, int arrowX, SDL_Color background);
 
     ListItems items;                             // measured as they are added, handed to the drop-down
     GuiComboBoxDropDown* dropDownList = nullptr; // owned by the window while open

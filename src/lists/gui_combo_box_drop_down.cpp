@@ -1,6 +1,7 @@
 #include "lists/gui_combo_box_drop_down.h"
 
 #include "core/gui_event.h"
+#include "core/popup_frame.h"
 #include "lists/gui_combo_box.h"
 
 GuiComboBoxDropDown::~GuiComboBoxDropDown()
@@ -11,6 +12,10 @@ GuiComboBoxDropDown::~GuiComboBoxDropDown()
 }
 
 std::string GuiComboBoxDropDown::rowNamesControl() const { return owner ? owner->name : std::string(); }
+
+void GuiComboBoxDropDown::drawFrame(SDL_Renderer* renderer) const { drawPopupFrame(renderer, scheme(), rect()); }
+
+SDL_Rect GuiComboBoxDropDown::drawnArea() { return popupDrawnArea(scheme(), rect()); }
 
 void GuiComboBoxDropDown::handleInput(GuiEvent& event, const SDL_Event& s)
 {

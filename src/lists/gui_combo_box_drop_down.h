@@ -15,10 +15,14 @@ public:
     // Return or keypad Enter (and in keyboard mode Space) chooses the selected row,
     // Escape closes, a press on another row chooses it; the list's keys move the row.
     void handleInput(GuiEvent& event, const SDL_Event& input) override;
+    // With the scheme's shadow.
+    SDL_Rect drawnArea() override;
 
     GuiComboBox* owner = nullptr; // not owned
 
 protected:
     // The rows go by the combo box's name.
     std::string rowNamesControl() const override;
+    // A popup's frame rather than a field's.
+    void drawFrame(SDL_Renderer* renderer) const override;
 };

@@ -99,7 +99,7 @@ void GuiListCtrl::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    fillRect(renderer, rect(), backgroundColour);
+    drawBackground(renderer);
     syncLayout();
     rowTexts.beginPass();
     {
@@ -115,4 +115,5 @@ void GuiListCtrl::draw(SDL_Renderer* renderer)
     }
     rowTexts.endPass();
     drawBars(renderer);
+    drawFrame(renderer);
 }

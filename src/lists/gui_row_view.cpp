@@ -2,6 +2,9 @@
 
 #include "core/gui_event.h"
 #include "core/key_event.h"
+#include "core/field_frame.h"
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 
 #include <algorithm>
@@ -143,15 +146,29 @@ GuiRowView::RowSpan GuiRowView::rowSpan()
 
 SDL_Color GuiRowView::drawRowFill(SDL_Renderer* renderer, int rowTop, bool isSelected) const
 {
+    const GuiScheme& look = scheme();
     // An opaque background is already there: the control was filled with it.
     if (isSelected || backgroundColour.a != SDL_ALPHA_OPAQUE)
-        fillRect(renderer, {x, rowTop, viewWidth(), rowHeight}, isSelected ? selectionColour : backgroundColour);
-    return isSelected ? selectedTextColour : textColour;
+        fillRect(renderer, {x, rowTop, viewWidth(), rowHeight},
+                 isSelected ? look.shown(selectionColour, SchemeRole::rowSelection) : look.shown(backgroundColour));
+    return isSelected ? look.shown(selectedTextColour, SchemeRole::selectionText)
+                      : look.shown(textColour, SchemeRole::text);
 }
 
 void GuiRowView::drawBars(SDL_Renderer* renderer) const
 {
-    renderScrollBars(renderer, verticalBar, horizontalBar, barThickness);
+    renderScrollBars(renderer, scheme(), verticalBar, horizontalBar, barThickness);
+}
+
+void GuiRowView::drawBackground(SDL_Renderer* renderer) const
+{
+    fillRect(renderer, rect(), scheme().shown(backgroundColour));
+}
+
+void GuiRowView::drawFrame(SDL_Renderer* renderer) const
+{
+    const GuiScheme& look = scheme();
+    drawFieldFrame(renderer, look, rect(), transparent, look.colour(SchemeRole::border), backdrop());
 }
 
 // ---------------------------------------------------------------------------

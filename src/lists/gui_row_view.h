@@ -83,9 +83,13 @@ protected:
         int firstTop = 0;
     };
     RowSpan rowSpan();
-    // The row's fill (the view's width) and the colour of its text.
+    // The row's fill (the view's width) and the colour of its text, in the scheme's colours.
     SDL_Color drawRowFill(SDL_Renderer* renderer, int rowTop, bool isSelected) const;
     void drawBars(SDL_Renderer* renderer) const;
+    // The background under the rows; the border last, over rows and bars, where the
+    // scheme frames fields.
+    void drawBackground(SDL_Renderer* renderer) const;
+    virtual void drawFrame(SDL_Renderer* renderer) const;
 
 private:
     int rowStep() const { return rowHeight > 0 ? rowHeight : 1; }

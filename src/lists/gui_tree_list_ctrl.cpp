@@ -9,7 +9,9 @@
 
 #include "core/clip_scope.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/gui_window.h"
+#include "core/kept_shapes.h"
 #include "core/key_event.h"
 #include "lists/pixel_extent.h"
 
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int textInset = 4;
+constexpr int chevronGrowth = 3; // a chevron expander reaches this far past its box on every side
 constexpr std::string_view expanderItem = "expander:"; // before a node's path: its box
 
 void appendEscaped(std::string& path, const std::string& cell)
@@ -396,7 +399,7 @@ void GuiTreeListCtrl::draw(SDL_Renderer* renderer)
 {
     if (!renderer)
         return;
-    fillRect(renderer, rect(), backgroundColour);
+    drawBackground(renderer);
     syncLayout();
     syncRows();
     if (!columns.empty())
@@ -412,6 +415,7 @@ void GuiTreeListCtrl::draw(SDL_Renderer* renderer)
     }
     cellTexts.endPass();
     drawBars(renderer);
+    drawFrame(renderer);
 }
 
 void GuiTreeListCtrl::drawHeader(SDL_Renderer* renderer)
@@ -421,22 +425,24 @@ void GuiTreeListCtrl::drawHeader(SDL_Renderer* renderer)
     const ClipScope clip(renderer, {x, y, headerWidth, rowHeight});
     if (clip.empty)
         return;
-    fillRect(renderer, {x, y, headerWidth, rowHeight}, headerBackground);
+    const GuiScheme& look = scheme();
+    const SDL_Color gridLine = look.shown(gridLineColour, SchemeRole::gridLine);
+    fillRect(renderer, {x, y, headerWidth, rowHeight}, look.shown(headerBackground, SchemeRole::header));
     long long start = static_cast<long long>(x) - scrollX;
     for (std::size_t c = 0; c < columns.size() && start < right; ++c) {
         const long long end = start + columns[c].width;
         // A title may run on past its column: only the header clips it.
         TextTexture& title = headerTexts[c];
         const long long titleX = start + textInset;
-        if (font && !columns[c].title.empty() && title.update(renderer, font, columns[c].title, headerTextColour) &&
+        if (font && !columns[c].title.empty() &&
+            title.update(renderer, font, columns[c].title, look.shown(headerTextColour, SchemeRole::text)) &&
             titleX + title.width() > x)
             title.draw(renderer, static_cast<int>(titleX), y + (rowHeight - title.height()) / 2);
         if (end - 1 >= x && end - 1 < right)
-            drawLine(renderer, static_cast<int>(end - 1), y, static_cast<int>(end - 1), y + rowHeight - 1,
-                     gridLineColour);
+            drawLine(renderer, static_cast<int>(end - 1), y, static_cast<int>(end - 1), y + rowHeight - 1, gridLine);
         start = end;
     }
-    drawLine(renderer, x, y + rowHeight - 1, right, y + rowHeight - 1, gridLineColour);
+    drawLine(renderer, x, y + rowHeight - 1, right, y + rowHeight - 1, gridLine);
 }
 
 void GuiTreeListCtrl::drawRow(SDL_Renderer* renderer, int row, int rowTop)
@@ -466,7 +472,8 @@ void GuiTreeListCtrl::drawCell(SDL_Renderer* renderer, int index, int column, SD
     if (column == 0) {
         textX += static_cast<long long>(node.depth) * indent;
         if (!node.children.empty() && textX < cell.x + cell.w)
-            drawExpander(renderer, static_cast<int>(textX), cell.y + (rowHeight - expanderSize) / 2, !node.expanded);
+            drawExpander(renderer, static_cast<int>(textX), cell.y + (rowHeight - expanderSize) / 2, !node.expanded,
+                         index == selected);
         textX += indent;
     }
     const auto c = static_cast<std::size_t>(column);
@@ -477,13 +484,27 @@ void GuiTreeListCtrl::drawCell(SDL_Renderer* renderer, int index, int column, SD
         text.draw(renderer, static_cast<int>(textX), cell.y + (rowHeight - text.height()) / 2);
 }
 
-// A plus when collapsed, a minus when expanded.
-void GuiTreeListCtrl::drawExpander(SDL_Renderer* renderer, int boxX, int boxY, bool collapsed) const
+// A plus when collapsed, a minus when expanded; where the scheme draws chevrons, one that
+// points right or down, in the colour of the row's text.
+void GuiTreeListCtrl::drawExpander(SDL_Renderer* renderer, int boxX, int boxY, bool collapsed, bool onSelection) const
 {
-    drawRect(renderer, {boxX, boxY, expanderSize, expanderSize}, expanderColour);
-    drawLine(renderer, boxX + 2, boxY + 4, boxX + 6, boxY + 4, expanderColour);
+    const GuiScheme& look = scheme();
+    const SDL_Rect box{boxX, boxY, expanderSize, expanderSize};
+    if (look.arrows == ArrowStyle::chevron) {
+        const SDL_Color ink = onSelection ? look.shown(selectedTextColour, SchemeRole::selectionText)
+                                          : look.shown(expanderColour, SchemeRole::expander);
+        // A chevron larger than the box it stands for, around the box's centre.
+        const SDL_Rect around{boxX - chevronGrowth, boxY - chevronGrowth, expanderSize + 2 * chevronGrowth,
+                              expanderSize + 2 * chevronGrowth};
+        drawShapeMark(renderer, around, collapsed ? ShapeMark::chevronRight : ShapeMark::chevronDown, ink,
+                      transparent);
+        return;
+    }
+    const SDL_Color ink = look.shown(expanderColour, SchemeRole::expander);
+    drawRect(renderer, box, ink);
+    drawLine(renderer, boxX + 2, boxY + 4, boxX + 6, boxY + 4, ink);
     if (collapsed)
-        drawLine(renderer, boxX + 4, boxY + 2, boxX + 4, boxY + 6, expanderColour);
+        drawLine(renderer, boxX + 4, boxY + 2, boxX + 4, boxY + 6, ink);
 }
 
 void GuiTreeListCtrl::drawBodyGrid(SDL_Renderer* renderer)
@@ -497,6 +518,7 @@ void GuiTreeListCtrl::drawBodyGrid(SDL_Renderer* renderer)
         if (end - 1 >= right)
             break;
         if (end - 1 >= x)
-            drawLine(renderer, static_cast<int>(end - 1), top, static_cast<int>(end - 1), bottom, gridLineColour);
+            drawLine(renderer, static_cast<int>(end - 1), top, static_cast<int>(end - 1), bottom,
+                     scheme().shown(gridLineColour, SchemeRole::gridLine));
     }
 }

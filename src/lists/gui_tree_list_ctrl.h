@@ -117,7 +117,7 @@ private:
     void drawHeader(SDL_Renderer* renderer);
     void drawRow(SDL_Renderer* renderer, int row, int rowTop);
     void drawCell(SDL_Renderer* renderer, int nodeIndex, int column, SDL_Rect cell, SDL_Color colour);
-    void drawExpander(SDL_Renderer* renderer, int boxX, int boxY, bool collapsed) const;
+    void drawExpander(SDL_Renderer* renderer, int boxX, int boxY, bool collapsed, bool onSelection) const;
     void drawBodyGrid(SDL_Renderer* renderer);
 
     std::vector<TreeColumn> columns;

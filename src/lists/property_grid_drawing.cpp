@@ -2,6 +2,8 @@
 #include "lists/gui_property_grid.h"
 
 #include "core/clip_scope.h"
+#include "core/field_frame.h"
+#include "core/gui_scheme.h"
 #include "core/palette.h"
 #include "text/gui_text_ctrl.h"
 
@@ -10,15 +12,6 @@
 
 namespace {
 
-constexpr SDL_Color frameColour = palette::fieldBorder;
-constexpr SDL_Color categoryFill{210, 210, 210, 255};
-constexpr SDL_Color selectedFill{190, 220, 255, 255};
-constexpr SDL_Color rowLine{200, 200, 200, 255};
-constexpr SDL_Color cellText{20, 20, 20, 255};
-constexpr SDL_Color stripFill{230, 230, 230, 255};
-constexpr SDL_Color stripFrame{140, 140, 140, 255};
-constexpr std::uint32_t barTrack = packedColour(palette::barTrack);
-constexpr std::uint32_t barThumb = 0xFFB4B4B4;
 constexpr int nameInset = 6; // from the row's left edge to the name
 constexpr int nameGap = 10;  // the least room between a name and the column line
 
@@ -39,15 +32,18 @@ void GuiPropertyGrid::drawRows(SDL_Renderer* renderer)
     const int valueX = x + labelWidth + editorInset + GuiTextCtrl::textInset;
     const int valueDown = editorInset + GuiTextCtrl::textInset - GuiTextCtrl::lineLift;
     const int valueWidth = editorWidth() - GuiTextCtrl::textInset;
+    const GuiScheme& look = scheme();
+    const SDL_Color cellText = look.colour(SchemeRole::propertyText);
+    const SDL_Color rowLine = look.colour(SchemeRole::rowLine);
     textCache.beginPass();
     for (int i = first; i <= last; ++i) {
         const PropertyRow& r = rows[static_cast<std::size_t>(i)];
         const long long rowY = rowTop(i);
         const int top = clampPosition(rowY);
         const int bottom = clampPosition(rowY + rowHeight - 1);
-        const SDL_Color fill = r.kind == GUI_PROPERTY_CATEGORY ? categoryFill
-                               : i == selected                 ? selectedFill
-                                                               : palette::white;
+        const SDL_Color fill = look.colour(r.kind == GUI_PROPERTY_CATEGORY ? SchemeRole::category
+                                           : i == selected                 ? SchemeRole::propertySelection
+                                                                           : SchemeRole::field);
         fillRect(renderer, {x, top, rowWidth, rowHeight}, fill);
         drawLine(renderer, x, bottom, x + rowWidth - 1, bottom, rowLine);
         const auto index = static_cast<std::size_t>(i);
@@ -68,15 +64,21 @@ void GuiPropertyGrid::draw(SDL_Renderer* renderer)
     if (bounds.empty)
         return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    fillRect(renderer, rect(), backgroundColour);
-    drawRect(renderer, rect(), frameColour);
+    const GuiScheme& look = scheme();
+    const SDL_Color border = look.colour(SchemeRole::border);
+    fillRect(renderer, rect(), look.shown(backgroundColour));
+    if (look.frames == FrameStyle::bevel)
+        drawRect(renderer, rect(), border);
     drawRows(renderer);
-    drawLine(renderer, x + labelWidth, y, x + labelWidth, y + height, palette::frame);
+    drawLine(renderer, x + labelWidth, y, x + labelWidth, y + height, look.colour(SchemeRole::frame));
     placeScrollBar();
-    if (!scrollBar.visible)
-        return;
-    const SDL_Rect strip{x + width - barWidth, y, barWidth, height};
-    fillRect(renderer, strip, stripFill);
-    scrollBar.render(renderer, barTrack, barThumb);
-    drawRect(renderer, strip, stripFrame);
+    if (scrollBar.visible) {
+        const SDL_Rect strip{x + width - barWidth, y, barWidth, height};
+        const SDL_Color track = look.colour(SchemeRole::track);
+        fillRect(renderer, strip, track);
+        scrollBar.render(renderer, look, track, look.colour(SchemeRole::propertyThumb));
+        drawRect(renderer, strip, look.colour(SchemeRole::stripFrame));
+    }
+    if (look.frames != FrameStyle::bevel)
+        drawFieldFrame(renderer, look, rect(), border, border, backdrop());
 }

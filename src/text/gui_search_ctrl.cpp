@@ -1,6 +1,8 @@
 #include "text/gui_search_ctrl.h"
 
+#include "core/field_frame.h"
 #include "core/gui_event.h"
+#include "core/gui_scheme.h"
 #include "core/gui_window.h"
 #include "core/opaque_draw.h"
 #include "core/palette.h"
@@ -31,6 +33,7 @@ GuiSearchCtrl::GuiSearchCtrl(GuiObject* parent, int id, int x, int y, int width,
       editor(std::make_unique<GuiTextCtrl>(this, id, x + iconWidth, y, std::max(1, width - 2 * iconWidth), height,
                                            palette::white, face, 0))
 {
+    editor->framed = false;
     editor->onChange = [this] {
         markDirty();
         if (onChange)
@@ -117,12 +120,14 @@ void GuiSearchCtrl::handleInput(GuiEvent& event, const SDL_Event& s)
 
 void GuiSearchCtrl::draw(SDL_Renderer* renderer)
 {
+    const GuiScheme& look = scheme();
     const SDL_Rect bounds = rect();
     const int cy = y + height / 2;
-    fillRect(renderer, bounds, palette::white);
+    const SDL_Color symbol = look.colour(SchemeRole::symbol);
+    fillRect(renderer, bounds, look.colour(SchemeRole::field));
 
     {
-        const OpaqueDraw ink(renderer, palette::symbol);
+        const OpaqueDraw ink(renderer, symbol);
         const int cx = x + lensCentre;
         SDL_Point circle[lensSegments + 1];
         for (int k = 0; k <= lensSegments; ++k) {
@@ -144,10 +149,11 @@ void GuiSearchCtrl::draw(SDL_Renderer* renderer)
         const int left = right - crossSize;
         const int top = y + crossInset;
         const int bottom = y + height - crossInset;
-        drawLine(renderer, left, top, right, bottom, palette::symbol);
-        drawLine(renderer, left, bottom, right, top, palette::symbol);
+        drawLine(renderer, left, top, right, bottom, symbol);
+        drawLine(renderer, left, bottom, right, top, symbol);
     }
-    drawRect(renderer, bounds, palette::fieldBorder);
+    drawFieldFrame(renderer, look, bounds, look.colour(SchemeRole::border),
+                   editor->focusShown ? look.colour(SchemeRole::accent) : look.colour(SchemeRole::border), backdrop());
 }
 
 void GuiSearchCtrl::forEachFocusable(const std::function<void(GuiObject*)>& visit)

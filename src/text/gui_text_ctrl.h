@@ -155,6 +155,9 @@ public:
     bool readOnly = false;
     bool password = false;
     bool wordWrap = false;
+    // Whether the field draws a border where the scheme frames fields: not as a part of
+    // another control, which frames it.
+    bool framed = true;
     std::string text;
     std::function<void()> onChange;
     FT_Face fontFace;
@@ -241,5 +244,6 @@ private:
     void drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int firstTop, int lastTop);
     void drawCompositionUnderline(SDL_Renderer* renderer, const SDL_Rect& view);
     void drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop);
+    void drawFrame(SDL_Renderer* renderer);
     void advanceBlink();
 };

@@ -1,6 +1,9 @@
 // GuiTextCtrl: drawing the field, the selection, the glyphs, the composition's
 // underline, the caret and the bars.
 #include "core/clip_scope.h"
+#include "core/field_frame.h"
+#include "core/gui_scheme.h"
+#include "core/kept_shapes.h"
 #include "core/palette.h"
 #include "core/utf8_decode.h"
 #include "engine/texture_release_ring.h"
@@ -9,13 +12,34 @@
 
 #include <algorithm>
 
+namespace {
+
+bool isGrey(SDL_Color c) { return c.r == c.g && c.g == c.b; }
+
+// Glyph bitmaps are kept in grey shades; a text colour that is no grey tints white ones.
+Uint8 glyphShade(SDL_Color ink) { return isGrey(ink) ? ink.r : 255; }
+
+void copyGlyph(SDL_Renderer* renderer, const GlyphSprite& sprite, const SDL_Rect& target, SDL_Color ink)
+{
+    if (isGrey(ink)) {
+        SDL_RenderCopy(renderer, sprite.texture, &sprite.source, &target);
+        return;
+    }
+    SDL_SetTextureColorMod(sprite.texture, ink.r, ink.g, ink.b);
+    SDL_RenderCopy(renderer, sprite.texture, &sprite.source, &target);
+    SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
+}
+
+} // namespace
+
 void GuiTextCtrl::draw(SDL_Renderer* renderer)
 {
     advanceBlink();
     // Software renderers paint an empty rectangle as a line of one pixel.
     if (width <= 0 || height <= 0)
         return;
-    fillRect(renderer, rect(), palette::white);
+    const GuiScheme& look = scheme();
+    fillRect(renderer, rect(), look.colour(SchemeRole::field));
     const SDL_Rect view{x, y, viewWidth(), viewHeight()};
     {
         // Inside a panel that clips its children the field keeps to that clip as well.
@@ -35,13 +59,23 @@ void GuiTextCtrl::draw(SDL_Renderer* renderer)
         }
     }
 
-    if (!multiLine)
-        return;
-    // A field smaller than its bars (their thickness, the thumb's minimum) cuts them off.
-    const ClipScope clip(renderer, rect());
-    if (clip.empty)
-        return;
-    renderScrollBars(renderer, verticalBar, horizontalBar, scrollBarThickness);
+    if (multiLine) {
+        // A field smaller than its bars (their thickness, the thumb's minimum) cuts them off.
+        const ClipScope clip(renderer, rect());
+        if (!clip.empty)
+            renderScrollBars(renderer, look, verticalBar, horizontalBar, scrollBarThickness);
+    }
+    drawFrame(renderer);
+}
+
+// Schemes that frame fields give the field its border, in the accent while it shows
+// the focus; a field inside another control is framed by that control.
+void GuiTextCtrl::drawFrame(SDL_Renderer* renderer)
+{
+    const GuiScheme& look = scheme();
+    if (framed)
+        drawFieldFrame(renderer, look, rect(), transparent,
+                       look.colour(focusShown ? SchemeRole::accent : SchemeRole::border), backdrop());
 }
 
 void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
@@ -59,7 +93,7 @@ void GuiTextCtrl::drawSelection(SDL_Renderer* renderer)
         // Cells outside the view would be clipped anyway; skipping them keeps a large
         // selection cheap.
         if (SDL_HasIntersection(&cell, &view))
-            fillRect(renderer, cell, palette::selection);
+            fillRect(renderer, cell, scheme().colour(SchemeRole::selection));
     }
 }
 
@@ -77,6 +111,8 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
     auto it =
         std::partition_point(glyphs.begin(), glyphs.end(), [&](const GuiGlyph& g) { return lineTop(g) < firstTop; });
     GlyphSource fontGlyphs(fontFace);
+    const SDL_Color ink = scheme().colour(SchemeRole::text);
+    const SDL_Color selectedInk = scheme().colour(SchemeRole::selectionText);
     for (; it != glyphs.end() && lineTop(*it) <= lastTop; ++it) {
         const GuiGlyph& g = *it;
         if (g.codePoint == 9 || g.codePoint == 10)
@@ -93,12 +129,11 @@ void GuiTextCtrl::drawGlyphs(SDL_Renderer* renderer, const SDL_Rect& view, int f
                               image.rows};
         if (!SDL_HasIntersection(&target, &view))
             continue;
-        // Selected glyphs are white, on the blue selection.
-        const Uint8 shade = selected && i >= selectedFrom && i < selectedTo ? 255 : 0;
-        const GlyphSprite sprite = glyph.source->sprite(renderer, glyph.index, image, shade);
+        const SDL_Color glyphInk = selected && i >= selectedFrom && i < selectedTo ? selectedInk : ink;
+        const GlyphSprite sprite = glyph.source->sprite(renderer, glyph.index, image, glyphShade(glyphInk));
         if (!sprite.texture)
             continue;
-        SDL_RenderCopy(renderer, sprite.texture, &sprite.source, &target);
+        copyGlyph(renderer, sprite, target, glyphInk);
         if (sprite.release)
             deferTextureRelease(renderer, sprite.texture);
     }
@@ -119,7 +154,7 @@ void GuiTextCtrl::drawCompositionUnderline(SDL_Renderer* renderer, const SDL_Rec
         const int thickness = i >= markedFrom && i < markedTo ? 2 : 1;
         const SDL_Rect line{g.x - scrollX, g.baseline - lineLift + underlineDrop - scrollY, glyphSpan(i), thickness};
         if (SDL_HasIntersection(&line, &view))
-            fillRect(renderer, line, palette::black);
+            fillRect(renderer, line, scheme().colour(SchemeRole::text));
     }
 }
 
@@ -140,7 +175,7 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
         return;
     if (caretVisible)
         fillRect(renderer, {position.x - scrollX, position.y - scrollY - lineLift, caretWidth, fm.lineHeight},
-                 palette::black);
+                 scheme().colour(SchemeRole::text));
 }
 
 // The phase moves on at every drawing, also while the caret is out of sight: tick asks

@@ -1,16 +1,27 @@
 // Drawing only what changed gives the picture of drawing everything: the demo plays
 // sequences of input, and after every frame of every window the frame drawn from its
 // damage is compared, pixel for pixel, with a whole redraw of the same state. On the
-// software renderer, and on OpenGL through the offscreen driver where it starts.
+// software renderer, and on OpenGL through the offscreen driver where it starts; in
+// every scheme, so that what a scheme draws stays within what each control says it draws.
 #include "support/demo_fixture.h"
 #include "support/frame_compare.h"
+#include "support/renderer_case.h"
 
+#include "core/gui_scheme.h"
 #include "layout/gui_splitter_window.h"
 #include "lists/gui_tree_list_ctrl.h"
 
 #include <string>
+#include <vector>
 
 namespace {
+
+struct DamageCase {
+    RendererCase renderer;
+    const char* scheme;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.renderer.name << "_" << c.scheme; }
 
 // The demo's frame hook, with each frame compared with a whole redraw before it is presented.
 class GuardedDemo : public Demo {
@@ -36,32 +47,17 @@ public:
     std::string firstMismatch;
 };
 
-struct RendererCase {
-    const char* name;
-    const char* videoDriver;
-    const char* renderDriver;
-    // Children drawn through their cached textures, as an OpenGL renderer on a GPU does
-    // by default (llvmpipe, which stands in for it here, does not).
-    bool cachedAsOnAGpu;
-};
-
-void PrintTo(const RendererCase& c, std::ostream* out) { *out << c.name; }
-
-class FrameDamage : public DemoTest, public ::testing::WithParamInterface<RendererCase> {
+class FrameDamage : public DemoTest, public ::testing::WithParamInterface<DamageCase> {
 protected:
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa's own leaks cannot be told apart from ours.
-        if (std::string(GetParam().videoDriver) != "dummy")
-            GTEST_SKIP() << "OpenGL is checked in the plain build";
-#endif
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, GetParam().videoDriver, SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, GetParam().renderDriver, SDL_HINT_OVERRIDE);
-        if (SDL_VideoInit(nullptr) != 0)
-            GTEST_SKIP() << GetParam().videoDriver << ": " << SDL_GetError();
-        SDL_VideoQuit();
+        std::string whyNot;
+        if (!chooseRenderer(GetParam().renderer, whyNot))
+            GTEST_SKIP() << whyNot;
         DemoTest::SetUp();
+        const GuiScheme* scheme = GuiScheme::named(GetParam().scheme);
+        ASSERT_NE(scheme, nullptr);
+        demo->setScheme(*scheme);
     }
     void TearDown() override
     {
@@ -71,7 +67,7 @@ protected:
     std::unique_ptr<Demo> makeDemo() override
     {
         auto guardedDemo = std::make_unique<GuardedDemo>();
-        guardedDemo->cachedAsOnAGpu = GetParam().cachedAsOnAGpu;
+        guardedDemo->cachedAsOnAGpu = GetParam().renderer.cachedAsOnAGpu;
         return guardedDemo;
     }
     GuardedDemo& guarded() { return static_cast<GuardedDemo&>(*demo); }
@@ -337,12 +333,18 @@ TEST_P(FrameDamage, eachRenderersOwnCaching)
     expectSamePictures(10);
 }
 
-const RendererCase renderers[] = {
-    {"software", "dummy", "software", false},
-    {"opengl", "offscreen", "opengl", true},
-};
+std::vector<DamageCase> everyRendererInEveryScheme()
+{
+    std::vector<DamageCase> cases;
+    for (const RendererCase& renderer : pictureRenderers)
+        for (const char* scheme : {"classic", "light", "dark", "contrast"})
+            cases.push_back({renderer, scheme});
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(BothRenderers, FrameDamage, ::testing::ValuesIn(renderers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryScheme, FrameDamage, ::testing::ValuesIn(everyRendererInEveryScheme()),
+                         [](const auto& info) {
+                             return std::string(info.param.renderer.name) + "_" + info.param.scheme;
+                         });
 
 } // namespace

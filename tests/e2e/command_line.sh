@@ -18,7 +18,7 @@ source "$TAMSEL_ROOT/tests/e2e/case_helpers.sh"
 case "$case" in
 help)
   run 0 env SDL_VIDEODRIVER=dummy "$demo" --help
-  for part in --script --speed --timeout --window-size --keyboard --list-controls GUI_DEMO_TRACE \
+  for part in --script --speed --timeout --window-size --keyboard --scheme --list-controls GUI_DEMO_TRACE \
       GUI_DEMO_FAIL_SCREENSHOT GUI_DEMO_START_DIR "ohne finish" "Exit-Codes" "3 Zeitlimit"; do
     has out "$part"
   done

@@ -171,6 +171,10 @@ const ParseCase parseCases[] = {
     {"expectFocusNeedsAName", "expect_focus", {}, "Zeile 1: falsche Anzahl Argumente für expect_focus"},
     {"waitFocusTimeOut", "wait_focus text bald", {}, "Zeile 1: ungültige Zeit"},
     {"waitCommandNamesAreExact", "wait_command Button 2", {}, "Zeile 1: unbekanntes Kommando Button"},
+
+    // The look
+    {"schemeByName", "scheme dark\nscheme contrast", {{DEMO_SCHEME, {"dark"}, 1}, {DEMO_SCHEME, {"contrast"}, 2}}, ""},
+    {"schemeNamesAreExact", "scheme Dark", {}, "Zeile 1: unbekanntes Aussehen Dark"},
     {"waitCommandTimeOut", "wait_command button soon", {}, "Zeile 1: ungültige Zeit"},
 
     // Checks of pictures, items and status fields

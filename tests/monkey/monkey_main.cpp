@@ -1,4 +1,4 @@
-// The monkey's command line: tamsel-monkey EVENTS SEED [--trace]
+// The monkey's command line: tamsel-monkey EVENTS SEED [--scheme NAME] [--trace]
 // scripts/monkey.sh runs it in the sanitizer build with the right environment.
 #include "monkey_run.h"
 
@@ -39,9 +39,19 @@ int main(int argc, char** argv)
 {
     std::size_t events = 0;
     unsigned long long seed = 0;
-    const bool trace = argc == 4 && std::strcmp(argv[3], "--trace") == 0;
-    if ((argc != 3 && !trace) || !parseNumber(argv[1], events) || events == 0 || !parseNumber(argv[2], seed)) {
-        std::fprintf(stderr, "usage: tamsel-monkey EVENTS SEED [--trace]\n");
+    bool trace = false;
+    const GuiScheme* scheme = &GuiScheme::classic();
+    bool understood = argc >= 3 && parseNumber(argv[1], events) && events > 0 && parseNumber(argv[2], seed);
+    for (int i = 3; understood && i < argc; ++i) {
+        if (std::strcmp(argv[i], "--trace") == 0)
+            trace = true;
+        else if (std::strcmp(argv[i], "--scheme") == 0 && i + 1 < argc && GuiScheme::named(argv[i + 1]))
+            scheme = GuiScheme::named(argv[++i]);
+        else
+            understood = false;
+    }
+    if (!understood) {
+        std::fprintf(stderr, "usage: tamsel-monkey EVENTS SEED [--scheme %s] [--trace]\n", GuiScheme::names());
         return 2;
     }
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -53,7 +63,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tamsel-monkey: cannot enter %s\n", TAMSEL_RUN_DIR);
         return 2;
     }
-    MonkeyRun run(events, seed, trace);
+    MonkeyRun run(events, seed, trace, *scheme);
     current = &run;
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(reportDeath);

@@ -53,11 +53,12 @@ bool keyboardSeed(std::uint64_t seed) { return seed % 2 == 0; }
 
 } // namespace
 
-MonkeyRun::MonkeyRun(std::size_t events, std::uint64_t seed, bool trace)
+MonkeyRun::MonkeyRun(std::size_t events, std::uint64_t seed, bool trace, const GuiScheme& scheme)
     : events(events),
       seed(seed),
       trace(trace),
       keyboard(keyboardSeed(seed)),
+      scheme(scheme),
       input(seed, keyboard),
       choices(seed ^ 0x9E3779B97F4A7C15u),
       clock(clockStart)
@@ -68,8 +69,8 @@ MonkeyRun::~MonkeyRun() = default;
 
 void MonkeyRun::play()
 {
-    std::fprintf(stderr, "monkey: %zu events, seed %llu%s\n", events, static_cast<unsigned long long>(seed),
-                 keyboard ? ", keyboard mode" : "");
+    std::fprintf(stderr, "monkey: %zu events, seed %llu%s, scheme %s\n", events,
+                 static_cast<unsigned long long>(seed), keyboard ? ", keyboard mode" : "", scheme.name.c_str());
     std::fflush(stderr);
     while (given < events) {
         startSession();
@@ -118,6 +119,7 @@ void MonkeyRun::startSession()
     demo = std::make_unique<Demo>();
     demo->framesPerSecond = 0;
     demo->keyboardNavigation = keyboard;
+    demo->setScheme(scheme);
     if (!buildDemoMainWindow(*demo))
         fail("the demo's main window could not be built");
     demo->startLoop();

@@ -4,7 +4,9 @@
 // checked after every turn. Closing a dialog's window or choosing the quit entry ends
 // the application, as it does for a person; the run then starts the demo again until
 // every event is given. The monkey keeps the clock, so a seed gives the same run again.
-// Runs of even seeds play the demo in keyboard mode, with the keys that go with it.
+// Runs of even seeds play the demo in keyboard mode, with the keys that go with it; a run
+// may play it in a scheme other than the classic one.
+#include "core/gui_scheme.h"
 #include "monkey_checks.h"
 #include "monkey_home.h"
 #include "monkey_input.h"
@@ -26,8 +28,9 @@ class Demo;
 
 class MonkeyRun {
 public:
-    // trace: every step and sample on standard error.
-    MonkeyRun(std::size_t events, std::uint64_t seed, bool trace = false);
+    // trace: every step and sample on standard error; scheme: the demo's look.
+    MonkeyRun(std::size_t events, std::uint64_t seed, bool trace = false,
+              const GuiScheme& scheme = GuiScheme::classic());
     ~MonkeyRun();
 
     // Gives every event and reports on standard error; a failed check ends the process
@@ -58,6 +61,7 @@ private:
     const std::uint64_t seed;
     const bool trace;
     const bool keyboard;
+    const GuiScheme scheme;
 
     MonkeyHome home; // where the file dialogs start
     MonkeyInput input;

@@ -5,6 +5,7 @@
 
 #include "core/draw_text.h"
 #include "core/gui_menu.h"
+#include "core/gui_scheme.h"
 #include "core/palette.h"
 
 namespace {
@@ -348,4 +349,49 @@ TEST_F(MenuTest, theHighlightAndTheMnemonicUnderlineAreDrawn)
     // Entries of the menu bar: the open title is highlighted with white text.
     EXPECT_COLOUR(readPixel(2, 12), (SDL_Color{0, 0, 150, 255}));
     EXPECT_COLOUR(readPixel(bar->entries[1].xOffset + 2, 12), white);
+}
+
+// In a scheme that shows mnemonics only while Alt is held: the bar's underline comes with
+// Alt and goes with it, stays while a menu opened with Alt or F10 is open, and goes when
+// the menus close. The classic scheme underlines always.
+TEST_F(MenuTest, mnemonicsShowWhileAltIsHeldWhereTheSchemeSaysSo)
+{
+    // Under the "D" of "Datei", two pixels above the text's bottom.
+    const int underlineY = (bar->height - TTF_FontHeight(defaultFont)) / 2 + TTF_FontHeight(defaultFont) - 2;
+    const SDL_Point underline{12 + 1, underlineY};
+    EXPECT_TRUE(root()->mnemonicsShown());
+    EXPECT_COLOUR(pixelAt(underline), (SDL_Color{0, 0, 0, 255}));
+
+    engine->setScheme(GuiScheme::light());
+    const SDL_Color ink = GuiScheme::light().colour(SchemeRole::text);
+    const SDL_Color barFill = GuiScheme::light().colour(SchemeRole::menuBar);
+    EXPECT_FALSE(root()->mnemonicsShown());
+    EXPECT_COLOUR(pixelAt(underline), barFill);
+    key(SDLK_LALT, KMOD_LALT);
+    EXPECT_TRUE(root()->mnemonicsShown());
+    EXPECT_COLOUR(pixelAt(underline), ink);
+    deliver(keyUp(SDLK_LALT));
+    EXPECT_FALSE(root()->mnemonicsShown());
+    EXPECT_COLOUR(pixelAt(underline), barFill);
+
+    // Alt+D as an application opens its menu: first the menu, then the window sees the key.
+    bar->openMenu(0);
+    key(SDLK_d, KMOD_LALT);
+    deliver(keyUp(SDLK_LALT));
+    EXPECT_TRUE(root()->mnemonicsShown()) << "while the menu opened with Alt is open";
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(root()->mnemonicsShown());
+
+    // A menu opened with the pointer shows none.
+    click(centreOf(rectOfName(root(), "file")));
+    EXPECT_FALSE(root()->mnemonicsShown());
+    key(SDLK_ESCAPE);
+
+    engine->keyboardNavigation = true;
+    key(SDLK_F10);
+    ASSERT_EQ(bar->openIndex, 0);
+    EXPECT_TRUE(root()->mnemonicsShown()) << "in menus opened with F10";
+    EXPECT_COLOUR(pixelAt(underline), GuiScheme::light().colour(SchemeRole::highlightMark));
+    key(SDLK_F10);
+    EXPECT_FALSE(root()->mnemonicsShown());
 }
