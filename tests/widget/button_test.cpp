@@ -201,7 +201,7 @@ TEST_F(ButtonTest, autoRepeatFiresAfterTheDelayThenOncePerInterval)
         EXPECT_EQ(events(), step.events) << "at " << step.at << " ms";
     }
     // Held, each tick asks for the next repeat, for a loop that idles meanwhile.
-    for (const auto [at, next] : {std::pair<Uint32, Uint32>{2061, 2120}, {2119, 2120}}) {
+    for (const auto& [at, next] : {std::pair<Uint32, Uint32>{2061, 2120}, {2119, 2120}}) {
         engine->wakeUps.clear();
         root()->tick(t0 + at);
         EXPECT_EQ(engine->wakeUps.msUntil(t0 + at, 100000), next - at) << "at " << at << " ms";

@@ -129,8 +129,9 @@ const PictureCase pictureCases[] = {
 TEST_P(DemoPictureCheckTest, comparesTheDrawnControlWithItsReference)
 {
     const PictureCase& c = GetParam();
-    if (c.width > 0)
+    if (c.width > 0) {
         ASSERT_EQ(IMG_SavePNG(uniformPicture(c.width, c.height, fieldColour, c.changes).get(), reference.c_str()), 0);
+    }
     // Pictures of an earlier check, which every check replaces.
     const std::string actual = besideReference(reference, "actual");
     const std::string diff = besideReference(reference, "diff");
