@@ -31,6 +31,7 @@ class GuiTreeListCtrl : public GuiRowView {
 public:
     static constexpr int indent = 16; // per level, and the expander's room
     static constexpr int expanderSize = 8;
+    static constexpr int textInset = 4; // from a cell's left edge, and the first column's indent
 
     GuiTreeListCtrl(GuiObject* parent, int id, int x, int y, int width, int height, SDL_Color colour, TTF_Font* font);
 
