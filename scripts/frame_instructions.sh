@@ -1,43 +1,63 @@
 #!/usr/bin/env bash
-# Instructions per frame of the demo's main window, counted by callgrind on the main
-# thread: all of a frame, the renderer's present, the frame without the present, and the
-# toolkit's own code (instructions in the toolkit's binary itself, without SDL, cairo,
-# FreeType and the C and C++ libraries).
+# Instructions per frame of the demo's main window, counted by callgrind: all of a
+# frame, the renderer's present, the frame without the present, and the toolkit's own
+# code (instructions in the toolkit's binary itself, without SDL, cairo, FreeType and the
+# C and C++ libraries).
 #   scripts/frame_instructions.sh CASE [x11]
 # CASE is idle, typing or scrolling (the DemoFrame benchmarks), or CASE/full for the
-# same frames redrawn whole; x11 measures the OpenGL renderer under Xvfb instead of the
-# software renderer of the dummy driver. Needs a built build/bench/tamsel-bench (or the
-# runner named by TAMSEL_BENCH) and valgrind. FRAME_MIN_TIME (seconds, default 2) bounds
-# the measured time; under callgrind the OpenGL case is slow, so a short one serves there.
+# same frames redrawn whole. Without x11: the software renderer of the dummy driver,
+# whose frames run on the main thread alone. With x11: the window under Xvfb on the
+# renderer the toolkit chooses there (TAMSEL_RENDERER=accelerated forces OpenGL), and
+# every thread of the process is counted over the measured frames, since a renderer
+# that rasterizes on the CPU does much of its work on threads of its own; the main
+# thread's part is given beside. Needs a built build/bench/tamsel-bench (or the runner
+# named by TAMSEL_BENCH) and valgrind. FRAME_MIN_TIME (seconds, default 2) bounds the
+# measured time; under callgrind OpenGL is slow, so a short one serves there.
 set -euo pipefail
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 case="${1:?usage: scripts/frame_instructions.sh idle|typing|scrolling[/full] [x11]}"
+mode="${2:-dummy}"
 bench="${TAMSEL_BENCH:-$TAMSEL_ROOT/build/bench/tamsel-bench}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-run=(valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out"
-     "--toggle-collect=(anonymous namespace)::measuredFrame(Demo&)"
-     "$bench" "--benchmark_filter=^DemoFrame/$case\$" "--benchmark_min_time=${FRAME_MIN_TIME:-2}")
+frames=("$bench" "--benchmark_filter=^DemoFrame/$case\$" "--benchmark_min_time=${FRAME_MIN_TIME:-2}")
 cd "$TAMSEL_ROOT/build/run"
-if [ "${2:-}" = x11 ]; then
-  SDL_VIDEODRIVER=x11 "$TAMSEL_ROOT/scripts/xvfb.sh" "${run[@]}" >"$out/log" 2>&1
+if [ "$mode" = x11 ]; then
+  # Each run of the benchmark is zeroed at its start and dumped at its end, one file per
+  # thread; the last run is the one reported.
+  SDL_VIDEODRIVER=x11 "$TAMSEL_ROOT/scripts/xvfb.sh" valgrind --tool=callgrind \
+    --callgrind-out-file="$out/callgrind.out" --separate-threads=yes \
+    "--zero-before=(anonymous namespace)::measurementStarts()" \
+    "--dump-before=(anonymous namespace)::measurementEnds()" "${frames[@]}" >"$out/log" 2>&1
+  last="$(find "$out" -name 'callgrind.out.*-01' | sed 's/.*callgrind\.out\.\([0-9]*\)-01$/\1/' | sort -n | tail -1)"
+  [ -n "$last" ] || { echo "no measured run in the profile" >&2; exit 1; }
+  main="$out/callgrind.out.$last-01"
+  threads=("$out/callgrind.out.$last-"*)
 else
-  SDL_VIDEODRIVER=dummy "${run[@]}" >"$out/log" 2>&1
+  SDL_VIDEODRIVER=dummy valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
+    "--toggle-collect=(anonymous namespace)::measuredFrame(Demo&)" "${frames[@]}" >"$out/log" 2>&1
+  main="$out/callgrind.out"
+  threads=()
 fi
 
-callgrind_annotate --threshold=100 --inclusive=yes --tree=calling "$out/callgrind.out" >"$out/report" 2>/dev/null
-callgrind_annotate --threshold=100 "$out/callgrind.out" >"$out/self" 2>/dev/null
-python3 - "$out/report" "$out/self" "$bench" "$case" <<'PARSE'
+callgrind_annotate --threshold=100 --inclusive=yes --tree=calling "$main" >"$out/report" 2>/dev/null
+callgrind_annotate --threshold=100 "$main" >"$out/self" 2>/dev/null
+python3 - "$out/report" "$out/self" "$bench" "$case" "$mode" "${threads[@]}" <<'PARSE'
 import os, re, sys
-lines = open(sys.argv[1], encoding="utf-8", errors="replace").read().splitlines()
+report, self_costs, bench, case, mode = sys.argv[1:6]
+thread_files = sys.argv[6:]
+lines = open(report, encoding="utf-8", errors="replace").read().splitlines()
 entry = re.compile(r"\s*([\d,]+) \([^)]*\)\s+(\*|>)\s+(.*)")
 
 def number(text):
     return int(text.replace(",", ""))
 
 # The measured frame's block: its own line (*), then the calls it makes (>).
-total = frames = present = 0
+# The present is the window's (which flushes the software renderer's batch and hands
+# over what changed), or SDL's where the application presents by itself.
+total = frames = 0
+presents = {}
 inside = False
 for line in lines:
     m = entry.match(line)
@@ -48,21 +68,34 @@ for line in lines:
         inside = "measuredFrame(Demo&)" in name
         if inside:
             total = number(cost)
-        if "SDL_RenderPresent" in name:
-            present = number(cost)
+        for kind in ("GuiWindow::present(", "SDL_RenderPresent"):
+            if kind in name:
+                presents[kind] = max(presents.get(kind, 0), number(cost))
     elif inside and "VezIravav::loopTurn()" in name:
         frames = int(re.search(r"\((\d+)x\)", name).group(1))
 if frames == 0:
     sys.exit("no measured frames in the profile")
+present = presents.get("GuiWindow::present(", presents.get("SDL_RenderPresent", 0))
+
+if mode == "x11":
+    every = 0
+    for path in thread_files:
+        for line in open(path, encoding="utf-8", errors="replace"):
+            if line.startswith("totals:"):
+                every += int(line.split()[1])
+    print(f"{case} (x11, {len(thread_files)} threads at work): {frames} frames; per frame {every // frames:,} "
+          f"instructions over every thread, the main thread's frame {total // frames:,}, "
+          f"present {present // frames:,}")
+    sys.exit(0)
 
 # Self cost per function, its object in brackets: the toolkit is linked into the runner.
 own = 0
-runner = os.path.realpath(sys.argv[3])
-for line in open(sys.argv[2], encoding="utf-8", errors="replace"):
+runner = os.path.realpath(bench)
+for line in open(self_costs, encoding="utf-8", errors="replace"):
     m = re.match(r"\s*([\d,]+) \([^)]*\)\s+.*\[(.*)\]\s*$", line)
     if m and os.path.realpath(m.group(2)) == runner:
         own += number(m.group(1))
-print(f"{sys.argv[4]}: {frames} frames; per frame {total // frames:,} instructions, "
+print(f"{case}: {frames} frames; per frame {total // frames:,} instructions, "
       f"present {present // frames:,}, without the present {(total - present) // frames:,}, "
       f"the toolkit's own code {own // frames:,}")
 PARSE
