@@ -87,6 +87,11 @@ public:
     // An application that draws on demand skips the draw and the present otherwise.
     bool frameDue(SDL_Renderer* renderer);
 
+    // Shows what the draws since the last present changed. A renderer that draws into the
+    // window's own surface (the software renderer) hands only the areas they drew to the
+    // screen; any other presents its whole frame.
+    void present(SDL_Renderer* renderer);
+
     void updateTooltip(Uint32 ticks);
     void drawTooltip(SDL_Renderer* renderer);
 
@@ -157,6 +162,8 @@ private:
     std::vector<GuiObject*> surveyed;     // shown in this one, while it is surveyed
     std::vector<GuiObject*> drawnWhole;   // shown objects that redraw all or nothing
     SDL_Rect shownTooltip{0, 0, 0, 0};
+    std::vector<SDL_Rect> unpresented; // drawn since the last present
+    bool unpresentedWhole = false;
     SDL_Texture* frameTexture = nullptr;
     SDL_Texture* drawTarget = nullptr; // the frame's target while it is drawn; none: the window
     bool tearingDown = false;

@@ -314,6 +314,8 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     growOverWholeObjects(areas);
     for (const SDL_Rect& area : areas)
         drawLayers(renderer, area, caching);
+    unpresentedWhole = unpresentedWhole || full;
+    unpresented.insert(unpresented.end(), areas.begin(), areas.end());
 
     if (drawTarget) {
         SDL_SetRenderTarget(renderer, nullptr);
@@ -322,6 +324,25 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     }
     if (engine && engine->scriptPlayer)
         engine->scriptPlayer->drawOverlay(appWindow, renderer);
+}
+
+void GuiWindow::present(SDL_Renderer* renderer)
+{
+    SDL_Window* window = appWindow ? appWindow->sdlWindow.get() : nullptr;
+    if (!softwareRenderer || !window) {
+        SDL_RenderPresent(renderer);
+    } else {
+        SDL_RenderFlush(renderer);
+        // Areas are in window coordinates, which are the surface's only at its own size.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (unpresentedWhole || w != width || h != height)
+            SDL_UpdateWindowSurface(window);
+        else if (!unpresented.empty())
+            SDL_UpdateWindowSurfaceRects(window, unpresented.data(), static_cast<int>(unpresented.size()));
+    }
+    unpresented.clear();
+    unpresentedWhole = false;
 }
 
 void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)

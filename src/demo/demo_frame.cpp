@@ -98,7 +98,7 @@ void Demo::onFrame(AppWindow* window)
     if (!root)
         return;
     root->draw(window->renderer.get());
-    SDL_RenderPresent(window->renderer.get());
+    root->present(window->renderer.get());
 }
 
 void Demo::animateFrame(AppWindow* window)

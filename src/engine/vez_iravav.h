@@ -3,6 +3,7 @@
 // application windows, runs the paced main loop and routes every SDL event to the
 // window it belongs to. The application supplies onFrame and onGuiEvent.
 #include "engine/default_font.h"
+#include "engine/renderer_choice.h"
 #include "engine/wake_ups.h"
 
 #include <SDL.h>
@@ -97,6 +98,8 @@ public:
     bool startupFullscreen = false;
     bool startupModeApplied = false;
     SDL_Keycode fullscreenKey = SDLK_F11;
+    // Makes every window's renderer (app_window.cpp).
+    RendererChoice rendererChoice;
 
 private:
     void routeEvent(SDL_Event& event);

@@ -1,9 +1,15 @@
 // Drawing only what changed gives the picture of drawing everything: the demo plays
 // sequences of input, and after every frame of every window the frame drawn from its
 // damage is compared, pixel for pixel, with a whole redraw of the same state. On the
-// software renderer, and on OpenGL through the offscreen driver where it starts.
+// software renderer, on the renderer chosen where OpenGL runs on llvmpipe, and on OpenGL
+// asked for through the offscreen driver where it starts; under Xvfb (SDL_VIDEODRIVER=x11)
+// also on the renderer chosen there, where the screen must show after each present what
+// the renderer holds, though only the changed areas were handed over.
 #include "support/demo_fixture.h"
 #include "support/frame_compare.h"
+#include "support/window_screen.h"
+
+#include "engine/renderer_kind.h"
 
 #include "layout/gui_splitter_window.h"
 #include "lists/gui_tree_list_ctrl.h"
@@ -20,17 +26,29 @@ public:
         animateFrame(window);
         if (!window->root)
             return;
+        GuiWindow* root = window->root.get();
+        SDL_Renderer* renderer = window->renderer.get();
         if (cachedAsOnAGpu)
-            window->root->setCachePolicy(GuiWindow::CachePolicy::Always);
-        window->root->draw(window->renderer.get());
+            root->setCachePolicy(GuiWindow::CachePolicy::Always);
+        root->draw(renderer);
         ++frames;
-        const std::string difference = compareWithWholeRedraw(window);
+        // A window drawn into its own surface is presented as the demo presents it, and
+        // the screen read back; a covered one would show the window above it.
+        if (screenChecked && window == windowList.back() && isSoftwareRenderer(renderer)) {
+            root->present(renderer);
+            note("the screen, after the present of", screenDifference(window));
+        }
+        note("the frame drawn from its damage, in", compareWithWholeRedraw(window));
+        root->present(renderer);
+    }
+    void note(const char* what, const std::string& difference)
+    {
         if (!difference.empty() && mismatchedFrames++ == 0)
-            firstMismatch = "frame " + std::to_string(frames) + " of " + difference;
-        SDL_RenderPresent(window->renderer.get());
+            firstMismatch = what + (" frame " + std::to_string(frames) + " of " + difference);
     }
 
     bool cachedAsOnAGpu = false;
+    bool screenChecked = false;
     int frames = 0;
     int mismatchedFrames = 0;
     std::string firstMismatch;
@@ -39,7 +57,8 @@ public:
 struct RendererCase {
     const char* name;
     const char* videoDriver;
-    const char* renderDriver;
+    const char* renderDriver; // SDL_RENDER_DRIVER; empty: none named
+    const char* request;      // TAMSEL_RENDERER; null: the toolkit's own choice
     // Children drawn through their cached textures, as an OpenGL renderer on a GPU does
     // by default (llvmpipe, which stands in for it here, does not).
     bool cachedAsOnAGpu;
@@ -61,11 +80,15 @@ protected:
         if (SDL_VideoInit(nullptr) != 0)
             GTEST_SKIP() << GetParam().videoDriver << ": " << SDL_GetError();
         SDL_VideoQuit();
+        if (GetParam().request)
+            setenv("TAMSEL_RENDERER", GetParam().request, 1);
         DemoTest::SetUp();
+        guarded().screenChecked = std::string(GetParam().videoDriver) == "x11";
     }
     void TearDown() override
     {
         DemoTest::TearDown();
+        unsetenv("TAMSEL_RENDERER");
         SDL_ResetHints();
     }
     std::unique_ptr<Demo> makeDemo() override
@@ -273,9 +296,9 @@ TEST_P(FrameDamage, windowEventsAfterWhichSdlMayHandOverANewSurface)
 {
     click("text");
     text("x");
-    for (const Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESIZED,
-                              SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED,
-                              SDL_WINDOWEVENT_DISPLAY_CHANGED}) {
+    for (const Uint8 event :
+         {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_SHOWN,
+          SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_DISPLAY_CHANGED}) {
         const int mismatchedBefore = guarded().mismatchedFrames;
         SDL_Renderer* renderer = main->renderer.get();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -301,11 +324,13 @@ TEST_P(FrameDamage, eachRenderersOwnCaching)
 }
 
 const RendererCase renderers[] = {
-    {"software", "dummy", "software", false},
-    {"opengl", "offscreen", "opengl", true},
+    {"software", "dummy", "software", nullptr, false},
+    {"chosenOverLlvmpipe", "offscreen", "", nullptr, false},
+    {"opengl", "offscreen", "", "accelerated", true},
+    {"x11", "x11", "", nullptr, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothRenderers, FrameDamage, ::testing::ValuesIn(renderers),
+INSTANTIATE_TEST_SUITE_P(EveryPath, FrameDamage, ::testing::ValuesIn(renderers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
