@@ -80,6 +80,8 @@ public:
     void damageAll();
     // For markDirty: where the object was shown and where it is now.
     void damageObject(GuiObject* object);
+    // For an object of which only the area (window coordinates) changed, where it stayed.
+    void damagePart(GuiObject* object, const SDL_Rect& area);
     // For an object that goes: where it was shown is drawn again.
     void forgetShown(GuiObject* object);
     // Whether a draw now changes what the window shows: damage noted or found by following
@@ -141,6 +143,7 @@ private:
     // Follows every shown object: what came, went or moved since the last frame is damaged.
     void surveyShown();
     void surveyObject(GuiObject* object);
+    bool shownInLastFrame(const GuiObject* object) const;
     // Grows the areas over every object that must be drawn whole, until none is cut.
     void growOverWholeObjects(std::vector<SDL_Rect>& areas) const;
     bool tooltipBox(SDL_Renderer* renderer, SDL_Rect& box);

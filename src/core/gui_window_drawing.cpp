@@ -4,6 +4,7 @@
 // [SECTION] Drawing and resizing
 #include "core/gui_window.h"
 
+#include "core/damage_areas.h"
 #include "core/palette.h"
 #include "engine/app_window.h"
 #include "engine/renderer_kind.h"
@@ -29,29 +30,6 @@ SDL_Rect areaShownBy(GuiObject* object, int windowWidth, int windowHeight)
     if (!SDL_IntersectRect(&area, &whole, &area))
         return {0, 0, 0, 0};
     return area;
-}
-
-bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
-
-bool encloses(const SDL_Rect& outer, const SDL_Rect& inner)
-{
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// Overlapping areas become one, so that no pixel is drawn twice in a frame.
-void mergeOverlapping(std::vector<SDL_Rect>& areas)
-{
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (SDL_HasIntersection(&areas[i], &areas[j])) {
-                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-    }
 }
 
 // A render target of the window's size, kept while the size stays; fresh when it was
@@ -83,19 +61,9 @@ void GuiWindow::addDamage(const SDL_Rect& area)
 {
     SDL_Rect clipped;
     const SDL_Rect whole{0, 0, width, height};
-    if (damagedAll || isEmpty(area) || !SDL_IntersectRect(&area, &whole, &clipped))
+    if (damagedAll || isEmptyArea(area) || !SDL_IntersectRect(&area, &whole, &clipped))
         return;
-    for (const SDL_Rect& d : damaged)
-        if (encloses(d, clipped))
-            return;
-    std::erase_if(damaged, [&clipped](const SDL_Rect& d) { return encloses(clipped, d); });
-    damaged.push_back(clipped);
-    if (damaged.size() <= maxDamagedAreas)
-        return;
-    SDL_Rect around = damaged.front();
-    for (const SDL_Rect& d : damaged)
-        SDL_UnionRect(&around, &d, &around);
-    damaged.assign(1, around);
+    addArea(damaged, clipped, maxDamagedAreas);
 }
 
 void GuiWindow::damageAll()
@@ -105,18 +73,31 @@ void GuiWindow::damageAll()
     requestRedraw();
 }
 
-void GuiWindow::damageObject(GuiObject* object)
+bool GuiWindow::shownInLastFrame(const GuiObject* object) const
 {
     // A part of a control (a search field's editor) is never followed by itself; the
     // nearest followed object above it tells whether it is shown.
     const GuiObject* followed = object;
     while (followed && followed->shownFrame == 0 && followed != this)
         followed = followed->parent;
-    if (!followed || followed == this || followed->shownFrame != shownGeneration)
+    return followed && followed != this && followed->shownFrame == shownGeneration;
+}
+
+void GuiWindow::damageObject(GuiObject* object)
+{
+    if (!shownInLastFrame(object))
         return;
     if (object->shownFrame == shownGeneration)
         addDamage(object->shownArea);
     addDamage(areaShownBy(object, width, height));
+}
+
+void GuiWindow::damagePart(GuiObject* object, const SDL_Rect& area)
+{
+    SDL_Rect part;
+    const SDL_Rect shown = areaShownBy(object, width, height);
+    if (shownInLastFrame(object) && SDL_IntersectRect(&area, &shown, &part))
+        addDamage(part);
 }
 
 void GuiWindow::forgetShown(GuiObject* object)
