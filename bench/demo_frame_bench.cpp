@@ -107,13 +107,22 @@ std::int64_t processCpuNanoseconds()
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-// Around the measured frames, for counting every thread of the process, whose other
-// threads callgrind cannot be told to count only during a function of the main one:
-// --zero-before='(anonymous namespace)::measurementStarts()'
-// --dump-before='(anonymous namespace)::measurementEnds()'.
-// Not folded into one: their bodies are alike.
+// Around the measured frames, so that callgrind can dump the main thread's count of them
+// apart: --dump-before='(anonymous namespace)::measurementStarts()' and
+// --dump-before='(anonymous namespace)::measurementEnds()'. Not folded into one: their
+// bodies are alike.
 [[gnu::noipa]] void measurementStarts() { benchmark::ClobberMemory(); }
 [[gnu::noipa]] void measurementEnds() { benchmark::ClobberMemory(); }
+
+// TAMSEL_BENCH_FRAMES fixes the number of measured frames, and so makes a run of a frame
+// case one run of it: callgrind dumps the other threads only at the end, so their count
+// per frame is the difference of two runs that differ in frames alone.
+void framesFromEnvironment(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMicrosecond);
+    if (const char* frames = std::getenv("TAMSEL_BENCH_FRAMES"))
+        b->Iterations(std::atoll(frames));
+}
 
 // The gauges advance every frame, so each frame renders their new text into a new
 // texture: the counters "...BesideGauges" leave these out, counted by the texts shown.
@@ -349,11 +358,11 @@ void demoStartup(benchmark::State& state)
 } // namespace
 
 // DemoFrame/CASE draws what changed, DemoFrame/CASE/full the whole window.
-BENCHMARK_TEMPLATE(demoIdle, false)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoTyping, false)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoScrolling, false)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoIdle, true)->Name("DemoFrame/idle/full")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoTyping, true)->Name("DemoFrame/typing/full")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoScrolling, true)->Name("DemoFrame/scrolling/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoIdle, false)->Name("DemoFrame/idle")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoTyping, false)->Name("DemoFrame/typing")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoScrolling, false)->Name("DemoFrame/scrolling")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoIdle, true)->Name("DemoFrame/idle/full")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoTyping, true)->Name("DemoFrame/typing/full")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoScrolling, true)->Name("DemoFrame/scrolling/full")->Apply(framesFromEnvironment);
 BENCHMARK(logAppend)->Name("LogAppend")->Arg(15)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(demoStartup)->Name("DemoStartup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -6,13 +6,15 @@
 #   scripts/frame_instructions.sh CASE [x11]
 # CASE is idle, typing or scrolling (the DemoFrame benchmarks), or CASE/full for the
 # same frames redrawn whole. Without x11: the software renderer of the dummy driver,
-# whose frames run on the main thread alone. With x11: the window under Xvfb on the
-# renderer the toolkit chooses there (TAMSEL_RENDERER=accelerated forces OpenGL), and
-# every thread of the process is counted over the measured frames, since a renderer
-# that rasterizes on the CPU does much of its work on threads of its own; the main
-# thread's part is given beside. Needs a built build/bench/tamsel-bench (or the runner
-# named by TAMSEL_BENCH) and valgrind. FRAME_MIN_TIME (seconds, default 2) bounds the
-# measured time; under callgrind OpenGL is slow, so a short one serves there.
+# whose frames run on the main thread alone; FRAME_MIN_TIME (seconds, default 2) bounds
+# the measured time. With x11: the window under Xvfb on the renderer the toolkit chooses
+# there (TAMSEL_RENDERER=accelerated forces OpenGL), and every thread of the process is
+# counted, since a renderer that rasterizes on the CPU does much of its work on threads
+# of its own. Callgrind writes out a thread other than the one at hand only at the end,
+# so the count of every thread per frame is the difference of two whole runs that differ
+# in their number of measured frames alone (5 and 25, TAMSEL_BENCH_FRAMES); the main
+# thread's part comes from a dump around the measured frames of the longer one. Needs a
+# built build/bench/tamsel-bench (or the runner named by TAMSEL_BENCH) and valgrind.
 set -euo pipefail
 TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 case="${1:?usage: scripts/frame_instructions.sh idle|typing|scrolling[/full] [x11]}"
@@ -21,32 +23,35 @@ bench="${TAMSEL_BENCH:-$TAMSEL_ROOT/build/bench/tamsel-bench}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-frames=("$bench" "--benchmark_filter=^DemoFrame/$case\$" "--benchmark_min_time=${FRAME_MIN_TIME:-2}")
+filter="--benchmark_filter=^DemoFrame/$case(/iterations:[0-9]+)?\$"
 cd "$TAMSEL_ROOT/build/run"
 if [ "$mode" = x11 ]; then
-  # Each run of the benchmark is zeroed at its start and dumped at its end, one file per
-  # thread; the last run is the one reported.
-  SDL_VIDEODRIVER=x11 "$TAMSEL_ROOT/scripts/xvfb.sh" valgrind --tool=callgrind \
-    --callgrind-out-file="$out/callgrind.out" --separate-threads=yes \
-    "--zero-before=(anonymous namespace)::measurementStarts()" \
-    "--dump-before=(anonymous namespace)::measurementEnds()" "${frames[@]}" >"$out/log" 2>&1
-  last="$(find "$out" -name 'callgrind.out.*-01' | sed 's/.*callgrind\.out\.\([0-9]*\)-01$/\1/' | sort -n | tail -1)"
-  [ -n "$last" ] || { echo "no measured run in the profile" >&2; exit 1; }
-  main="$out/callgrind.out.$last-01"
-  threads=("$out/callgrind.out.$last-"*)
+  few=5
+  many=25
+  for frames in "$few" "$many"; do
+    mkdir -p "$out/$frames"
+    TAMSEL_BENCH_FRAMES="$frames" SDL_VIDEODRIVER=x11 "$TAMSEL_ROOT/scripts/xvfb.sh" valgrind --tool=callgrind \
+      --callgrind-out-file="$out/$frames/callgrind.out" --separate-threads=yes \
+      "--dump-before=(anonymous namespace)::measurementStarts()" \
+      "--dump-before=(anonymous namespace)::measurementEnds()" "$bench" "$filter" >"$out/$frames/log" 2>&1
+  done
+  # The second dump of the main thread holds the measured frames.
+  main="$out/$many/callgrind.out.2-01"
+  [ -f "$main" ] || { echo "no measured frames in the profile" >&2; exit 1; }
+  extra=("$few" "$many" "$out/$few" "$out/$many")
 else
   SDL_VIDEODRIVER=dummy valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
-    "--toggle-collect=(anonymous namespace)::measuredFrame(Demo&)" "${frames[@]}" >"$out/log" 2>&1
+    "--toggle-collect=(anonymous namespace)::measuredFrame(Demo&)" "$bench" "$filter" \
+    "--benchmark_min_time=${FRAME_MIN_TIME:-2}" >"$out/log" 2>&1
   main="$out/callgrind.out"
-  threads=()
+  extra=()
 fi
 
 callgrind_annotate --threshold=100 --inclusive=yes --tree=calling "$main" >"$out/report" 2>/dev/null
 callgrind_annotate --threshold=100 "$main" >"$out/self" 2>/dev/null
-python3 - "$out/report" "$out/self" "$bench" "$case" "$mode" "${threads[@]}" <<'PARSE'
-import os, re, sys
+python3 - "$out/report" "$out/self" "$bench" "$case" "$mode" "${extra[@]}" <<'PARSE'
+import glob, os, re, sys
 report, self_costs, bench, case, mode = sys.argv[1:6]
-thread_files = sys.argv[6:]
 lines = open(report, encoding="utf-8", errors="replace").read().splitlines()
 entry = re.compile(r"\s*([\d,]+) \([^)]*\)\s+(\*|>)\s+(.*)")
 
@@ -78,14 +83,18 @@ if frames == 0:
 present = presents.get("GuiWindow::present(", presents.get("SDL_RenderPresent", 0))
 
 if mode == "x11":
-    every = 0
-    for path in thread_files:
-        for line in open(path, encoding="utf-8", errors="replace"):
-            if line.startswith("totals:"):
-                every += int(line.split()[1])
-    print(f"{case} (x11, {len(thread_files)} threads at work): {frames} frames; per frame {every // frames:,} "
-          f"instructions over every thread, the main thread's frame {total // frames:,}, "
-          f"present {present // frames:,}")
+    few, many, few_dir, many_dir = sys.argv[6:10]
+    def every_thread(folder):
+        total = 0
+        for path in glob.glob(os.path.join(folder, "callgrind.out*")):
+            for line in open(path, encoding="utf-8", errors="replace"):
+                if line.startswith("totals:"):
+                    total += int(line.split()[1])
+        return total
+    threads = len(glob.glob(os.path.join(many_dir, "callgrind.out-*")))
+    per_frame = (every_thread(many_dir) - every_thread(few_dir)) // (int(many) - int(few))
+    print(f"{case} (x11, {threads} threads): per frame {per_frame:,} instructions over every thread, "
+          f"the main thread's {total // frames:,} ({frames} frames), present {present // frames:,}")
     sys.exit(0)
 
 # Self cost per function, its object in brackets: the toolkit is linked into the runner.
