@@ -295,8 +295,11 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     growOverWholeObjects(areas);
     for (const SDL_Rect& area : areas)
         drawLayers(renderer, area, caching);
-    unpresentedWhole = unpresentedWhole || full;
     unpresented.insert(unpresented.end(), areas.begin(), areas.end());
+    // An application that presents by itself never empties the list.
+    unpresentedWhole = unpresentedWhole || full || unpresented.size() > maxDamagedAreas;
+    if (unpresentedWhole)
+        unpresented.clear();
 
     if (drawTarget) {
         SDL_SetRenderTarget(renderer, nullptr);
