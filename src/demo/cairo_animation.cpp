@@ -53,22 +53,7 @@ void selectTextFont(cairo_t* cr)
     cairo_set_font_size(cr, statusFontSize);
 }
 
-} // namespace
-
-CairoScene cairoSceneAt(double s, const GuiTextCtrl* text)
-{
-    CairoScene scene;
-    scene.circleX = swingCentreX + swingWidth * s;
-    scene.circleY = swingCentreY - swingLift * s * s;
-    if (text) {
-        const GuiTextCtrl::DebugLines lines = text->debugInfo();
-        scene.hasText = true;
-        scene.cursorLine = lines.cursor;
-        scene.scrollLine = lines.scroll;
-    }
-    return scene;
-}
-
+// What stands still: the white canvas, the red square, the debug lines.
 void paintCairoBackground(cairo_t* cr, const CairoScene& scene)
 {
     cairo_save(cr);
@@ -91,6 +76,7 @@ void paintCairoBackground(cairo_t* cr, const CairoScene& scene)
     }
 }
 
+// The half-transparent circle and its line to the fixed point, over what stands still.
 void paintCairoSwing(cairo_t* cr, const CairoScene& scene)
 {
     // The text leaves a current point, which an arc would join with a line.
@@ -103,6 +89,22 @@ void paintCairoSwing(cairo_t* cr, const CairoScene& scene)
     cairo_move_to(cr, scene.circleX, scene.circleY);
     cairo_line_to(cr, anchorX, anchorY);
     cairo_stroke(cr);
+}
+
+} // namespace
+
+CairoScene cairoSceneAt(double s, const GuiTextCtrl* text)
+{
+    CairoScene scene;
+    scene.circleX = swingCentreX + swingWidth * s;
+    scene.circleY = swingCentreY - swingLift * s * s;
+    if (text) {
+        const GuiTextCtrl::DebugLines lines = text->debugInfo();
+        scene.hasText = true;
+        scene.cursorLine = lines.cursor;
+        scene.scrollLine = lines.scroll;
+    }
+    return scene;
 }
 
 void paintCairoScene(cairo_t* cr, const CairoScene& scene)
