@@ -1,9 +1,12 @@
 // The demo's main window, one main-loop turn per frame: idle, typing into "text" (a
 // character typed and erased again on alternate frames) and wheel steps on "list" (ten
 // down, ten up); and the demo's start-up, from process start to the first presented
-// frame. Counters per frame: SDL_ttf text renderings, FreeType glyph rasterisations
-// and textures created and destroyed (support/render_counts.h), and the renderings and
-// textures beside those of the gauges' new texts.
+// frame. The animation's clock goes 16 ms further each frame, as at the demo's pace, so
+// that every frame moves it however fast the frames come. Counters per frame: the CPU
+// time of every thread of the process in microseconds (a renderer's threads among them;
+// the CPU column counts the main thread's alone), SDL_ttf text renderings, FreeType glyph
+// rasterisations and textures created and destroyed (support/render_counts.h), and the
+// renderings and textures beside those of the gauges' new texts.
 #include "bench_support.h"
 #include "controls/gui_gauge.h"
 #include "core/gui_window.h"
@@ -28,6 +31,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <string>
@@ -89,29 +93,69 @@ struct DemoFrameBench {
 
 DemoFrameBench& demoBench() { return benchSetUp<DemoFrameBench>(atBenchShutdown); }
 
+constexpr Uint32 pacedFrameMs = 16;
+
 // A measured frame, in a function of its own so that callgrind can count these frames
 // alone: valgrind --tool=callgrind --toggle-collect='(anonymous namespace)::measuredFrame(Demo&)'.
 [[gnu::noinline]] void measuredFrame(Demo& demo)
 {
+    loopStartTicks -= pacedFrameMs;
     demo.loopTurn();
     benchmark::ClobberMemory();
 }
 
+std::int64_t processCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Around the measured frames, so that callgrind can dump the main thread's count of them
+// apart: --dump-before='(anonymous namespace)::measurementStarts()' and
+// --dump-before='(anonymous namespace)::measurementEnds()'. Not folded into one: their
+// bodies are alike.
+[[gnu::noipa]] void measurementStarts() { benchmark::ClobberMemory(); }
+[[gnu::noipa]] void measurementEnds() { benchmark::ClobberMemory(); }
+
+// TAMSEL_BENCH_FRAMES fixes the number of measured frames, and so makes a run of a frame
+// case one run of it: callgrind dumps the other threads only at the end, so their count
+// per frame is the difference of two runs that differ in frames alone.
+void framesFromEnvironment(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMicrosecond);
+    if (const char* frames = std::getenv("TAMSEL_BENCH_FRAMES"))
+        b->Iterations(std::atoll(frames));
+}
+
 // The gauges advance every frame, so each frame renders their new text into a new
 // texture: the counters "...BesideGauges" leave these out, counted by the texts shown.
-std::uint64_t gaugeTextChanges(DemoFrameBench& bench, std::vector<std::string>& shown)
-{
-    std::uint64_t changes = 0;
-    const char* names[] = {"gauge", "gauge_vertical"};
-    shown.resize(std::size(names));
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        const auto* gauge = dynamic_cast<const GuiGauge*>(bench.control(names[i]));
-        const std::string text = gauge ? gauge->percentText() : std::string();
-        changes += text != shown[i] ? 1 : 0;
-        shown[i] = text;
+class GaugeTexts {
+public:
+    explicit GaugeTexts(DemoFrameBench& bench)
+    {
+        for (const char* name : {"gauge", "gauge_vertical"})
+            if (const auto* gauge = dynamic_cast<const GuiGauge*>(bench.control(name)))
+                gauges.push_back({gauge, gauge->percentText()});
     }
-    return changes;
-}
+    std::uint64_t changes()
+    {
+        std::uint64_t count = 0;
+        for (Shown& g : gauges) {
+            std::string text = g.gauge->percentText();
+            count += text != g.text ? 1 : 0;
+            g.text = std::move(text);
+        }
+        return count;
+    }
+
+private:
+    struct Shown {
+        const GuiGauge* gauge;
+        std::string text;
+    };
+    std::vector<Shown> gauges;
+};
 
 // Runs one frame per iteration, sending what the case sends before it, and reports the
 // renderings and textures per frame.
@@ -126,23 +170,28 @@ void runFrames(benchmark::State& state, bool full, Input&& input)
         input(bench, i);
         bench.frames(1);
     }
-    std::vector<std::string> gaugeTexts;
-    gaugeTextChanges(bench, gaugeTexts);
+    GaugeTexts gaugeTexts(bench);
     std::uint64_t gaugeRenders = 0;
     const RenderCounts before = renderCounts();
     int frame = 0;
+    std::int64_t processNanoseconds = 0;
+    measurementStarts();
     for (auto _ : state) {
         input(bench, frame++);
+        const std::int64_t cpuBefore = processCpuNanoseconds();
         measuredFrame(*bench.demo);
+        processNanoseconds += processCpuNanoseconds() - cpuBefore;
         state.PauseTiming();
-        gaugeRenders += gaugeTextChanges(bench, gaugeTexts);
+        gaugeRenders += gaugeTexts.changes();
         state.ResumeTiming();
     }
+    measurementEnds();
     const RenderCounts spent = renderCounts() - before;
     auto perFrame = [](double count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
     const auto beside = [gaugeRenders](std::uint64_t count) {
         return static_cast<double>(count) - static_cast<double>(gaugeRenders);
     };
+    state.counters["processCpuUs"] = perFrame(static_cast<double>(processNanoseconds) / 1e3);
     state.counters["ttfRenders"] = perFrame(static_cast<double>(spent.ttfRenders));
     state.counters["glyphRenders"] = perFrame(static_cast<double>(spent.glyphRenders));
     state.counters["texturesCreated"] = perFrame(static_cast<double>(spent.texturesCreated));
@@ -329,14 +378,14 @@ void demoStartup(benchmark::State& state)
 } // namespace
 
 // DemoFrame/CASE draws what changed, DemoFrame/CASE/full the whole window.
-BENCHMARK_TEMPLATE(demoIdle, false)->Name("DemoFrame/idle")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoTyping, false)->Name("DemoFrame/typing")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoScrolling, false)->Name("DemoFrame/scrolling")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoIdle, false)->Name("DemoFrame/idle")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoTyping, false)->Name("DemoFrame/typing")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoScrolling, false)->Name("DemoFrame/scrolling")->Apply(framesFromEnvironment);
 #if TAMSEL_ACCESSIBILITY
-BENCHMARK(demoIdleBridged)->Name("DemoFrame/idle/bridge")->Unit(benchmark::kMicrosecond);
+BENCHMARK(demoIdleBridged)->Name("DemoFrame/idle/bridge")->Apply(framesFromEnvironment);
 #endif
-BENCHMARK_TEMPLATE(demoIdle, true)->Name("DemoFrame/idle/full")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoTyping, true)->Name("DemoFrame/typing/full")->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(demoScrolling, true)->Name("DemoFrame/scrolling/full")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(demoIdle, true)->Name("DemoFrame/idle/full")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoTyping, true)->Name("DemoFrame/typing/full")->Apply(framesFromEnvironment);
+BENCHMARK_TEMPLATE(demoScrolling, true)->Name("DemoFrame/scrolling/full")->Apply(framesFromEnvironment);
 BENCHMARK(logAppend)->Name("LogAppend")->Arg(15)->Arg(150)->Unit(benchmark::kMicrosecond);
 BENCHMARK(demoStartup)->Name("DemoStartup")->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "controls/gui_cairo_panel.h"
 
+#include "core/damage_areas.h"
+#include "core/gui_window.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
@@ -59,6 +61,8 @@ void GuiCairoPanel::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)
         }
     }
     contentDirty = true;
+    changedWhole = true;
+    changedAreas.clear();
 }
 
 void GuiCairoPanel::setFrameRate(int framesPerSecond)
@@ -77,8 +81,29 @@ bool GuiCairoPanel::isFrameDue() const { return isFrameDue(SDL_GetTicks()); }
 void GuiCairoPanel::markContentDirty()
 {
     contentDirty = true;
+    changedWhole = true;
     requestRedraw();
 }
+
+void GuiCairoPanel::markContentDirty(const SDL_Rect& area)
+{
+    // A few areas at most: past them the one around them all serves.
+    constexpr std::size_t mostAreas = 8;
+    const SDL_Rect canvas{0, 0, cairo_image_surface_get_width(cairoSurface.get()),
+                          cairo_image_surface_get_height(cairoSurface.get())};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&area, &canvas, &inside))
+        return;
+    contentDirty = true;
+    requestRedraw();
+    if (changedWhole)
+        return;
+    addArea(changedAreas, inside, mostAreas);
+    damageArea(inside);
+}
+
+// Unmarked content, of a panel that uploads without marks, may have changed anywhere.
+bool GuiCairoPanel::uploadsWhole() const { return changedWhole || (changedAreas.empty() && !uploadOnlyWhenMarked); }
 
 bool GuiCairoPanel::hasContentToUpload() const { return cairoTexture && (!uploadOnlyWhenMarked || contentDirty); }
 
@@ -89,7 +114,19 @@ bool GuiCairoPanel::uploadIfDue(Uint32 ticks)
     if (!uploadWanted(ticks))
         return false;
     cairo_surface_flush(cairoSurface.get());
-    SDL_UpdateTexture(cairoTexture, nullptr, pixelBuffer.get(), rowStride);
+    if (uploadsWhole()) {
+        SDL_UpdateTexture(cairoTexture, nullptr, pixelBuffer.get(), rowStride);
+    } else {
+        constexpr int bytesPerPixel = 4; // ARGB32
+        mergeOverlapping(changedAreas);
+        for (const SDL_Rect& area : changedAreas)
+            SDL_UpdateTexture(cairoTexture, &area,
+                              pixelBuffer.get() + static_cast<std::ptrdiff_t>(area.y) * rowStride +
+                                  static_cast<std::ptrdiff_t>(area.x) * bytesPerPixel,
+                              rowStride);
+    }
+    changedAreas.clear();
+    changedWhole = false;
     contentDirty = false;
     lastUpload = ticks;
     return true;
@@ -98,6 +135,7 @@ bool GuiCairoPanel::uploadIfDue(Uint32 ticks)
 void GuiCairoPanel::tick(Uint32 ticks)
 {
     ticked = true;
+    tickedAt = ticks;
     if (uploadPending)
         return;
     if (!uploadWanted(ticks)) {
@@ -107,19 +145,31 @@ void GuiCairoPanel::tick(Uint32 ticks)
         return;
     }
     uploadPending = true;
-    pendingTicks = ticks;
-    markDirty();
+    if (uploadsWhole() || !window) {
+        markDirty();
+        return;
+    }
+    requestRedraw();
+    for (const SDL_Rect& area : changedAreas)
+        damageArea(area);
+}
+
+void GuiCairoPanel::damageArea(const SDL_Rect& area)
+{
+    if (window)
+        window->damagePart(this, SDL_Rect{x + area.x, y + area.y, area.w, area.h});
 }
 
 void GuiCairoPanel::draw(SDL_Renderer* renderer)
 {
     if (!renderer || !cairoTexture || renderer != textureRenderer)
         return;
+    // Areas marked since the tick were damaged as they were marked.
     if (!ticked) {
         uploadIfDue(SDL_GetTicks());
-    } else if (uploadPending) {
+    } else if (uploadPending || (contentDirty && !uploadsWhole())) {
         uploadPending = false;
-        uploadIfDue(pendingTicks);
+        uploadIfDue(tickedAt);
     }
     const SDL_Rect bounds = rect();
     SDL_RenderCopy(renderer, cairoTexture, nullptr, &bounds);

@@ -113,8 +113,19 @@ SDL_Rect GuiGauge::drawnArea()
     SDL_Rect area = rect();
     if (!showText || !font)
         return area;
-    const SDL_Point size = textSize(font, percentText());
+    const SDL_Point size = percentTextSize();
     const SDL_Rect label{x + (width - size.x) / 2, y + (height - size.y) / 2, size.x, size.y};
     SDL_UnionRect(&area, &label, &area);
     return area;
+}
+
+SDL_Point GuiGauge::percentTextSize()
+{
+    std::string shown = percentText();
+    if (font != measuredFont || shown != measuredText) {
+        measuredSize = textSize(font, shown);
+        measuredFont = font;
+        measuredText = std::move(shown);
+    }
+    return measuredSize;
 }

@@ -42,6 +42,13 @@ public:
     TTF_Font* font;
 
 private:
+    // Measuring shapes the text with SDL_ttf: the size of the text last measured is kept,
+    // for the window asks for the drawn area more than once a frame.
+    SDL_Point percentTextSize();
+
     TextTexture text;
     TextTexture textOnBar; // where the bar lies under it, unless both are drawn alike
+    TTF_Font* measuredFont = nullptr;
+    std::string measuredText;
+    SDL_Point measuredSize{0, 0};
 };

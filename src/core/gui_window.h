@@ -84,12 +84,19 @@ public:
     void damageAll();
     // For markDirty: where the object was shown and where it is now.
     void damageObject(GuiObject* object);
+    // For an object of which only the area (window coordinates) changed, where it stayed.
+    void damagePart(GuiObject* object, const SDL_Rect& area);
     // For an object that goes: where it was shown is drawn again.
     void forgetShown(GuiObject* object);
     // Whether a draw now changes what the window shows: damage noted or found by following
     // what is shown, a whole frame due, or a present the window needs anyway (uncovered).
     // An application that draws on demand skips the draw and the present otherwise.
     bool frameDue(SDL_Renderer* renderer);
+
+    // Shows what the draws since the last present changed. A renderer that draws into the
+    // window's own surface (the software renderer) hands only the areas they drew to the
+    // screen; any other presents its whole frame.
+    void present(SDL_Renderer* renderer);
 
     void updateTooltip(Uint32 ticks);
     void drawTooltip(SDL_Renderer* renderer);
@@ -175,6 +182,7 @@ private:
     // Follows every shown object: what came, went or moved since the last frame is damaged.
     void surveyShown();
     void surveyObject(GuiObject* object);
+    bool shownInLastFrame(const GuiObject* object) const;
     // Grows the areas over every object that must be drawn whole, until none is cut.
     void growOverWholeObjects(std::vector<SDL_Rect>& areas) const;
     bool tooltipBox(SDL_Renderer* renderer, SDL_Rect& box);
@@ -196,6 +204,8 @@ private:
     std::vector<GuiObject*> surveyed;     // shown in this one, while it is surveyed
     std::vector<GuiObject*> drawnWhole;   // shown objects that redraw all or nothing
     SDL_Rect shownTooltip{0, 0, 0, 0};
+    std::vector<SDL_Rect> unpresented; // drawn since the last present
+    bool unpresentedWhole = false;
     SDL_Texture* frameTexture = nullptr;
     SDL_Texture* drawTarget = nullptr; // the frame's target while it is drawn; none: the window
     bool tearingDown = false;

@@ -4,6 +4,7 @@
 // [SECTION] Drawing and resizing
 #include "core/gui_window.h"
 
+#include "core/damage_areas.h"
 #include "core/gui_scheme.h"
 #include "core/palette.h"
 #include "engine/app_window.h"
@@ -30,29 +31,6 @@ SDL_Rect areaShownBy(GuiObject* object, int windowWidth, int windowHeight)
     if (!SDL_IntersectRect(&area, &whole, &area))
         return {0, 0, 0, 0};
     return area;
-}
-
-bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
-
-bool encloses(const SDL_Rect& outer, const SDL_Rect& inner)
-{
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-// Overlapping areas become one, so that no pixel is drawn twice in a frame.
-void mergeOverlapping(std::vector<SDL_Rect>& areas)
-{
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (SDL_HasIntersection(&areas[i], &areas[j])) {
-                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-    }
 }
 
 // A render target of the window's size, kept while the size stays; fresh when it was
@@ -84,19 +62,9 @@ void GuiWindow::addDamage(const SDL_Rect& area)
 {
     SDL_Rect clipped;
     const SDL_Rect whole{0, 0, width, height};
-    if (damagedAll || isEmpty(area) || !SDL_IntersectRect(&area, &whole, &clipped))
+    if (damagedAll || isEmptyArea(area) || !SDL_IntersectRect(&area, &whole, &clipped))
         return;
-    for (const SDL_Rect& d : damaged)
-        if (encloses(d, clipped))
-            return;
-    std::erase_if(damaged, [&clipped](const SDL_Rect& d) { return encloses(clipped, d); });
-    damaged.push_back(clipped);
-    if (damaged.size() <= maxDamagedAreas)
-        return;
-    SDL_Rect around = damaged.front();
-    for (const SDL_Rect& d : damaged)
-        SDL_UnionRect(&around, &d, &around);
-    damaged.assign(1, around);
+    addArea(damaged, clipped, maxDamagedAreas);
 }
 
 void GuiWindow::damageAll()
@@ -106,18 +74,31 @@ void GuiWindow::damageAll()
     requestRedraw();
 }
 
-void GuiWindow::damageObject(GuiObject* object)
+bool GuiWindow::shownInLastFrame(const GuiObject* object) const
 {
     // A part of a control (a search field's editor) is never followed by itself; the
     // nearest followed object above it tells whether it is shown.
     const GuiObject* followed = object;
     while (followed && followed->shownFrame == 0 && followed != this)
         followed = followed->parent;
-    if (!followed || followed == this || followed->shownFrame != shownGeneration)
+    return followed && followed != this && followed->shownFrame == shownGeneration;
+}
+
+void GuiWindow::damageObject(GuiObject* object)
+{
+    if (!shownInLastFrame(object))
         return;
     if (object->shownFrame == shownGeneration)
         addDamage(object->shownArea);
     addDamage(areaShownBy(object, width, height));
+}
+
+void GuiWindow::damagePart(GuiObject* object, const SDL_Rect& area)
+{
+    SDL_Rect part;
+    const SDL_Rect shown = areaShownBy(object, width, height);
+    if (shownInLastFrame(object) && SDL_IntersectRect(&area, &shown, &part))
+        addDamage(part);
 }
 
 void GuiWindow::forgetShown(GuiObject* object)
@@ -316,6 +297,11 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     growOverWholeObjects(areas);
     for (const SDL_Rect& area : areas)
         drawLayers(renderer, area, caching);
+    unpresented.insert(unpresented.end(), areas.begin(), areas.end());
+    // An application that presents by itself never empties the list.
+    unpresentedWhole = unpresentedWhole || full || unpresented.size() > maxDamagedAreas;
+    if (unpresentedWhole)
+        unpresented.clear();
 
     if (drawTarget) {
         SDL_SetRenderTarget(renderer, nullptr);
@@ -324,6 +310,25 @@ void GuiWindow::draw(SDL_Renderer* renderer)
     }
     if (engine && engine->scriptPlayer)
         engine->scriptPlayer->drawOverlay(appWindow, renderer);
+}
+
+void GuiWindow::present(SDL_Renderer* renderer)
+{
+    SDL_Window* window = appWindow ? appWindow->sdlWindow.get() : nullptr;
+    if (!softwareRenderer || !window) {
+        SDL_RenderPresent(renderer);
+    } else {
+        SDL_RenderFlush(renderer);
+        // Areas are in window coordinates, which are the surface's only at its own size.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (unpresentedWhole || w != width || h != height)
+            SDL_UpdateWindowSurface(window);
+        else if (!unpresented.empty())
+            SDL_UpdateWindowSurfaceRects(window, unpresented.data(), static_cast<int>(unpresented.size()));
+    }
+    unpresented.clear();
+    unpresentedWhole = false;
 }
 
 void GuiWindow::setSize(SDL_Renderer* renderer, int newWidth, int newHeight)

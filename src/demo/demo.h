@@ -2,6 +2,7 @@
 // Demo: the demo application's engine. It draws every window once per frame and
 // routes every event: input to the windows, widget events to the log and to the
 // dialogs, menu commands to their actions.
+#include "demo/cairo_animation.h"
 #include "engine/vez_iravav.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ public:
     std::unique_ptr<GuiButtonGroup> radioGroup;  // "radio1" and "radio2"
     GuiGauge* horizontalGauge = nullptr;
     GuiGauge* verticalGauge = nullptr;
+    CairoAnimation cairoAnimation; // the cairo panel's drawing
 
 private:
     void onWidgetEvent(AppWindow* window, GuiEvent& event);

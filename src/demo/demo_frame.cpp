@@ -10,10 +10,7 @@
 #include "engine/app_window.h"
 #include "text/gui_text_ctrl.h"
 
-#include <cairo.h>
-
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -21,62 +18,6 @@ namespace {
 constexpr double msPerRadian = 300.0;
 // The gauges count up to this percentage, then start again from 0.
 constexpr double fullGauge = 100;
-
-// The drawing, in the panel's pixels: a red square in the corner, the two status lines
-// at the left, and a circle swinging on a line from a fixed point above it.
-constexpr double squareSize = 50;
-constexpr double statusFontSize = 15;
-constexpr double cursorLineBaseline = 210;
-constexpr double scrollLineBaseline = 230;
-constexpr double swingCentreX = 300;
-constexpr double swingCentreY = 200;
-constexpr double swingWidth = 100; // to either side
-constexpr double swingLift = 30;   // at either end
-constexpr double circleRadius = 40;
-constexpr double anchorX = 300;
-constexpr double anchorY = 30;
-
-void setSource(cairo_t* cr, SDL_Color c) { cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0); }
-
-// A canvas in the colour of fields with a red square, the two status lines of the
-// multi-line field in the colour of text, and a half-transparent circle swinging on a line
-// from a fixed point; s is the swing's sine.
-void drawCairoAnimation(cairo_t* cr, const GuiScheme& scheme, double s)
-{
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setSource(cr, scheme.colour(SchemeRole::field));
-    cairo_paint(cr);
-    cairo_restore(cr);
-
-    cairo_rectangle(cr, 0, 0, squareSize, squareSize);
-    cairo_set_source_rgba(cr, 1, 0, 0, 1);
-    cairo_fill(cr);
-
-    if (multiLineText) {
-        setSource(cr, scheme.colour(SchemeRole::text));
-        cairo_select_font_face(cr, "Monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, statusFontSize);
-        const GuiTextCtrl::DebugLines lines = multiLineText->debugInfo();
-        cairo_move_to(cr, 0, cursorLineBaseline);
-        cairo_show_text(cr, lines.cursor);
-        cairo_move_to(cr, 0, scrollLineBaseline);
-        cairo_show_text(cr, lines.scroll);
-    }
-
-    const double cx = swingCentreX + swingWidth * s;
-    const double cy = swingCentreY - swingLift * s * s;
-    // The text leaves a current point, which an arc would join with a line.
-    cairo_new_path(cr);
-    cairo_set_source_rgba(cr, 0, 1, 0, 0.5);
-    cairo_arc(cr, cx, cy, circleRadius, 0, 2 * std::numbers::pi);
-    cairo_fill(cr);
-
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, anchorX, anchorY);
-    cairo_stroke(cr);
-}
 
 } // namespace
 
@@ -101,7 +42,7 @@ void Demo::onFrame(AppWindow* window)
     if (!root)
         return;
     root->draw(window->renderer.get());
-    SDL_RenderPresent(window->renderer.get());
+    root->present(window->renderer.get());
 }
 
 void Demo::animateFrame(AppWindow* window)
@@ -125,5 +66,5 @@ void Demo::animateFrame(AppWindow* window)
     if (imagePanel)
         imagePanel->x = imagePanelRestX + static_cast<int>(std::lround(-imagePanelSwing * s));
     if (cairoPanel && cairoPanel->isFrameDue())
-        drawCairoAnimation(cairoPanel->cairoContext.get(), scheme(), s);
+        cairoAnimation.paint(*cairoPanel, cairoSceneAt(s, multiLineText, scheme()));
 }

@@ -83,4 +83,6 @@ void buildTextColumn(GuiWindow* root)
     // It grows and shrinks with the window's height but keeps its width.
     cairoPanel->followWidth = false;
     cairoPanel->followHeight = true;
+    // The animation marks what it paints, so that only that is uploaded and drawn again.
+    cairoPanel->uploadOnlyWhenMarked = true;
 }

@@ -6,12 +6,12 @@
 #include "core/ieditable.h"
 #include "engine/accessibility_hooks.h"
 #include "engine/centring.h"
+#include "engine/renderer_choice.h"
 #include "engine/renderer_release.h"
 #include "engine/texture_release_ring.h"
 #include "engine/vez_iravav.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -77,9 +77,8 @@ std::unique_ptr<AppWindow> newAppWindow(VezIravav* engine, const std::string& ti
     window->sdlWindow.reset(SDL_CreateWindow(title.c_str(), x, y, width, height, flags));
     if (!window->sdlWindow)
         throw std::runtime_error(SDL_GetError());
-    // Under Wine the accelerated renderers are unreliable.
-    const Uint32 rendererFlags = std::getenv("WINEUSERNAME") ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    window->renderer.reset(SDL_CreateRenderer(window->sdlWindow.get(), -1, rendererFlags));
+    RendererChoice standalone;
+    window->renderer = (engine ? engine->rendererChoice : standalone).createFor(window->sdlWindow.get());
     if (!window->renderer)
         throw std::runtime_error(SDL_GetError());
     SDL_SetWindowData(window->sdlWindow.get(), windowDataKey, window.get());

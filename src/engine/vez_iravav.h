@@ -4,6 +4,7 @@
 // window it belongs to. The application supplies onFrame and onGuiEvent.
 #include "core/gui_scheme.h"
 #include "engine/default_font.h"
+#include "engine/renderer_choice.h"
 #include "engine/wake_ups.h"
 
 #include <SDL.h>
@@ -123,6 +124,9 @@ public:
     void setScheme(const GuiScheme& scheme);
     // Counts the choices, for what keeps drawings of its own (the HTML view's bands).
     unsigned schemeSerial() const { return schemeChoices; }
+
+    // Makes every window's renderer (app_window.cpp).
+    RendererChoice rendererChoice;
 
 private:
     void routeEvent(SDL_Event& event);

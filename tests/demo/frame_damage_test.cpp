@@ -1,11 +1,17 @@
 // Drawing only what changed gives the picture of drawing everything: the demo plays
 // sequences of input, and after every frame of every window the frame drawn from its
 // damage is compared, pixel for pixel, with a whole redraw of the same state. On the
-// software renderer, and on OpenGL through the offscreen driver where it starts; in
-// every scheme, so that what a scheme draws stays within what each control says it draws.
+// software renderer, on the renderer chosen where OpenGL runs on llvmpipe, and on OpenGL
+// asked for through the offscreen driver where it starts; under Xvfb (SDL_VIDEODRIVER=x11)
+// also on the renderer chosen there, where the screen must show after each present what
+// the renderer holds, though only the changed areas were handed over; and in every
+// scheme, so that what a scheme draws stays within what each control says it draws.
 #include "support/demo_fixture.h"
 #include "support/frame_compare.h"
 #include "support/renderer_case.h"
+#include "support/window_screen.h"
+
+#include "engine/renderer_kind.h"
 
 #include "core/gui_scheme.h"
 #include "layout/gui_splitter_window.h"
@@ -31,17 +37,29 @@ public:
         animateFrame(window);
         if (!window->root)
             return;
+        GuiWindow* root = window->root.get();
+        SDL_Renderer* renderer = window->renderer.get();
         if (cachedAsOnAGpu)
-            window->root->setCachePolicy(GuiWindow::CachePolicy::Always);
-        window->root->draw(window->renderer.get());
+            root->setCachePolicy(GuiWindow::CachePolicy::Always);
+        root->draw(renderer);
         ++frames;
-        const std::string difference = compareWithWholeRedraw(window);
+        // A window drawn into its own surface is presented as the demo presents it, and
+        // the screen read back; a covered one would show the window above it.
+        if (screenChecked && window == windowList.back() && isSoftwareRenderer(renderer)) {
+            root->present(renderer);
+            note("the screen, after the present of", screenDifference(window));
+        }
+        note("the frame drawn from its damage, in", compareWithWholeRedraw(window));
+        root->present(renderer);
+    }
+    void note(const char* what, const std::string& difference)
+    {
         if (!difference.empty() && mismatchedFrames++ == 0)
-            firstMismatch = "frame " + std::to_string(frames) + " of " + difference;
-        SDL_RenderPresent(window->renderer.get());
+            firstMismatch = what + (" frame " + std::to_string(frames) + " of " + difference);
     }
 
     bool cachedAsOnAGpu = false;
+    bool screenChecked = false;
     int frames = 0;
     int mismatchedFrames = 0;
     std::string firstMismatch;
@@ -58,10 +76,12 @@ protected:
         const GuiScheme* scheme = GuiScheme::named(GetParam().scheme);
         ASSERT_NE(scheme, nullptr);
         demo->setScheme(*scheme);
+        guarded().screenChecked = std::string(GetParam().renderer.videoDriver) == "x11";
     }
     void TearDown() override
     {
         DemoTest::TearDown();
+        unsetenv("TAMSEL_RENDERER");
         SDL_ResetHints();
     }
     std::unique_ptr<Demo> makeDemo() override
@@ -306,9 +326,9 @@ TEST_P(FrameDamage, windowEventsAfterWhichSdlMayHandOverANewSurface)
 {
     click("text");
     text("x");
-    for (const Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESIZED,
-                              SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED,
-                              SDL_WINDOWEVENT_DISPLAY_CHANGED}) {
+    for (const Uint8 event :
+         {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_SHOWN,
+          SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_DISPLAY_CHANGED}) {
         const int mismatchedBefore = guarded().mismatchedFrames;
         SDL_Renderer* renderer = main->renderer.get();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -333,16 +353,28 @@ TEST_P(FrameDamage, eachRenderersOwnCaching)
     expectSamePictures(10);
 }
 
-std::vector<DamageCase> everyRendererInEveryScheme()
+// Every path a frame reaches the screen by in the classic scheme: the software renderer,
+// the renderer chosen where OpenGL runs on llvmpipe, OpenGL asked for, and under Xvfb the
+// renderer chosen there; the other schemes on the two picture renderers.
+const RendererCase presentPaths[] = {
+    {"software", "dummy", "software", false},
+    {"chosenOverLlvmpipe", "offscreen", "", false},
+    {"opengl", "offscreen", "", true, "accelerated"},
+    {"x11", "x11", "", false},
+};
+
+std::vector<DamageCase> everyPathAndEveryScheme()
 {
     std::vector<DamageCase> cases;
+    for (const RendererCase& renderer : presentPaths)
+        cases.push_back({renderer, "classic"});
     for (const RendererCase& renderer : pictureRenderers)
-        for (const char* scheme : {"classic", "light", "dark", "contrast"})
+        for (const char* scheme : {"light", "dark", "contrast"})
             cases.push_back({renderer, scheme});
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScheme, FrameDamage, ::testing::ValuesIn(everyRendererInEveryScheme()),
+INSTANTIATE_TEST_SUITE_P(EveryScheme, FrameDamage, ::testing::ValuesIn(everyPathAndEveryScheme()),
                          [](const auto& info) {
                              return std::string(info.param.renderer.name) + "_" + info.param.scheme;
                          });

@@ -14,7 +14,7 @@ void TestEngine::onFrame(AppWindow* window)
     window->root->tick(fixedTicks ? *fixedTicks : SDL_GetTicks());
     window->root->draw(window->renderer.get());
     if (present)
-        SDL_RenderPresent(window->renderer.get());
+        window->root->present(window->renderer.get());
     ++framesDrawn;
 }
 

@@ -22,7 +22,8 @@ inline std::vector<std::uint32_t> readWindowPixels(AppWindow* window)
 
 // Empty when the pictures are the same; else how many pixels differ and the first.
 inline std::string frameDifference(AppWindow* window, const std::vector<std::uint32_t>& damaged,
-                                   const std::vector<std::uint32_t>& whole)
+                                   const std::vector<std::uint32_t>& whole, const char* damagedName = "drawn",
+                                   const char* wholeName = "redrawn whole")
 {
     std::size_t differing = 0, first = 0;
     for (std::size_t i = 0; i < damaged.size() && i < whole.size(); ++i)
@@ -32,9 +33,9 @@ inline std::string frameDifference(AppWindow* window, const std::vector<std::uin
         return {};
     const auto width = static_cast<std::size_t>(window->logicalWidth > 0 ? window->logicalWidth : 1);
     char text[256];
-    std::snprintf(text, sizeof text, "\"%s\": %zu pixels differ, the first at (%zu, %zu): %08X, redrawn whole %08X",
-                  window->title.c_str(), differing, first % width, first / width,
-                  first < damaged.size() ? damaged[first] : 0u, first < whole.size() ? whole[first] : 0u);
+    std::snprintf(text, sizeof text, "\"%s\": %zu pixels differ, the first at (%zu, %zu): %s %08X, %s %08X",
+                  window->title.c_str(), differing, first % width, first / width, damagedName,
+                  first < damaged.size() ? damaged[first] : 0u, wholeName, first < whole.size() ? whole[first] : 0u);
     return text;
 }
 

@@ -5,6 +5,7 @@
 // software one: Mesa's own leaks cannot be told apart from ours.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -15,6 +16,7 @@ struct RendererCase {
     // Children drawn through their cached textures, as an OpenGL renderer on a GPU does
     // by default (llvmpipe, which stands in for it here, does not).
     bool cachedAsOnAGpu;
+    const char* request = nullptr; // TAMSEL_RENDERER; none: the toolkit's own choice
 };
 
 inline void PrintTo(const RendererCase& c, std::ostream* out) { *out << c.name; }
@@ -41,5 +43,9 @@ inline bool chooseRenderer(const RendererCase& c, std::string& whyNot)
         return false;
     }
     SDL_VideoQuit();
+    if (c.request)
+        setenv("TAMSEL_RENDERER", c.request, 1);
+    else
+        unsetenv("TAMSEL_RENDERER");
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/sdl_handles.h"
 #include "support/control_helpers.h"
 #include "support/points.h"
+#include "support/probe_widget.h"
 
 #include <SDL_image.h>
 #include <unistd.h>
@@ -433,6 +434,55 @@ TEST_F(CairoPanelTest, frameRateHoldsUploadsBack)
     EXPECT_FALSE(panel->uploadIfDue(panel->lastUpload + 999));
     EXPECT_TRUE(panel->uploadIfDue(panel->lastUpload + 1000));
     EXPECT_COLOUR(shown(), (SDL_Color{0, 0, 255, 255}));
+}
+
+// Only the marked area goes to the texture, and only it is drawn again: a probe over it
+// is drawn in the next frame, one over the rest of the panel is not.
+TEST_F(CairoPanelTest, uploadsAndDamagesOnlyTheAreasMarked)
+{
+    panel->uploadOnlyWhenMarked = true;
+    paint(1, 0, 0);
+    panel->markContentDirty();
+    drawWindow();
+    const SDL_Rect area{30, 20, 20, 10};
+    auto* within = root()->addChild(new Probe(1, panel->x + area.x, panel->y + area.y, 4, 4));
+    auto* beside = root()->addChild(new Probe(2, panel->x + 70, panel->y + 30, 4, 4));
+    drawWindow();
+    const int drawnWithin = within->draws;
+    const int drawnBeside = beside->draws;
+
+    paint(0, 0, 1); // everywhere, yet marked within the area alone
+    panel->markContentDirty(area);
+    EXPECT_FALSE(panel->wholeContentDue());
+    root()->setRedrawPolicy(GuiWindow::RedrawPolicy::Damaged);
+    root()->draw(renderer());
+    EXPECT_EQ(within->draws, drawnWithin + 1);
+    EXPECT_EQ(beside->draws, drawnBeside) << "drawn again outside the area marked";
+    const SDL_Color blue{0, 0, 255, 255};
+    EXPECT_COLOUR(readPixel(panel->x + area.x + area.w - 1, panel->y + area.y + area.h - 1), blue);
+
+    drawWindow();
+    EXPECT_COLOUR(readPixel(panel->x + area.x + 10, panel->y + area.y + 5), blue);
+    EXPECT_COLOUR(readPixel(panel->x + area.x + area.w, panel->y + area.y + 5), red) << "uploaded past the area";
+    EXPECT_COLOUR(readPixel(panel->x + area.x + 10, panel->y + area.y - 1), red);
+    EXPECT_COLOUR(readPixel(panel->x + 5, panel->y + 45), red);
+}
+
+// Marks of areas count for nothing once the whole content is due: a new size.
+TEST_F(CairoPanelTest, aNewSizeUploadsTheWholeContentAgain)
+{
+    panel->uploadOnlyWhenMarked = true;
+    paint(1, 0, 0);
+    panel->markContentDirty();
+    drawWindow();
+    EXPECT_FALSE(panel->wholeContentDue());
+    panel->setSize(renderer(), 120, 60);
+    EXPECT_TRUE(panel->wholeContentDue());
+    paint(0, 1, 0);
+    panel->markContentDirty(SDL_Rect{0, 0, 5, 5});
+    drawWindow();
+    EXPECT_COLOUR(readPixel(panel->x + 100, panel->y + 50), (SDL_Color{0, 255, 0, 255}));
+    EXPECT_FALSE(panel->wholeContentDue());
 }
 
 TEST_F(CairoPanelTest, followsTheWindowsSizeKeepingItsMargins)
