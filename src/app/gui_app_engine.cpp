@@ -20,7 +20,8 @@ void GuiAppEngine::onFrame(AppWindow* window)
     if (!needsRedraw() || !root->frameDue(window->renderer.get()))
         return;
     root->draw(window->renderer.get());
-    SDL_RenderPresent(window->renderer.get());
+    // Through the window, which hands only what changed to the screen where the CPU draws.
+    root->present(window->renderer.get());
 }
 
 void GuiAppEngine::onGuiEvent(AppWindow* window, GuiEvent& event)
