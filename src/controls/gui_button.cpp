@@ -200,7 +200,7 @@ void drawButtonFrame(SDL_Renderer* r, const GuiScheme& look, const SDL_Rect& b, 
     }
     const SDL_Color face =
         pressed ? look.colour(SchemeRole::pressedFace) : look.shown({colour.r, colour.g, colour.b, 255}, SchemeRole::face);
-    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    const int radius = look.frameRadius();
     drawRoundedBox(r, b, radius, face, look.colour(SchemeRole::border), backdrop);
 }
 

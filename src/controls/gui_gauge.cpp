@@ -77,7 +77,7 @@ void GuiGauge::draw(SDL_Renderer* renderer)
     const SDL_Rect bounds = rect();
     const SDL_Color background = look.shown(backgroundColour);
     const SDL_Color bar = look.shown(barColour);
-    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    const int radius = look.frameRadius();
     drawRoundedBox(renderer, bounds, radius, background, look.shown(borderColour, SchemeRole::outline), backdrop());
     const SDL_Rect filled = barRect();
     if (filled.w > 0 && filled.h > 0)

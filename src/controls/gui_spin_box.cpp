@@ -196,7 +196,7 @@ void GuiSpinBox::draw(SDL_Renderer* renderer)
     const SDL_Color background = look.shown(backgroundColour);
     const SDL_Color border = look.shown(borderColour, SchemeRole::outline);
     const SDL_Color held = look.colour(SchemeRole::pressedFace);
-    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    const int radius = look.frameRadius();
     if (radius == 0) {
         fillRect(renderer, bounds, background);
         fillRect(renderer, upArrowRect, upPressed ? held : background);

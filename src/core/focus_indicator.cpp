@@ -19,7 +19,7 @@ void drawSolidRing(SDL_Renderer* renderer, const GuiScheme& scheme, const SDL_Re
 {
     const SDL_Color colour = scheme.colour(SchemeRole::focus);
     if (radius < 0)
-        radius = scheme.frames == FrameStyle::rounded ? scheme.cornerRadius : 0;
+        radius = scheme.frameRadius();
     drawRoundedBox(renderer, rect, radius, transparent, colour, transparent);
     const SDL_Rect inner = focusRectInside(rect, 1);
     if (inner.w > 0 && inner.h > 0)

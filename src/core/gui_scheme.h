@@ -111,6 +111,8 @@ public:
     // The same, for a colour that stands for the preferred role when it has its classic
     // colour (white as the text on a selection rather than as a field).
     SDL_Color shown(SDL_Color given, SchemeRole preferred) const;
+    // The corners of frames: cornerRadius where they are rounded, else square (0).
+    int frameRadius() const { return frames == FrameStyle::rounded ? cornerRadius : 0; }
     bool operator==(const GuiScheme& other) const = default;
 
     std::string name = "classic";

@@ -239,7 +239,7 @@ void GuiWindow::drawTooltip(SDL_Renderer* renderer)
         return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const GuiScheme& look = scheme();
-    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    const int radius = look.frameRadius();
     drawRoundedBox(renderer, box, radius, look.colour(SchemeRole::tooltip), look.colour(SchemeRole::outline),
                    transparent);
     tooltipText.draw(renderer, box.x + tooltipPadX, box.y + tooltipPadY);

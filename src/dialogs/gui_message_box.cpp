@@ -257,7 +257,7 @@ void GuiMessageBoxDialog::drawAboveChildren(SDL_Renderer* renderer)
     }
     if (defaultButton && focusRingShown) {
         const GuiScheme& look = scheme();
-        const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+        const int radius = look.frameRadius();
         for (int grow : {ringGap, ringGap + 1}) {
             const SDL_Rect ring{defaultButton->x - grow, defaultButton->y - grow, defaultButton->width + 2 * grow,
                                 defaultButton->height + 2 * grow};

@@ -304,11 +304,6 @@ void VezIravav::routeEvent(SDL_Event& event)
         // SDL may still hand out the focus gain of a window destroyed since.
         if (windows.count(event.window.windowID))
             focusWindowId = event.window.windowID;
-    }
-    if (windowEvent && accessibility &&
-        (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
-        if (auto it = windows.find(event.window.windowID); it != windows.end())
-            accessibility->windowActivated(it->second.get(), event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         // Kept frames and cached textures are gone: every window is drawn whole again.
         for (AppWindow* window : windowList)
@@ -320,6 +315,10 @@ void VezIravav::routeEvent(SDL_Event& event)
         if (SDL_Window* keyboardFocus = SDL_GetKeyboardFocus())
             focusWindowId = SDL_GetWindowID(keyboardFocus);
     }
+    if (windowEvent && accessibility &&
+        (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        if (auto it = windows.find(event.window.windowID); it != windows.end())
+            accessibility->windowActivated(it->second.get(), event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
 
     const Uint32 target = eventWindowId(event);
     if (handleFullscreenKey(event))

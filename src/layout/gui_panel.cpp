@@ -69,7 +69,7 @@ void GuiPanel::drawFrame(SDL_Renderer* renderer)
     const SDL_Color fill = look.shown(colour);
     const int fh = TTF_FontHeight(font);
     const int top = y + fh / 2;
-    const int radius = look.frames == FrameStyle::rounded ? look.cornerRadius : 0;
+    const int radius = look.frameRadius();
     drawRoundedBox(renderer, {x, top, width, y + height - top}, radius, transparent, look.colour(SchemeRole::frame),
                    fill);
 

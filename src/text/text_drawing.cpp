@@ -162,20 +162,13 @@ void GuiTextCtrl::drawCaret(SDL_Renderer* renderer, int firstTop, int lastTop)
 {
     if (!caretShown())
         return;
-    const FontMetrics fm = metrics();
-    const int caret = shownCaret();
-    SDL_Point position{x + textInset, y + textInset};
-    if (!glyphs.empty()) {
-        const bool onGlyph = caret >= 0 && static_cast<std::size_t>(caret) < glyphs.size();
-        const GuiGlyph& g = onGlyph ? glyphs[static_cast<std::size_t>(caret)] : glyphs.back();
-        position = {onGlyph ? g.x : g.x + g.cellWidth, g.baseline - fm.ascender};
-    }
-    const int top = position.y - lineLift;
+    const SDL_Rect caret = caretArea();
+    // The line tops are unscrolled.
+    const int top = caret.y + scrollY;
     if (top < firstTop || top > lastTop)
         return;
     if (caretVisible)
-        fillRect(renderer, {position.x - scrollX, position.y - scrollY - lineLift, caretWidth, fm.lineHeight},
-                 scheme().colour(SchemeRole::text));
+        fillRect(renderer, caret, scheme().colour(SchemeRole::text));
 }
 
 // The phase moves on at every drawing, also while the caret is out of sight: tick asks
