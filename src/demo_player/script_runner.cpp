@@ -169,9 +169,9 @@ std::string ScriptRunner::scriptLine(int line, const std::string& message) const
 
 std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
 {
+    program = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            const std::string program = std::filesystem::path(argv[0]).filename().string();
             std::fputs(scriptRunnerHelp(program).c_str(), stdout);
             return passed;
         }
@@ -189,7 +189,6 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
     std::optional<std::string> junitPath;
     bool updateImages = false;
     bool schemeGiven = false;
-    program = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
     for (int i = 1; i < count; ++i) {
         const std::string arg = args[i];
         const char* value = i + 1 < count ? args[i + 1] : nullptr;
