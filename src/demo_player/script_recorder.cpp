@@ -103,9 +103,7 @@ void ScriptRecorder::takeInput()
 void ScriptRecorder::start()
 {
     started = true;
-    for (AppWindow* window : windowList)
-        if (window->engine == &engine)
-            openWindows[window->id] = window->title;
+    openWindows = windowTitles();
 }
 
 // Before the event is routed: the application is as the person saw it.
@@ -138,10 +136,7 @@ void ScriptRecorder::take(const SDL_Event& event)
 // After the turn: windows that came and went, and what a motion opened or closed.
 void ScriptRecorder::settle()
 {
-    std::map<Uint32, std::string> now;
-    for (AppWindow* window : windowList)
-        if (window->engine == &engine)
-            now[window->id] = window->title;
+    std::map<Uint32, std::string> now = windowTitles();
     for (const auto& [id, title] : openWindows) {
         if (now.count(id))
             continue;
@@ -367,6 +362,15 @@ void ScriptRecorder::waitWhileHeld(Uint32 ticks)
     heldEvent = ticks;
     if (held > longPressMillis)
         command("wait " + secondsText(held));
+}
+
+std::map<Uint32, std::string> ScriptRecorder::windowTitles() const
+{
+    std::map<Uint32, std::string> titles;
+    for (AppWindow* window : windowList)
+        if (window->engine == &engine)
+            titles[window->id] = window->title;
+    return titles;
 }
 
 GuiWindow* ScriptRecorder::rootOf(Uint32 window) const

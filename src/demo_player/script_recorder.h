@@ -107,6 +107,8 @@ private:
     void line(const std::string& text);
     void command(const std::string& text);
 
+    // The engine's open windows: id and title.
+    std::map<Uint32, std::string> windowTitles() const;
     GuiWindow* rootOf(Uint32 window) const;
     PointerMove pointerMoveAt(Uint32 window, SDL_Point point) const;
     PopupState popupState(Uint32 window) const;

@@ -93,17 +93,21 @@ std::string decimalAsWritten(std::string number)
     return number;
 }
 
+// Words as a choice, "a, b or c"; there is at least one.
+std::string choiceText(const std::vector<std::string>& words)
+{
+    std::string list = words.front();
+    for (std::size_t i = 1; i + 1 < words.size(); ++i)
+        list += ", " + words[i];
+    return words.size() > 1 ? formatMessage(tr("%s or %s"), list.c_str(), words.back().c_str()) : list;
+}
+
 std::string suggestionText(const std::vector<std::string>& words)
 {
     if (words.empty())
         return {};
-    std::string list = words.front();
-    for (std::size_t i = 1; i + 1 < words.size(); ++i)
-        list += ", " + words[i];
-    if (words.size() > 1)
-        list = formatMessage(tr("%s or %s"), list.c_str(), words.back().c_str());
     // Control names come from the application: they reach the terminal escaped too.
-    return printableText(" (" + formatMessage(tr("did you mean %s?"), list.c_str()) + ")");
+    return printableText(" (" + formatMessage(tr("did you mean %s?"), choiceText(words).c_str()) + ")");
 }
 
 // An option that names a file, given at most once; "" when taken, else what is wrong.
@@ -128,10 +132,7 @@ std::string schemeChoicesText()
         names.push_back(all.substr(from, bar - from));
         from = bar + 1;
     }
-    std::string list = names.front();
-    for (std::size_t i = 1; i + 1 < names.size(); ++i)
-        list += ", " + names[i];
-    return names.size() > 1 ? formatMessage(tr("%s or %s"), list.c_str(), names.back().c_str()) : list;
+    return choiceText(names);
 }
 
 // Seconds with one decimal: 4321 ms gives "4.3", "4,3" in German.
@@ -168,9 +169,9 @@ std::string ScriptRunner::scriptLine(int line, const std::string& message) const
 
 std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
 {
+    program = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            const std::string program = std::filesystem::path(argv[0]).filename().string();
             std::fputs(scriptRunnerHelp(program).c_str(), stdout);
             return passed;
         }
@@ -188,7 +189,6 @@ std::optional<int> ScriptRunner::applyCommandLine(int argc, char** argv)
     std::optional<std::string> junitPath;
     bool updateImages = false;
     bool schemeGiven = false;
-    program = argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "";
     for (int i = 1; i < count; ++i) {
         const std::string arg = args[i];
         const char* value = i + 1 < count ? args[i + 1] : nullptr;

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 
 namespace {
 
@@ -40,7 +39,6 @@ std::optional<int> ScriptRunner::startRecording(const std::string& argument, con
         return complain(formatMessage(tr("Recording not writable: %s%s"), path.c_str(), reasonText(errno).c_str()));
     recorder = std::make_unique<ScriptRecorder>(engine, recordFile);
 
-    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
     std::string call = program;
     for (int i = 1; i < argc; ++i)
         call += std::string(" ") + argv[i];
