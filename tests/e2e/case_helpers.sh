@@ -1,6 +1,15 @@
-# Shared by the e2e case scripts, sourced after they set $case and $work: failing with
-# a reason and the tail of what the run said, running with an expected exit code, and
+# Shared by the e2e case scripts, sourced with their arguments CASE DEMO WORKDIR: sets
+# $case, $demo, $work (emptied) and $xvfb and enters the demo's folder; failing with a
+# reason and the tail of what the run said, running with an expected exit code, and
 # looking into what it wrote.
+TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+case="$1"
+demo="$2"
+work="$3/$case"
+xvfb="$TAMSEL_ROOT/scripts/xvfb.sh"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$(dirname "$demo")" || exit 1
 
 fail() {
   echo "$case: $*" >&2

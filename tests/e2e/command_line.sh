@@ -4,16 +4,7 @@
 # help, list-controls, relative-paths, timeout-unfinished, timeout-empty, typo, binary,
 # sigint, run-pipes, record. Each case runs in WORKDIR/CASE (emptied first) and fails with a reason.
 set -u
-TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-case="$1"
-demo="$2"
-work="$3/$case"
-xvfb="$TAMSEL_ROOT/scripts/xvfb.sh"
-rm -rf "$work"
-mkdir -p "$work"
-cd "$(dirname "$demo")" || exit 1
-
-source "$TAMSEL_ROOT/tests/e2e/case_helpers.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/case_helpers.sh"
 
 case "$case" in
 help)

@@ -9,17 +9,8 @@
 set -u
 # The system's reasons as the checks below spell them.
 export LC_ALL=C.UTF-8
-TAMSEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-case="$1"
-demo="$2"
-work="$3/$case"
-xvfb="$TAMSEL_ROOT/scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/case_helpers.sh"
 checkJunit="$TAMSEL_ROOT/tests/e2e/check_junit.py"
-rm -rf "$work"
-mkdir -p "$work"
-cd "$(dirname "$demo")" || exit 1
-
-source "$TAMSEL_ROOT/tests/e2e/case_helpers.sh"
 report() { python3 "$checkJunit" "$@" || fail "report $1"; }
 script() { printf "$2" >"$work/$1"; }
 # The files of a folder, one a line, hidden ones too.

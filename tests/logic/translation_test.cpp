@@ -4,6 +4,7 @@
 // separator in each; catalogs found from any working directory, whatever the process's
 // own LANGUAGE and locale say.
 #include "engine/translation.h"
+#include "support/temp_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -38,8 +38,6 @@ protected:
         for (const auto& [name, value] : saved)
             value ? setenv(name, value->c_str(), 1) : unsetenv(name);
         fs::current_path(startDirectory);
-        if (!work.empty())
-            fs::remove_all(work);
         resetLanguage();
     }
     // Each variable set when given a text, unset when not.
@@ -52,7 +50,7 @@ protected:
     // A working directory of its own; with catalogs, it holds the tests' languages as data/locale.
     void workElsewhere(bool withCatalogs)
     {
-        work = fs::temp_directory_path() / ("tamsel-language-" + std::to_string(getpid()));
+        work = elsewhere.root;
         fs::create_directories(work / "data");
         if (withCatalogs)
             fs::create_directory_symlink(TAMSEL_TEST_CATALOGS, work / "data" / "locale");
@@ -61,6 +59,7 @@ protected:
 
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;
     fs::path startDirectory;
+    TempTree elsewhere;
     fs::path work;
 };
 

@@ -96,6 +96,8 @@ inline bool isDark(SDL_Color c) { return c.r < 100 && c.g < 100 && c.b < 100; }
 // The engine fixture with what every control test needs.
 class ControlTest : public EngineTest {
 protected:
+    using EngineTest::EngineTest;
+
     // Constructs the control without a parent and adds it to the root window.
     template <typename T, typename... Args>
     T* add(Args&&... args)

@@ -12,10 +12,9 @@
 
 class DialogTest : public EngineTest {
 protected:
+    DialogTest() : EngineTest(800, 600) {}
     void SetUp() override
     {
-        windowWidth = 800;
-        windowHeight = 600;
         EngineTest::SetUp();
         engine->closeClosedDialogs = true;
     }

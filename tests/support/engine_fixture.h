@@ -46,6 +46,10 @@ public:
 
 class EngineTest : public ::testing::Test {
 protected:
+    EngineTest() = default;
+    // A window of another size than the default 400 × 300.
+    EngineTest(int width, int height) : windowWidth(width), windowHeight(height) {}
+
     void SetUp() override;
     void TearDown() override;
 

@@ -29,12 +29,7 @@ struct Heard {
 
 class CallbackTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-        windowWidth = 600;
-        windowHeight = 400;
-        EngineTest::SetUp();
-    }
+    CallbackTest() : EngineTest(600, 400) {}
 
     template <typename Control>
     Control* add(Control* control)

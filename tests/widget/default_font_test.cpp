@@ -6,6 +6,7 @@
 #include "html/gui_html_box.h"
 #include "support/engine_fixture.h"
 #include "support/frame_compare.h"
+#include "support/temp_tree.h"
 #include "text/gui_text_ctrl.h"
 
 #include <SDL.h>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,18 +36,12 @@ protected:
     void SetUp() override
     {
         previous = fs::current_path();
-        folder = fs::temp_directory_path() / ("tamsel-font-" + std::to_string(getpid()));
-        fs::create_directories(folder);
-        fs::current_path(folder);
+        fs::current_path(folder.root);
     }
-    void TearDown() override
-    {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::current_path(previous); }
 
     fs::path previous;
-    fs::path folder;
+    TempTree folder;
 };
 
 TEST_F(DefaultFontTest, theWorkingDirectoryComesFirstThenTheExecutablesFolderThenTheInstalledData)

@@ -32,10 +32,9 @@ constexpr SDL_Color white = palette::white;
 
 class FocusTraversal : public ControlTest {
 protected:
+    FocusTraversal() : ControlTest(800, 600) {}
     void SetUp() override
     {
-        windowWidth = 800;
-        windowHeight = 600;
         ControlTest::SetUp();
         engine->keyboardNavigation = true;
     }

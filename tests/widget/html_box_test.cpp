@@ -48,11 +48,7 @@ std::string clipboard()
 
 class HtmlBoxTest : public ControlTest {
 protected:
-    HtmlBoxTest()
-    {
-        windowWidth = 700;
-        windowHeight = 500;
-    }
+    HtmlBoxTest() : ControlTest(700, 500) {}
 
     GuiHtmlBox* box(int w, int h, const std::string& html)
     {

@@ -14,10 +14,9 @@ constexpr SDL_Color white = palette::white;
 
 class MenuTest : public EngineTest {
 protected:
+    MenuTest() : EngineTest(600, 400) {}
     void SetUp() override
     {
-        windowWidth = 600;
-        windowHeight = 400;
         EngineTest::SetUp();
         below = new Probe(7, 0, 200, 600, 200, {200, 200, 200, 255});
         root()->addChild(below);

@@ -31,11 +31,7 @@ constexpr int nameX = GX + 50;   // inside the name column
 
 class PropertyGridTest : public ControlTest {
 protected:
-    PropertyGridTest()
-    {
-        windowWidth = 700;
-        windowHeight = 400;
-    }
+    PropertyGridTest() : ControlTest(700, 400) {}
 
     GuiPropertyGrid* demoGrid(int height = GH)
     {
