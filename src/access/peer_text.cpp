@@ -157,11 +157,7 @@ GType linkType();
 
 TamselLink* asLink(AtkHyperlink* link) { return reinterpret_cast<TamselLink*>(link); }
 
-Peer* linkDocument(AtkHyperlink* link)
-{
-    Peer* peer = Peer::of(asLink(link)->document);
-    return peer && peer->alive() ? peer : nullptr;
-}
+Peer* linkDocument(AtkHyperlink* link) { return livePeer(asLink(link)->document); }
 
 AtkObject* linkObject(AtkHyperlink* link, gint i)
 {
