@@ -33,7 +33,7 @@ T* as(GuiObject* object)
 }
 
 // "<Alt>d" for a label whose mnemonic is d.
-std::string mnemonicKeys(const std::string& label, bool withAlt)
+std::string altMnemonicKeys(const std::string& label)
 {
     const Mnemonic m = parseMnemonic(label);
     if (m.offset < 0)
@@ -41,7 +41,7 @@ std::string mnemonicKeys(const std::string& label, bool withAlt)
     std::string key = m.text.substr(static_cast<std::size_t>(m.offset), static_cast<std::size_t>(m.length));
     if (key.size() == 1)
         key[0] = static_cast<char>(SDL_tolower(static_cast<unsigned char>(key[0])));
-    return withAlt ? "<Alt>" + key : key;
+    return "<Alt>" + key;
 }
 
 } // namespace
@@ -326,7 +326,7 @@ std::string ControlPeer::actionKeys(int)
     if (auto* menu = as<GuiMenu>(object)) {
         int index = -1;
         GuiMenuBar* bar = menuBarOf(menu, index);
-        return bar ? mnemonicKeys(bar->entries[static_cast<std::size_t>(index)].title, true) : std::string();
+        return bar ? altMnemonicKeys(bar->entries[static_cast<std::size_t>(index)].title) : std::string();
     }
     return as<GuiComboBox>(object) ? "Down" : "space";
 }

@@ -8,12 +8,14 @@
 #include "core/accessible_peer.h"
 #include "core/gui_object.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class GuiObject;
+class GuiTextCtrl;
 class GuiWindow;
 class ItemPeer;
 class PeerRegistry;
@@ -93,6 +95,9 @@ public:
     std::weak_ptr<int> life() const { return token; }
 
 private:
+    // Queues the edit of the text field, for once the input before it was routed; false
+    // where there is no field to edit.
+    bool editLater(std::function<void(GuiTextCtrl&)> edit);
 
     PeerRegistry& owner;
     GuiObject* object;

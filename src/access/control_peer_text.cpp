@@ -147,61 +147,52 @@ int ControlPeer::offsetAt(int px, int py)
 }
 
 // Every edit: the field gets the focus, the cursor goes where the edit is, and the keys
-// do the rest.
-bool ControlPeer::insertText(int offset, const std::string& inserted)
+// do the rest, once the input queued before them was routed.
+bool ControlPeer::editLater(std::function<void(GuiTextCtrl&)> edit)
 {
     GuiTextCtrl* field = fieldOf(object);
     if (!field || field->readOnly)
         return false;
-    ClientInput& input = owner.input();
-    input.then([this, life = life(), offset, inserted] {
+    owner.input().then([this, life = life(), edit = std::move(edit)] {
         GuiTextCtrl* field = life.expired() ? nullptr : fieldOf(object);
-        if (!field || !field->window)
-            return;
-        field->window->setFocus(field);
-        placeCursor(*field, offset, 0, 0);
-        owner.input().type(field->window, inserted);
+        if (field && field->window)
+            edit(*field);
     });
     return true;
+}
+
+bool ControlPeer::insertText(int offset, const std::string& inserted)
+{
+    return editLater([this, offset, inserted](GuiTextCtrl& field) {
+        field.window->setFocus(&field);
+        placeCursor(field, offset, 0, 0);
+        owner.input().type(field.window, inserted);
+    });
 }
 
 bool ControlPeer::deleteText(int start, int end)
 {
-    GuiTextCtrl* field = fieldOf(object);
-    if (!field || field->readOnly)
-        return false;
-    owner.input().then([this, life = life(), start, end] {
-        GuiTextCtrl* field = life.expired() ? nullptr : fieldOf(object);
-        if (!field || !field->window)
-            return;
-        const int stop = end < 0 ? field->charCount() : end;
+    return editLater([this, start, end](GuiTextCtrl& field) {
+        const int stop = end < 0 ? field.charCount() : end;
         if (stop <= start)
             return;
-        field->window->setFocus(field);
-        placeCursor(*field, stop, start, stop);
-        owner.input().key(field->window, SDLK_DELETE);
+        field.window->setFocus(&field);
+        placeCursor(field, stop, start, stop);
+        owner.input().key(field.window, SDLK_DELETE);
     });
-    return true;
 }
 
 bool ControlPeer::setContents(const std::string& contents)
 {
-    GuiTextCtrl* field = fieldOf(object);
-    if (!field || field->readOnly)
-        return false;
-    owner.input().then([this, life = life(), contents] {
-        GuiTextCtrl* field = life.expired() ? nullptr : fieldOf(object);
-        if (!field || !field->window)
-            return;
-        field->window->setFocus(field);
-        const int count = field->charCount();
-        placeCursor(*field, count, 0, count);
+    return editLater([this, contents](GuiTextCtrl& field) {
+        field.window->setFocus(&field);
+        const int count = field.charCount();
+        placeCursor(field, count, 0, count);
         if (contents.empty() && count > 0)
-            owner.input().key(field->window, SDLK_DELETE);
+            owner.input().key(field.window, SDLK_DELETE);
         else
-            owner.input().type(field->window, contents);
+            owner.input().type(field.window, contents);
     });
-    return true;
 }
 
 // ---------------------------------------------------------------------------

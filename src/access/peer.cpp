@@ -96,7 +96,6 @@ AtkAttributeSet* peerAttributes(AtkObject* object)
 
 void peerClassInit(gpointer klass, gpointer)
 {
-    ATK_OBJECT_CLASS(klass)->get_attributes = peerAttributes;
     auto* atkClass = ATK_OBJECT_CLASS(klass);
     atkClass->get_name = peerName;
     atkClass->get_description = peerDescription;
@@ -105,6 +104,7 @@ void peerClassInit(gpointer klass, gpointer)
     atkClass->ref_child = peerChild;
     atkClass->get_index_in_parent = peerIndex;
     atkClass->ref_state_set = peerStates;
+    atkClass->get_attributes = peerAttributes;
 }
 
 // The window interface has signals only.

@@ -6,30 +6,11 @@
 
 namespace {
 
-// The peer's extents in the coordinates asked for.
-bool peerExtents(gpointer object, AtkCoordType coords, SDL_Rect& r)
-{
-    Peer* peer = livePeer(object);
-    if (!peer || !peer->bounds(r))
-        return false;
-    if (coords == ATK_XY_SCREEN) {
-        const SDL_Point origin = peer->screenOrigin();
-        r.x += origin.x;
-        r.y += origin.y;
-    }
-    return true;
-}
-
 void componentExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height, AtkCoordType coords)
 {
+    Peer* peer = livePeer(component);
     SDL_Rect r{0, 0, 0, 0};
-    const bool known = peerExtents(component, coords, r);
-    if (!known)
-        r = {-1, -1, -1, -1};
-    *x = r.x;
-    *y = r.y;
-    *width = r.w;
-    *height = r.h;
+    giveExtents(peer, peer && peer->bounds(r), r, coords, x, y, width, height);
 }
 
 gboolean componentGrabFocus(AtkComponent* component)
@@ -183,6 +164,21 @@ gboolean selectionRemove(AtkSelection* selection, gint i)
 }
 
 } // namespace
+
+void giveExtents(Peer* peer, bool known, SDL_Rect r, AtkCoordType coords, gint* x, gint* y, gint* width, gint* height)
+{
+    if (!known) {
+        r = {-1, -1, -1, -1};
+    } else if (coords == ATK_XY_SCREEN) {
+        const SDL_Point origin = peer->screenOrigin();
+        r.x += origin.x;
+        r.y += origin.y;
+    }
+    *x = r.x;
+    *y = r.y;
+    *width = r.w;
+    *height = r.h;
+}
 
 void componentInit(gpointer iface, gpointer)
 {

@@ -16,6 +16,10 @@ inline Peer* livePeer(gpointer object)
 
 inline gchar* copiedText(const std::string& text) { return g_strndup(text.data(), text.size()); }
 
+// Extents in window coordinates handed out in the coordinates asked for; all -1 when
+// they are not known.
+void giveExtents(Peer* peer, bool known, SDL_Rect r, AtkCoordType coords, gint* x, gint* y, gint* width, gint* height);
+
 void componentInit(gpointer iface, gpointer data);
 void actionInit(gpointer iface, gpointer data);
 void valueInit(gpointer iface, gpointer data);

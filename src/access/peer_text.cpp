@@ -88,16 +88,8 @@ void textCharacterExtents(AtkText* text, gint offset, gint* x, gint* y, gint* wi
                           AtkCoordType coords)
 {
     Peer* peer = livePeer(text);
-    SDL_Rect r{-1, -1, -1, -1};
-    if (peer && peer->characterBounds(offset, r) && coords == ATK_XY_SCREEN) {
-        const SDL_Point origin = peer->screenOrigin();
-        r.x += origin.x;
-        r.y += origin.y;
-    }
-    *x = r.x;
-    *y = r.y;
-    *width = r.w;
-    *height = r.h;
+    SDL_Rect r{0, 0, 0, 0};
+    giveExtents(peer, peer && peer->characterBounds(offset, r), r, coords, x, y, width, height);
 }
 
 gint textOffsetAtPoint(AtkText* text, gint x, gint y, AtkCoordType coords)
@@ -157,11 +149,7 @@ GType linkType();
 
 TamselLink* asLink(AtkHyperlink* link) { return reinterpret_cast<TamselLink*>(link); }
 
-Peer* linkDocument(AtkHyperlink* link)
-{
-    Peer* peer = Peer::of(asLink(link)->document);
-    return peer && peer->alive() ? peer : nullptr;
-}
+Peer* linkDocument(AtkHyperlink* link) { return livePeer(asLink(link)->document); }
 
 AtkObject* linkObject(AtkHyperlink* link, gint i)
 {
