@@ -192,9 +192,7 @@ int ControlPeer::selectedItem()
     if (auto* grid = as<GuiPropertyGrid>(object))
         return grid->selected;
     if (auto* tree = as<GuiTreeListCtrl>(object))
-        for (int row = 0; row < tree->visibleRowCount(); ++row)
-            if (tree->visibleNodeAt(row) == tree->selected)
-                return row;
+        return tree->visibleRowOf(tree->selected);
     return -1;
 }
 

@@ -38,14 +38,6 @@ std::string treeCell(GuiTreeListCtrl* tree, int node, int column)
 }
 
 // The visible row of a node, -1 while a closed parent hides it.
-int visibleRow(GuiTreeListCtrl* tree, int node)
-{
-    for (int row = 0; row < tree->visibleRowCount(); ++row)
-        if (tree->visibleNodeAt(row) == node)
-            return row;
-    return -1;
-}
-
 const GuiMenuItem* entryOf(GuiObject* control, int index)
 {
     auto* menu = as<GuiMenu>(control);
@@ -224,7 +216,7 @@ int ItemPeer::indexInParent()
         return itemKey.column;
     const int controls = owner.controlChildCount();
     if (itemKey.kind == ItemKind::treeRow) {
-        const int row = visibleRow(as<GuiTreeListCtrl>(control()), itemKey.index);
+        const int row = as<GuiTreeListCtrl>(control())->visibleRowOf(itemKey.index);
         return row < 0 ? -1 : controls + row;
     }
     return controls + itemKey.index;
@@ -285,7 +277,7 @@ bool ItemPeer::bounds(SDL_Rect& r)
     case ItemKind::treeRow:
     case ItemKind::treeCell: {
         auto* tree = as<GuiTreeListCtrl>(c);
-        const int row = visibleRow(tree, itemKey.index);
+        const int row = tree->visibleRowOf(itemKey.index);
         if (row < 0 || !tree->shownRowRect(row, r))
             return false;
         if (itemKey.column >= 0 && tree->columnAt(itemKey.column)) {

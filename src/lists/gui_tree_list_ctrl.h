@@ -65,6 +65,8 @@ public:
     int visibleRowCount() const { return visibleCount; }
     // The node of a visible row, -1 out of range.
     int visibleNodeAt(int row);
+    // The visible row that shows the node, -1 when none does.
+    int visibleRowOf(int node);
     // The first cells from the root down, joined by "/"; a "/" or "\" in a cell is
     // preceded by a "\". Empty for an invalid index.
     std::string nodePath(int index) const;
@@ -113,8 +115,6 @@ private:
     bool onExpander(const TreeNode& node, int px) const;
     // The node (and whether its box) that an item name's part after TREE. names.
     bool itemTarget(std::string_view part, int& node, bool& expander) const;
-    // The visible row that shows the node, -1 when none does.
-    int visibleRowOf(int node);
     void drawHeader(SDL_Renderer* renderer);
     void drawRow(SDL_Renderer* renderer, int row, int rowTop);
     void drawCell(SDL_Renderer* renderer, int nodeIndex, int column, SDL_Rect cell, SDL_Color colour);
